@@ -1,0 +1,27 @@
+# Shared by ./play and ./test, which set $root to the checkout before reading this file.
+
+# Installs those of packages.txt that this machine lacks.
+install_packages() {
+  if ! command -v dpkg-query >/dev/null; then
+    echo "This is not Debian: install the equivalents of packages.txt yourself if the build fails." >&2
+    return
+  fi
+  local package missing=() sudo=()
+  for package in $(sed 's/#.*//' "$root/packages.txt"); do
+    dpkg-query -W -f='${db:Status-Status}\n' "$package" 2>/dev/null | grep -qx installed || missing+=("$package")
+  done
+  ((${#missing[@]})) || return 0
+  ((EUID == 0)) || sudo=(sudo)
+  echo "Installing ${missing[*]}" >&2
+  "${sudo[@]}" apt-get update -qq >&2
+  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2
+}
+
+# build PRESET [TARGET...]: progress goes to standard error, which leaves standard output to the program.
+build() (
+  preset=$1
+  shift
+  cd "$root"
+  cmake --preset "$preset" --log-level=WARNING >/dev/null
+  cmake --build --preset "$preset" ${1:+--target "$@"} >&2
+)
