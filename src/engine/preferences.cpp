@@ -1,0 +1,26 @@
+#include "engine/preferences.h"
+
+#include <utility>
+
+#include "engine/device.h"
+
+namespace kestrune {
+
+void Preferences::Set(std::string_view key, PreferenceValue value) {
+  if (const auto entry = values_.find(key); entry != values_.end() && entry->second == value) return;
+  changes_[std::string(key)] = value;
+  values_[std::string(key)] = std::move(value);
+}
+
+void Preferences::DeleteKey(std::string_view key) {
+  const std::string name(key);
+  if (values_.erase(name) > 0) changes_[name] = std::nullopt;
+}
+
+void Preferences::Flush() {
+  if (!changes_.empty()) store_.Write(std::exchange(changes_, {}));
+}
+
+Preferences& Prefs() { return Device::Current().preferences(); }
+
+}  // namespace kestrune

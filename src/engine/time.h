@@ -1,0 +1,67 @@
+// The current device's clock. It moves only between frames. Game time follows the time scale and stands still at
+// scale 0; real time never does.
+#pragma once
+
+#include <cstdint>
+
+namespace kestrune {
+
+using Seconds = float;
+
+// Seconds since the device started. A float would lose milliseconds within hours.
+using Instant = double;
+
+enum class Timeline { kGame, kReal };
+
+class Time {
+ public:
+  static constexpr Seconds kFixedStep = 0.02f;
+
+  static Instant Now(Timeline timeline = Timeline::kGame);
+  // How far the time moved for this frame.
+  static Seconds Delta(Timeline timeline = Timeline::kGame);
+  static Instant RealNow() { return Now(Timeline::kReal); }
+  static Seconds RealDelta() { return Delta(Timeline::kReal); }
+  static std::uint64_t Frame();
+
+  static float Scale();
+  static void SetScale(float scale);
+
+  // The wall clock, in seconds since 1970.
+  static std::int64_t Utc();
+};
+
+// The state behind Time. The device moves it.
+class Clock {
+ public:
+  void BeginFrame(Seconds elapsed);
+  // True once for each fixed step that the game time has covered.
+  bool TakeFixedStep();
+
+  // Whether `now` has reached `due`, forgiving the rounding in a sum of frame times: 18 sixtieths are 0.3 s.
+  static bool Reached(Instant now, Instant due) { return now >= due - 1e-5; }
+
+ private:
+  friend class Time;
+
+  std::uint64_t frame_ = 0;
+  float scale_ = 1;
+  Instant game_ = 0, real_ = 0;
+  Seconds game_delta_ = 0, real_delta_ = 0;
+  std::uint64_t fixed_steps_ = 0;
+};
+
+// Measures a stretch of time from the moment it is made.
+class Stopwatch {
+ public:
+  explicit Stopwatch(Timeline timeline = Timeline::kGame) : timeline_(timeline), start_(Time::Now(timeline)) {}
+
+  Instant elapsed() const { return Time::Now(timeline_) - start_; }
+  bool Reached(Instant duration) const { return Clock::Reached(elapsed(), duration); }
+
+ private:
+  Timeline timeline_;
+  Instant start_;
+};
+
+}  // namespace kestrune
