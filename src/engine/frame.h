@@ -2,6 +2,7 @@
 // in their Draw.
 #pragma once
 
+#include <limits>
 #include <memory>
 #include <optional>
 #include <variant>
@@ -116,6 +117,8 @@ struct DrawContext {
 
   // Adds a picture or a text to the interface or the world, with this context's matrix, alpha, clip and layer.
   void AddFlat(FlatDraw flat);
+  // A context for drawing straight onto the screen, above every canvas.
+  DrawContext OverEverything() const { return {.frame = frame, .layer = std::numeric_limits<int>::max()}; }
 };
 
 // Draws every enabled behaviour of every shown node, parents before children and siblings in order.

@@ -1,0 +1,17 @@
+#include "app/game.h"
+
+#include "engine/device.h"
+#include "game/scene_names.h"
+#include "scenes/loading_scene.h"
+#include "scenes/menu_scene.h"
+
+namespace kestrune {
+
+void InstallGame(Device& device) {
+  const Device::Scope scope(device);
+  Scenes().Add(kLoadingScene.name, BuildLoadingScene);
+  Scenes().Add(kMenuScene.name, BuildMenuScene);
+  Scenes().Load(kLoadingScene.build_index);
+}
+
+}  // namespace kestrune

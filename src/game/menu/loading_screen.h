@@ -1,0 +1,55 @@
+// Runs the first scene. It fills a bar for a fixed time while the lasting managers start, reports the opening and then
+// loads the menu. It stays for the whole run, hidden, and knows whether this run is the player's first.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/behaviour.h"
+#include "engine/node.h"
+#include "engine/widgets/label.h"
+#include "engine/widgets/slider.h"
+
+namespace kestrune {
+
+class LoadingScreen final : public Single<LoadingScreen> {
+ public:
+  // The panel must lie below this behaviour's node, so that it too outlives the scene.
+  struct View {
+    Ref<Node> loadingPanel;
+    Ref<Slider> progressBar;  // From 0 to kFullBar.
+    Ref<Label> progressText;
+  };
+
+  static constexpr float kFullBar = 5;
+
+  static inline DeviceLocal<bool> isFirstTimeUser;
+  // Set from what the attribution service says of this install.
+  static inline DeviceLocal<bool> isFirstTimeOpenedByAttribution;
+
+  // An analytics event's name, with "_FTU" after it in the player's first run.
+  static std::string MarkFirstRun(std::string event_name);
+
+  explicit LoadingScreen(View view, Seconds max_progressvalue = 4)
+      : view_(std::move(view)), max_progressvalue_(max_progressvalue) {}
+
+  void ShowLoadingScreen(std::string message);
+  // Without a message the status line shows the percentage.
+  void UpdateProgress(float progress, std::optional<std::string> message = std::nullopt);
+  void HideLoadingScreen();
+  void LoadScene(std::string sceneName) { Run(LoadSceneAsync(std::move(sceneName))); }
+
+ private:
+  void Awake() override;
+  void Start() override;
+  void FixedUpdate() override;
+  Routine LoadSceneAsync(std::string sceneName);
+
+  View view_;
+  Seconds max_progressvalue_;
+  Instant progressValue_ = 0;
+  bool isLoading_ = false;
+};
+
+}  // namespace kestrune
