@@ -41,7 +41,7 @@ class Application {
 struct ApplicationState {
   Vec2 screen_size{Screen::kLayout};
   int target_frame_rate = 60;
-  int quality_level = 2;
+  int quality_level = Application::kHighestQuality;
   bool quit_requested = false;
 };
 

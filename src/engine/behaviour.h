@@ -39,7 +39,7 @@ class Behaviour : public Owner {
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  // A behaviour that overrides neither costs nothing per frame. Overrides must not call these.
+  // These two take the behaviour off the list for good, so one that overrides neither costs nothing per frame.
   virtual void FixedUpdate() { has_fixed_update_ = false; }
   virtual void Update() { has_update_ = false; }
   virtual void OnDisable() {}

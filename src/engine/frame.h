@@ -33,7 +33,8 @@ struct ImageDraw {
   Fill fill;
   float corner_radius = 0;  // Rounds the rectangle; half its side makes a photograph round.
   float saturation = 1;     // 0 is grey.
-  // With a shader for flat things in place of the plain one, or to add light.
+  bool additive = false;    // Light: it only brightens what is behind it.
+  // For a shader of flat things in place of the plain one.
   std::shared_ptr<const Material> material;
 };
 

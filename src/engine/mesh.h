@@ -25,6 +25,13 @@ struct Mesh {
   std::vector<Vertex> vertices;
   // Three to a triangle, clockwise seen from the front: cross(b - a, c - a) points out of it. Backs are not drawn.
   std::vector<std::uint32_t> indices;
+
+  Bounds bounds() const {
+    if (vertices.empty()) return {};
+    Bounds box{vertices[0].position, vertices[0].position};
+    for (const Vertex& vertex : vertices) box = {glm::min(box.min, vertex.position), glm::max(box.max, vertex.position)};
+    return box;
+  }
 };
 
 }  // namespace kestrune
