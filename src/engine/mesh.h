@@ -29,7 +29,8 @@ struct Mesh {
   Bounds bounds() const {
     if (vertices.empty()) return {};
     Bounds box{vertices[0].position, vertices[0].position};
-    for (const Vertex& vertex : vertices) box = {glm::min(box.min, vertex.position), glm::max(box.max, vertex.position)};
+    for (const Vertex& vertex : vertices)
+      box = {glm::min(box.min, vertex.position), glm::max(box.max, vertex.position)};
     return box;
   }
 };

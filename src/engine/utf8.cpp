@@ -36,7 +36,9 @@ std::string ValidUtf8(std::string_view bytes) {
   return text;
 }
 
-int CharacterCount(std::string_view text) { return static_cast<int>(text.size() - std::ranges::count_if(text, Continues)); }
+int CharacterCount(std::string_view text) {
+  return static_cast<int>(text.size() - std::ranges::count_if(text, Continues));
+}
 
 std::size_t CharacterOffset(std::string_view text, int count) {
   for (std::size_t offset = 0; offset < text.size(); ++offset) {

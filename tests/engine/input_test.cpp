@@ -32,7 +32,8 @@ TEST(Input, TheWheelIsAPinchThatEnds) {
     int frames = 0;
     for (input.BeginFrame(); input.touches().size() == 2 && frames < 100; input.BeginFrame(), ++frames) {
       const Touch &a = input.touches()[0], &b = input.touches()[1];
-      const float spread = glm::distance(a.position, b.position) - glm::distance(a.position - a.delta, b.position - b.delta);
+      const float spread =
+          glm::distance(a.position, b.position) - glm::distance(a.position - a.delta, b.position - b.delta);
       EXPECT_GT(spread * notches, 0);
     }
     EXPECT_GT(frames, 0) << notches;

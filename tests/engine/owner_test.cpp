@@ -26,7 +26,8 @@ TEST_F(Owners, NothingRunsAgainOnceItsOwnerIsDestroyedEvenFromInside) {
          });
        }},
       {"call", [](Owner& owner, Action step) { owner.After(0, step).ThenEvery(kFrame); }},
-      {"tween", [](Owner& owner, Action step) { owner.TweenValue(0.f, 1.f, 0.1f, [step](float) { step(); }).Then(step); }},
+      {"tween",
+       [](Owner& owner, Action step) { owner.TweenValue(0.f, 1.f, 0.1f, [step](float) { step(); }).Then(step); }},
       {"subscription", [&](Owner& owner, Action step) { owner.Listen(tick, step); }},
   };
   // Each makes an owner, and the action that destroys it.
@@ -140,9 +141,9 @@ TEST(Easings, StartAtZeroEndAtOneAndPassThroughTheirKnownMiddles) {
   const struct {
     Easing easing;
     float at_three_quarters;
-  } cases[] = {{SmoothStep, 0.84375f},    {EaseInQuad, 0.5625f},     {EaseOutQuad, 0.9375f},  {EaseInOutQuad, 0.875f},
-               {EaseOutCubic, 0.984375f}, {EaseInOutCubic, 0.9375f}, {EaseInOutSine, 0.8536f}, {EaseInCirc, 0.3386f},
-               {EaseOutCirc, 0.9682f},    {EaseInOutExpo, 0.984375f}, {EaseInBack, 0.1826f},   {EaseOutBack, 1.0641f},
+  } cases[] = {{SmoothStep, 0.84375f},    {EaseInQuad, 0.5625f},      {EaseOutQuad, 0.9375f},   {EaseInOutQuad, 0.875f},
+               {EaseOutCubic, 0.984375f}, {EaseInOutCubic, 0.9375f},  {EaseInOutSine, 0.8536f}, {EaseInCirc, 0.3386f},
+               {EaseOutCirc, 0.9682f},    {EaseInOutExpo, 0.984375f}, {EaseInBack, 0.1826f},    {EaseOutBack, 1.0641f},
                {EaseInElastic, 0.0884f}};
   for (const auto& c : cases) {
     EXPECT_NEAR(c.easing(0), 0, 1e-6) << c.at_three_quarters;

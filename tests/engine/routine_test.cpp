@@ -13,7 +13,9 @@ using testing::HasSubstr;
 // The compiler would destroy such a temporary twice inside co_await.
 using Capturing = decltype([owned = std::make_shared<int>()] { return *owned > 0; });
 template <class Condition>
-concept CanWaitUntil = requires(Condition&& condition) { Until(std::forward<Condition>(condition)); };
+concept CanWaitUntil = requires(Condition&& condition) {
+  Until(std::forward<Condition>(condition));
+};
 static_assert(!CanWaitUntil<Capturing>);
 static_assert(CanWaitUntil<Capturing&>);
 

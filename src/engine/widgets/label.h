@@ -14,7 +14,8 @@ namespace kestrune {
 
 class Label final : public Graphic {
  public:
-  explicit Label(TextStyle style = {}, std::string text = {}) : Graphic(kWhite), style_(style), text_(std::move(text)) {}
+  explicit Label(TextStyle style = {}, std::string text = {})
+      : Graphic(kWhite), style_(style), text_(std::move(text)) {}
 
   // As it was set, with any markup.
   const std::string& text() const { return text_; }

@@ -7,7 +7,8 @@ namespace kestrune {
 
 Animator::Animator(AnimationStates states, const std::vector<Ref<Node>>& joints, Options options)
     : states_(std::move(states)), options_(options), current_{&states_->at(0)} {
-  for (const Ref<Node>& joint : joints) joints_.push_back({joint, joint->position(), joint->rotation(), joint->scale()});
+  for (const Ref<Node>& joint : joints)
+    joints_.push_back({joint, joint->position(), joint->rotation(), joint->scale()});
 }
 
 void Animator::Play(std::string_view name, Seconds start) {

@@ -82,7 +82,8 @@ Mesh Flattened(const Mesh& smooth) {
 
 std::vector<MeshBuilder> MeshBuilder::Around(int count) const {
   std::vector<MeshBuilder> pens;
-  for (int i = 0; i < count; ++i) pens.push_back(Turned(0, 360.f * static_cast<float>(i) / static_cast<float>(count), 0));
+  for (int i = 0; i < count; ++i)
+    pens.push_back(Turned(0, 360.f * static_cast<float>(i) / static_cast<float>(count), 0));
   return pens;
 }
 
@@ -217,7 +218,8 @@ void MeshBuilder::Extrude(std::vector<Vec2> outline, float depth) const {
   for (std::size_t i = 0; i < count; ++i) {
     const Vec2 from = outline[i], to = outline[(i + 1) % count];
     const std::size_t first = slab.vertices.size();
-    for (const Vec3 corner : {Vec3(from, -depth / 2), Vec3(to, -depth / 2), Vec3(to, depth / 2), Vec3(from, depth / 2)}) {
+    for (const Vec3 corner :
+         {Vec3(from, -depth / 2), Vec3(to, -depth / 2), Vec3(to, depth / 2), Vec3(from, depth / 2)}) {
       slab.vertices.push_back({corner, {to.y - from.y, from.x - to.x, 0}});
     }
     AddQuad(slab, first, first + 1, first + 2, first + 3);

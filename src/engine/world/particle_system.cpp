@@ -49,10 +49,11 @@ void ParticleSystem::Draw(DrawContext& context) {
     // One rectangle, scaled, so that the renderer needs the picture in a few sizes only.
     const float side = settings_.size.high;
     for (const auto& particle : particles) {
-      context.AddFlat({.content = ImageDraw{.sprite = settings_.sprite, .additive = settings_.blend == Blend::kAdditive},
-                       .matrix = Compose(particle.position, Euler(0, 0, particle.angle), Vec3(particle.size / side)),
-                       .rect = {Vec2(-side / 2), Vec2(side / 2)},
-                       .tint = particle.colour});
+      context.AddFlat(
+          {.content = ImageDraw{.sprite = settings_.sprite, .additive = settings_.blend == Blend::kAdditive},
+           .matrix = Compose(particle.position, Euler(0, 0, particle.angle), Vec3(particle.size / side)),
+           .rect = {Vec2(-side / 2), Vec2(side / 2)},
+           .tint = particle.colour});
     }
   } else if (!particles.empty()) {
     for (auto& particle : particles) particle.position = TransformPoint(context.matrix, particle.position);

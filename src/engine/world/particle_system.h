@@ -40,9 +40,9 @@ class ParticleSystem final : public Behaviour {
 
     Range size{0.2f};
     float end_scale = 1;
-    Range spin;                          // Degrees a second.
-    std::vector<Rgba> colours{kWhite};   // Each picks one,
-    std::optional<Rgba> end_colour;      // and turns into this.
+    Range spin;                             // Degrees a second.
+    std::vector<Rgba> colours{kWhite};      // Each picks one,
+    std::optional<Rgba> end_colour;         // and turns into this.
     float fade_in = 0.1f, fade_out = 0.4f;  // Shares of its life.
   };
 

@@ -69,7 +69,8 @@ TEST_F(Sounds, TeamsAndIndicesFindTheirClipsAndOthersPlayNothing) {
   NewNode().Add<PlaySound>().PlayDiceRollSound();
   EXPECT_THAT(TakeErrors(), SizeIs(0));
 
-  for (const auto& [type, index] : {std::pair(-1, 0), {29, 0}, {13, 2}, {13, -1}, {27, 1}}) audio->PlaySound(type, index);
+  for (const auto& [type, index] : {std::pair(-1, 0), {29, 0}, {13, 2}, {13, -1}, {27, 1}})
+    audio->PlaySound(type, index);
   audio->PlayRandomSound(AudioManager::BurningSound);
   EXPECT_THAT(TakeErrors(), SizeIs(6));
   EXPECT_THAT(Audible(), ElementsAre("rani_attack", "magician_death", "nuke_hit", "notify_refused", "dice_roll"));

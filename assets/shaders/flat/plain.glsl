@@ -1,0 +1,3 @@
+// A tinted picture.
+
+vec4 Colour() { return Picture(); }

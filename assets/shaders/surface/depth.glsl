@@ -1,0 +1,3 @@
+// For the shadow map, which has no colour.
+
+vec4 Colour() { return vec4(1.0); }

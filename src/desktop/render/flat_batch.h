@@ -1,0 +1,58 @@
+// Collects textured rectangles and draws them in order, starting a new draw call only where the texture, the clip or
+// the shader changes.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "desktop/render/quality.h"
+#include "desktop/render/shader.h"
+
+namespace kestrune {
+
+class FlatBatch {
+ public:
+  // What the rectangles of one draw call have in common.
+  struct State {
+    std::shared_ptr<gl::Texture> texture;
+    std::optional<Rect> clip;  // In pixels.
+    std::shared_ptr<const Material> material;
+    bool shaped = false;  // Whether the shader has to look at Look::shape.
+
+    bool operator==(const State&) const = default;
+  };
+
+  // What the rectangles of one picture have in common.
+  struct Look {
+    Mat4 to_clip_space{1};
+    Rgba tint{kWhite};  // Premultiplied.
+    Rect whole;         // The picture that the rectangles are parts of.
+    // The corner radius, the radial fill (negative for anticlockwise), the saturation, and a pixel's size.
+    Vec4 shape{0, 1, 1, 1};
+  };
+
+  void Add(const State& state, const Look& look, const Rect& rect, const Rect& uv);
+  // Into the bound framebuffer. Empties the batch.
+  void Draw(ShaderLibrary& shaders, RenderStats& stats);
+
+ private:
+  struct Corner {
+    Vec4 position;
+    Vec2 uv;
+    Rgba tint;
+    Vec4 place;  // From the middle of the whole picture, and half its size.
+    Vec4 shape;
+  };
+  struct Call {
+    State state;
+    int count = 0;
+  };
+
+  std::vector<Corner> corners_;
+  std::vector<Call> calls_;
+  gl::VertexArray layout_;
+  gl::Buffer buffer_;
+};
+
+}  // namespace kestrune

@@ -1,0 +1,47 @@
+// Turns pictures, texts and particles into batched rectangles, having each painted at the size at which it is seen.
+#pragma once
+
+#include <functional>
+
+#include "desktop/render/art_library.h"
+#include "desktop/render/flat_batch.h"
+#include "desktop/render/texture_cache.h"
+#include "engine/frame.h"
+
+namespace kestrune {
+
+class FlatPass {
+ public:
+  using StillPainter = std::function<Bitmap(const WorldView&, glm::ivec2 pixels)>;
+
+  FlatPass(std::filesystem::path art_folder, StillPainter paint_still)
+      : art_(std::move(art_folder)), paint_still_(std::move(paint_still)) {}
+
+  void BeginFrame() { textures_.BeginFrame(); }
+
+  // These may draw stills, so they come before anything else of a frame is drawn.
+  void AddInterface(FlatBatch& batch, const Frame& frame, glm::ivec2 pixels);
+  void AddWorld(FlatBatch& batch, const WorldView& world, const Mat4& view_projection);
+
+ private:
+  struct Placing {
+    FlatBatch::State state;
+    FlatBatch::Look look;
+    float density = 1;  // Pixels to paint for each unit of the rectangle.
+    // Where the rectangle's origin is in pixels, if its units map straight onto them and it should keep to their grid.
+    std::optional<Vec2> grid_origin;
+
+    Vec2 Snapped(Vec2 point) const;
+  };
+
+  void Add(FlatBatch& batch, const FlatDraw& flat, Placing placing);
+  void AddImage(FlatBatch& batch, const ImageDraw& image, Rect rect, Placing placing);
+  void AddText(FlatBatch& batch, const std::shared_ptr<const TextBlock>& text, const Rect& rect, Placing placing);
+  const TextureCache::Picture& PictureOf(const Sprite& sprite, Vec2 pixels);
+
+  ArtLibrary art_;
+  StillPainter paint_still_;
+  TextureCache textures_;
+};
+
+}  // namespace kestrune

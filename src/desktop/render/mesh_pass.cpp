@@ -1,0 +1,143 @@
+#include "desktop/render/mesh_pass.h"
+
+#include <fmt/core.h>
+
+#include <glm/ext/matrix_clip_space.hpp>
+#include <glm/matrix.hpp>
+
+namespace kestrune {
+namespace {
+
+// How far a point is lifted off its surface, in shadow-map texels, so that it does not shade itself.
+constexpr float kShadowLift = 1.5f;
+
+Mat4 LookFrom(Vec3 position, Quat rotation) { return glm::inverse(Compose(position, rotation, Vec3(1))); }
+
+float Opacity(const MeshDraw& draw) { return draw.material->GetFloat("_Alpha", 1); }
+bool IsSolid(const MeshDraw& draw) { return draw.material->blend() == Blend::kOpaque && Opacity(draw) >= 1; }
+
+}  // namespace
+
+Mat4 ViewProjection(const CameraView& camera, float aspect) {
+  return glm::perspectiveLH_NO(glm::radians(camera.field_of_view), aspect, camera.near, camera.far) *
+         LookFrom(camera.position, camera.rotation);
+}
+
+MeshPass::ShadowMap::ShadowMap(int side) : side(side), depth(gl::MakeTexture(GL_DEPTH_COMPONENT16, glm::ivec2(side))) {
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, depth, 0);
+}
+
+void MeshPass::DrawShadows(const WorldView& world, const Quality& quality) {
+  const Lighting& light = world.lighting;
+  shadow_taps_ = light.shadow_strength > 0 ? quality.shadow_taps : 0;
+  if (shadow_taps_ == 0) return;
+  if (!shadow_map_ || shadow_map_->side != quality.shadow_side) shadow_map_.emplace(quality.shadow_side);
+
+  const float r = light.shadow_radius;
+  sun_view_ =
+      glm::orthoLH_NO(-r, r, -r, r, -2 * r, 2 * r) * LookFrom(light.shadow_centre, LookRotation(light.direction));
+  glBindFramebuffer(GL_FRAMEBUFFER, shadow_map_->framebuffer);
+  glViewport(0, 0, shadow_map_->side, shadow_map_->side);
+  glClear(GL_DEPTH_BUFFER_BIT);
+  glEnable(GL_DEPTH_TEST);
+  glEnable(GL_CULL_FACE);
+  glEnable(GL_POLYGON_OFFSET_FILL);
+  glPolygonOffset(2, 2);
+  for (const MeshDraw& draw : world.meshes) {
+    if (!draw.casts_shadow || draw.material->blend() != Blend::kOpaque || Opacity(draw) < 0.5f) continue;
+    UseSurface("depth", draw, sun_view_, 0);
+    Submit(draw);
+  }
+  glDisable(GL_POLYGON_OFFSET_FILL);
+}
+
+void MeshPass::Draw(const WorldView& world, const Mat4& view_projection) {
+  std::erase_if(meshes_, [](const auto& entry) { return entry.first.expired(); });
+  std::vector<std::pair<std::pair<bool, float>, const MeshDraw*>> order;
+  for (const MeshDraw& draw : world.meshes) {
+    const float distance =
+        SquaredDistance(TransformPoint(draw.joints.at(0), Upload(draw.mesh).centre), world.camera->position);
+    if (Opacity(draw) > 0) order.push_back({{!IsSolid(draw), IsSolid(draw) ? distance : -distance}, &draw});
+  }
+  std::ranges::sort(order);
+
+  glEnable(GL_DEPTH_TEST);
+  glEnable(GL_CULL_FACE);
+  glDepthFunc(GL_LEQUAL);
+  if (shadow_taps_ > 0) glBindTexture(GL_TEXTURE_2D, shadow_map_->depth);
+  for (const auto& [key, draw] : order) {
+    Shade(*draw, world, view_projection);
+    const bool has_inside = draw->material->blend() == Blend::kOpaque;
+    glDepthMask(has_inside);
+    (IsSolid(*draw) ? glDisable : glEnable)(GL_BLEND);
+    if (has_inside && !IsSolid(*draw)) {
+      // A fading figure lays down its depth first, so that only its outside shows.
+      glColorMask(false, false, false, false);
+      Submit(*draw);
+      glColorMask(true, true, true, true);
+    }
+    Submit(*draw);
+  }
+  glDepthMask(true);
+}
+
+Shader& MeshPass::UseSurface(const std::string& name, const MeshDraw& draw, const Mat4& view_projection,
+                             int shadow_taps) {
+  const int joints = std::min<int>(std::ssize(draw.joints), Mesh::kMaxJoints);
+  const Material& material = *draw.material;
+  const auto defines =
+      fmt::format("#define JOINTS {}\n#define SHADOW_TAPS {}\n#define ADDITIVE {:d}\n#define ICED {:d}\n",
+                  joints > 1 ? Mesh::kMaxJoints : 1, shadow_taps, material.blend() == Blend::kAdditive,
+                  material.GetFloat("_IceFactor") > 0);
+  Shader& shader = shaders_.Get("surface", name, defines);
+  shader.Use(&material);
+  shader.Set("u_joints", draw.joints.data(), joints);
+  shader.Set("u_view_projection", &view_projection);
+  return shader;
+}
+
+void MeshPass::Shade(const MeshDraw& draw, const WorldView& world, const Mat4& view_projection) {
+  const Lighting& light = world.lighting;
+  Shader& shader = UseSurface(draw.material->shader(), draw, view_projection, shadow_taps_);
+  shader.Set("u_eye", world.camera->position);
+  shader.Set("u_time", static_cast<float>(world.time));
+  shader.Set("u_to_sun", -light.direction);
+  shader.Set("u_key", Vec3(light.key));
+  shader.Set("u_sky", Vec3(light.sky));
+  shader.Set("u_ground", Vec3(light.ground));
+  if (shadow_taps_ == 0) return;
+  const float texel = 1.f / static_cast<float>(shadow_map_->side);
+  shader.Set("u_sun_view", &sun_view_);
+  shader.Set("u_shadow", Vec3(light.shadow_strength, texel, kShadowLift * texel * 2 * light.shadow_radius));
+}
+
+void MeshPass::Submit(const MeshDraw& draw) {
+  const auto count = static_cast<int>(draw.mesh->indices.size());
+  glBindVertexArray(Upload(draw.mesh).layout);
+  glFrontFace(glm::determinant(draw.joints[0]) < 0 ? GL_CCW : GL_CW);
+  glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, nullptr);
+  stats_.Count(count);
+}
+
+const MeshPass::GpuMesh& MeshPass::Upload(const std::shared_ptr<const Mesh>& mesh) {
+  const auto [entry, added] = meshes_.try_emplace(mesh);
+  GpuMesh& gpu = entry->second;
+  if (!added) return gpu;
+  gpu.centre = mesh->bounds().centre();
+  glBindVertexArray(gpu.layout);
+  glBindBuffer(GL_ARRAY_BUFFER, gpu.vertices);
+  glBufferData(GL_ARRAY_BUFFER, std::ssize(mesh->vertices) * sizeof(Vertex), mesh->vertices.data(), GL_STATIC_DRAW);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.indices);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::ssize(mesh->indices) * sizeof(std::uint32_t), mesh->indices.data(),
+               GL_STATIC_DRAW);
+  gl::Attribute(0, 3, sizeof(Vertex), offsetof(Vertex, position));
+  gl::Attribute(1, 3, sizeof(Vertex), offsetof(Vertex, normal));
+  gl::Attribute(2, 4, sizeof(Vertex), offsetof(Vertex, colour));
+  gl::Attribute(3, 4, sizeof(Vertex), offsetof(Vertex, uv));  // With gloss and glow.
+  gl::Attribute(4, 1, sizeof(Vertex), offsetof(Vertex, joint), GL_UNSIGNED_INT);
+  return gpu;
+}
+
+}  // namespace kestrune

@@ -1,0 +1,53 @@
+// Draws the meshes of a world: first into the shadow map, then the solid ones from the front to the back, then those
+// that can be seen through from the back to the front.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+
+#include "desktop/render/quality.h"
+#include "desktop/render/shader.h"
+#include "engine/frame.h"
+
+namespace kestrune {
+
+// From the world to clip space.
+Mat4 ViewProjection(const CameraView& camera, float aspect);
+
+class MeshPass {
+ public:
+  MeshPass(ShaderLibrary& shaders, RenderStats& stats) : shaders_(shaders), stats_(stats) {}
+
+  // Leaves another framebuffer bound.
+  void DrawShadows(const WorldView& world, const Quality& quality);
+  // Into the bound framebuffer, with the shadows that were drawn last.
+  void Draw(const WorldView& world, const Mat4& view_projection);
+
+ private:
+  struct GpuMesh {
+    gl::VertexArray layout;
+    gl::Buffer vertices, indices;
+    Vec3 centre{0};
+  };
+  struct ShadowMap {
+    explicit ShadowMap(int side);
+    int side;
+    gl::Texture depth;
+    gl::Framebuffer framebuffer;
+  };
+
+  const GpuMesh& Upload(const std::shared_ptr<const Mesh>& mesh);
+  Shader& UseSurface(const std::string& name, const MeshDraw& draw, const Mat4& view_projection, int shadow_taps);
+  void Shade(const MeshDraw& draw, const WorldView& world, const Mat4& view_projection);
+  void Submit(const MeshDraw& draw);
+
+  ShaderLibrary& shaders_;
+  RenderStats& stats_;
+  std::map<std::weak_ptr<const Mesh>, GpuMesh, std::owner_less<>> meshes_;
+  std::optional<ShadowMap> shadow_map_;
+  Mat4 sun_view_{1};
+  int shadow_taps_ = 0;
+};
+
+}  // namespace kestrune

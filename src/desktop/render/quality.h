@@ -1,0 +1,34 @@
+// What each quality level spends on the world. The interface is always drawn at full size.
+#pragma once
+
+#include <array>
+
+namespace kestrune {
+
+struct Quality {
+  float scale;      // Of the picture, against the window.
+  int shadow_side;  // Of the shadow map; 0 for no shadows.
+  int shadow_taps;  // 1, or 4 for soft edges.
+  int samples;      // For smooth edges.
+};
+
+inline constexpr std::array<Quality, 6> kQualityLevels{{
+    {0.5f, 0, 0, 0},
+    {0.75f, 512, 1, 0},
+    {1, 1024, 1, 0},
+    {1, 1024, 4, 0},
+    {1, 768, 1, 4},
+    {1, 1024, 4, 4},
+}};
+
+struct RenderStats {
+  int draw_calls = 0;
+  int triangles = 0;
+
+  void Count(int indices) {
+    ++draw_calls;
+    triangles += indices / 3;
+  }
+};
+
+}  // namespace kestrune

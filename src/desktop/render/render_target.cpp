@@ -1,0 +1,42 @@
+#include "desktop/render/render_target.h"
+
+#include <stdexcept>
+
+namespace kestrune {
+
+RenderTarget::RenderTarget(glm::ivec2 size, int samples) : size_(size), samples_(samples) {
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+  const auto attach = [&](GLuint buffer, GLenum format, GLenum attachment) {
+    glBindRenderbuffer(GL_RENDERBUFFER, buffer);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, size.x, size.y);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
+  };
+  attach(colour_, GL_RGBA8, GL_COLOR_ATTACHMENT0);
+  attach(depth_, GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
+  if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+    throw std::runtime_error("the graphics driver cannot draw a picture of that size");
+  }
+}
+
+RenderTarget& RenderTarget::Ensure(std::optional<RenderTarget>& target, glm::ivec2 size, int samples) {
+  return target && target->size_ == size && target->samples_ == samples ? *target : target.emplace(size, samples);
+}
+
+void RenderTarget::CopyTo(GLuint framebuffer, glm::ivec2 size) const {
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
+  glBlitFramebuffer(0, 0, size_.x, size_.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT,
+                    size == size_ ? GL_NEAREST : GL_LINEAR);
+}
+
+Bitmap RenderTarget::Read() const {
+  Bitmap upside_down(size_), bitmap(size_);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
+  glReadPixels(0, 0, size_.x, size_.y, GL_RGBA, GL_UNSIGNED_BYTE, upside_down.pixels.data());
+  for (int y = 0; y < size_.y; ++y) {
+    for (int x = 0; x < size_.x; ++x) bitmap.at(x, y) = SwapRedAndBlue(upside_down.at(x, size_.y - 1 - y));
+  }
+  return bitmap;
+}
+
+}  // namespace kestrune

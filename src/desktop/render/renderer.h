@@ -1,0 +1,32 @@
+// Draws the engine's frames with OpenGL ES 3: the world at the frame's quality level, then the interface over it. It
+// needs a current context for all its life, and a current device while it draws, for the log.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "desktop/render/bitmap.h"
+#include "desktop/render/quality.h"
+
+namespace kestrune {
+
+struct Frame;
+
+class Renderer {
+ public:
+  explicit Renderer(const std::filesystem::path& assets);
+  ~Renderer();
+
+  // Into the window, which is that many pixels in size.
+  void Draw(const Frame& frame, glm::ivec2 pixels);
+  Bitmap Capture(const Frame& frame, glm::ivec2 pixels);
+
+  // Of the last frame.
+  const RenderStats& stats() const;
+
+ private:
+  class Passes;
+  std::unique_ptr<Passes> passes_;
+};
+
+}  // namespace kestrune

@@ -1,0 +1,80 @@
+#include "desktop/render/texture_cache.h"
+
+namespace kestrune {
+namespace {
+
+constexpr int kPageSide = 2048;
+constexpr glm::ivec2 kLargestShared{1024, 400};
+constexpr int kSparePages = 2;
+constexpr std::uint64_t kFramesKept = 600;
+
+// In OpenGL's channel order, with the edge repeated once all round so that sampling never reaches a neighbour.
+std::vector<std::uint32_t> WithBorder(const Bitmap& bitmap) {
+  std::vector<std::uint32_t> pixels;
+  pixels.reserve(static_cast<std::size_t>(bitmap.size.x + 2) * (bitmap.size.y + 2));
+  for (int y = -1; y <= bitmap.size.y; ++y) {
+    const std::uint32_t* row =
+        &bitmap.pixels[static_cast<std::size_t>(std::clamp(y, 0, bitmap.size.y - 1)) * bitmap.size.x];
+    for (int x = -1; x <= bitmap.size.x; ++x)
+      pixels.push_back(SwapRedAndBlue(row[std::clamp(x, 0, bitmap.size.x - 1)]));
+  }
+  return pixels;
+}
+
+}  // namespace
+
+const TextureCache::Picture& TextureCache::Get(const Key& key, const std::function<Bitmap()>& paint) {
+  auto picture = pictures_.find(key);
+  if (picture == pictures_.end()) picture = pictures_.emplace(key, Upload(paint())).first;
+  picture->second.last_used = frame_;
+  return picture->second;
+}
+
+void TextureCache::BeginFrame() {
+  ++frame_;
+  if (pages_needed_ == 0) pages_needed_ = pages_made_;
+  if (pages_made_ > pages_needed_ + kSparePages) {
+    std::erase_if(pictures_,
+                  [](const auto& entry) { return glm::all(glm::lessThanEqual(entry.second.size, kLargestShared)); });
+    page_.reset();
+    pages_made_ = pages_needed_ = 0;
+  }
+  std::erase_if(pictures_, [this](const auto& entry) {
+    const auto& [key, picture] = entry;
+    // Large pictures go at once when they are not drawn: dragging a window's edge makes a new one in every frame.
+    const bool large = picture.size.x * picture.size.y > kLargestShared.x * kLargestShared.y;
+    return frame_ - picture.last_used > (large ? 2 : kFramesKept);
+  });
+}
+
+TextureCache::Picture TextureCache::Upload(const Bitmap& bitmap) {
+  const glm::ivec2 size = bitmap.size + 2;
+  const bool shared = glm::all(glm::lessThanEqual(bitmap.size, kLargestShared));
+  const glm::ivec2 corner = shared ? Allocate(size) : glm::ivec2(0);
+  const auto texture = shared ? page_ : std::make_shared<gl::Texture>(gl::MakeTexture(GL_RGBA8, size));
+  glBindTexture(GL_TEXTURE_2D, *texture);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE,
+                  WithBorder(bitmap).data());
+
+  const Vec2 whole = shared ? Vec2(kPageSide) : Vec2(size);
+  const Vec2 top_left = Vec2(corner + 1) / whole, bottom_right = Vec2(corner + 1 + bitmap.size) / whole;
+  return {texture, {{top_left.x, bottom_right.y}, {bottom_right.x, top_left.y}}, bitmap.size, bitmap.offset};
+}
+
+glm::ivec2 TextureCache::Allocate(glm::ivec2 size) {
+  for (glm::ivec3& shelf : shelves_) {
+    const bool suits = size.y <= shelf.z && size.y * 3 >= shelf.z * 2;
+    if (page_ && suits && shelf.x + size.x <= kPageSide) return {std::exchange(shelf.x, shelf.x + size.x), shelf.y};
+  }
+  int y = shelves_.empty() ? 0 : shelves_.back().y + shelves_.back().z;
+  if (!page_ || y + size.y > kPageSide) {
+    page_ = std::make_shared<gl::Texture>(gl::MakeTexture(GL_RGBA8, glm::ivec2(kPageSide)));
+    ++pages_made_;
+    shelves_.clear();
+    y = 0;
+  }
+  shelves_.emplace_back(size.x, y, size.y);
+  return {0, y};
+}
+
+}  // namespace kestrune
