@@ -1,0 +1,143 @@
+#include <set>
+
+#include "desktop/render/offscreen.h"
+#include "engine/widgets/clip.h"
+#include "engine/widgets/image.h"
+#include "engine/widgets/label.h"
+#include "engine/world/camera.h"
+#include "engine/world/light.h"
+#include "engine/world/mesh_builder.h"
+#include "engine/world/mesh_renderer.h"
+#include "engine/world/particle_system.h"
+#include "support/interface_test.h"
+
+namespace kestrune {
+namespace {
+
+constexpr Rgba kRed{1, 0, 0, 1}, kGreen{0, 1, 0, 1};
+constexpr int kUnitsPerPixel = 4;
+
+MATCHER_P(Is, expected, "") { return glm::distance(Vec3(arg), Vec3(expected)) < 0.08f; }
+
+class Rendering : public InterfaceTest {
+ protected:
+  void Render() { picture = offscreen.renderer.Capture(device.Draw(), Screen::kLayout / float{kUnitsPerPixel}); }
+  Rgba At(Vec2 point) const {
+    const glm::ivec2 pixel = glm::ivec2(point) / kUnitsPerPixel;
+    return picture.ColourAt(pixel.x, picture.size.y - 1 - pixel.y);
+  }
+  Rgba Seen(Vec3 point) const { return At(Camera::Main()->WorldToScreen(point)); }
+  // Round everything that is not black, in screen units.
+  Rect Ink() const {
+    Rect ink{Screen::kLayout, Vec2(0)};
+    for (float y = 0; y < Screen::kLayout.y; y += kUnitsPerPixel) {
+      for (float x = 0; x < Screen::kLayout.x; x += kUnitsPerPixel) {
+        if (Vec3(At({x, y})) != Vec3(0)) ink = {glm::min(ink.min, {x, y}), glm::max(ink.max, {x, y})};
+      }
+    }
+    return ink;
+  }
+
+  // A white floor under a red box, which throws its shadow towards +x.
+  Material& BuildWorld() {
+    NewNode().SetPosition({0, 9, -6}).LookAt(Vec3(0)).Add<Camera>();
+    NewNode().LookAt({1, -1, 0}).Add<Light>(Lighting{.key = Rgba(0.8f), .sky = Rgba(0.3f), .shadow_strength = 1});
+    const MeshBuilder floor, box;
+    floor.Disc(8);
+    box.Paint(kRed).At(0, 2, 0).Turned(0, 20, 0).Box(Vec3(1));
+    NewNode().Add<MeshRenderer>(floor.Build());
+    return NewNode().Add<MeshRenderer>(box.Build()).material();
+  }
+
+  Offscreen offscreen;
+  Bitmap picture;
+};
+
+TEST_F(Rendering, FillsAndClipsImagesInOneCallEach) {
+  const auto square = [&](Node& parent, float x, Fill::Method method, float fill) {
+    Image& image = parent.AddChild("Image").SetPosition(x, 0).SetSize(Vec2(200)).Add<Image>(Sprite(), kRed);
+    image.SetFillMethod(method);
+    image.SetFill(fill);
+  };
+  for (int copy = 0; copy < 20; ++copy) square(canvas, -400, Fill::Method::kFromLeft, 0.5f);
+  square(canvas, 400, Fill::Method::kClockwise, 0.25f);
+  Node& window = canvas.AddChild("Window").SetSize({200, 60});
+  window.Add<Clip>();
+  square(window, 0, Fill::Method::kFromBottom, 1);
+  Render();
+
+  for (const Vec2 shown : {Vec2(-450, 0), Vec2(450, 50), Vec2(0, 20)}) EXPECT_THAT(At(kMiddle + shown), Is(kRed));
+  for (const Vec2 hidden : {Vec2(-350, 0), Vec2(450, -50), Vec2(350, 50), Vec2(0, 50)}) {
+    EXPECT_THAT(At(kMiddle + hidden), Is(kBlack));
+  }
+  EXPECT_EQ(offscreen.renderer.stats().draw_calls, 3);
+}
+
+TEST_F(Rendering, ASlicedSpriteKeepsItsCornersAndAMissingOneIsLoggedOnce) {
+  Image& image = canvas.AddChild("Wide").SetSize({1600, 800}).Add<Image>(Sprite("kit/row"));
+  const Vec2 near_corner = kMiddle + Vec2(-770, 370);
+  Render();
+  EXPECT_THAT(At(near_corner), Is(kBlack));
+  image.SetSprite(image.sprite().Sliced(Insets::All(28)));
+  Render();
+  EXPECT_THAT(At(near_corner), testing::Not(Is(kBlack)));
+
+  image.SetOverrideSprite(Sprite("no/such"));
+  for (int i = 0; i < 2; ++i) Render();
+  EXPECT_THAT(At(kMiddle), Is(kBlack));
+  EXPECT_THAT(TakeErrors(), testing::SizeIs(1));
+}
+
+TEST_F(Rendering, TextIsCentredAndStaysInsideItsRectangleHoweverLong) {
+  Node& node = canvas.AddChild("Text").SetSize({600, 240});
+  Label& label = node.Add<Label>(TextStyle{.size = 100}, "HELLO");
+  Render();
+  EXPECT_LT(glm::distance(Ink().centre(), kMiddle), 3 * kUnitsPerPixel);
+
+  for (const std::string& text : {std::string(500, 'W'), std::string("one two three four five six seven eight nine")}) {
+    label.SetText(text);
+    Render();
+    EXPECT_EQ(Ink().Intersection(node.WorldRect()), Ink()) << text;
+    EXPECT_GT(Ink().size().x, 400) << text;
+  }
+}
+
+TEST_F(Rendering, MeshesAreLitShadowedAndFadedWhereTheCameraSaysTheyAre) {
+  Material& box = BuildWorld();
+  Render();
+  EXPECT_THAT(Seen({0, 2.5f, 0}), Is(kRed));
+  EXPECT_GT(Seen({-2, 0, 0}).g, 0.9f);
+  EXPECT_LT(Seen({2, 0, 0}).g, 0.4f);
+
+  box.SetFloat("_Alpha", 0.4f);
+  Render();
+  EXPECT_NEAR(Seen({0, 2.5f, 0}).g, 0.6f, 0.08f);
+  EXPECT_GT(Seen({-2, 0, 0}).g, 0.9f) << "the box's property reached the floor";
+}
+
+TEST_F(Rendering, ParticlesAndTextStandInTheWorldBehindWhatIsNearer) {
+  BuildWorld();
+  for (const Vec3 place : {Vec3(-3, 1, 0), Vec3(0, 1, 0.8f)}) {
+    NewNode().SetPosition(place).Add<ParticleSystem>(
+        ParticleSystem::Settings{.burst = 1, .speed = {0}, .size = {0.5f}, .colours = {kGreen}, .fade_in = 0});
+  }
+  NewNode().SetPosition({4, 1, 0}).SetSize(Vec2(2)).Add<Label>(TextStyle{.size = 1.5f, .colour = kGreen}, "█");
+  Render();
+  EXPECT_THAT(Seen({-3, 1, 0}), Is(kGreen));
+  EXPECT_THAT(Seen({4, 1, 0}), Is(kGreen));
+  EXPECT_LT(Seen({0, 1, 0.8f}).g, 0.2f);
+}
+
+TEST_F(Rendering, EveryQualityLevelLooksDifferent) {
+  BuildWorld();
+  std::set<std::vector<std::uint32_t>> pictures;
+  for (int level = 0; level <= 5; ++level) {
+    Application::SetQualityLevel(level);
+    Render();
+    pictures.insert(picture.pixels);
+  }
+  EXPECT_EQ(pictures.size(), 6);
+}
+
+}  // namespace
+}  // namespace kestrune

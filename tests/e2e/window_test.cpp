@@ -1,0 +1,75 @@
+// The real program, in a real window.
+
+#include <gmock/gmock.h>
+
+#include <algorithm>
+
+#include "desktop/sqlite_preference_store.h"
+#include "engine/headless/headless_ports.h"
+#include "support/virtual_display.h"
+
+namespace kestrune {
+namespace {
+
+using testing::HasSubstr;
+
+class Window : public testing::Test {
+ protected:
+  std::string Game(const std::string& options = "") const {
+    return "SDL_AUDIODRIVER=none XDG_DATA_HOME=" + data.path().string() + " " KESTRUNE_PROGRAM " " + options;
+  }
+  bool Logged(const std::string& text) const {
+    return ReadFile(profile / "kestrune.log").find(text) != std::string::npos;
+  }
+
+  TemporaryFolder data;
+  std::filesystem::path profile = data / "kestrune/profiles/default";
+};
+
+// The golden pixels in a band of rows, given as shares of the height from the top.
+int GoldBetween(const std::vector<std::array<int, 3>>& pixels, double top, double bottom) {
+  const auto row = [&](double share) { return pixels.begin() + static_cast<int>(share * std::ssize(pixels)); };
+  const auto is_gold = [](const auto& rgb) { return rgb[0] > 240 && rgb[1] > 150 && rgb[2] < 60; };
+  return static_cast<int>(std::count_if(row(top), row(bottom), is_gold));
+}
+
+TEST_F(Window, DrawsTheLoadingSceneRefusesASecondCopyAndEndsQuietly) {
+  const VirtualDisplay display;
+  Process game(display.Setting() + Game());
+  EXPECT_TRUE(Eventually([&] {
+    const auto pixels = display.Pixels();
+    const bool logo = GoldBetween(pixels, 0.3, 0.6) > 10'000, bar = GoldBetween(pixels, 0.84, 0.9) > 1000;
+    return logo && bar && pixels[0][2] > 2 * pixels[0][1];  // And the blue sky at the top.
+  }));
+
+  Process second(display.Setting() + Game());
+  EXPECT_EQ(second.Wait(), 1);
+  EXPECT_THAT(second.output(), HasSubstr("in use by another copy"));
+
+  EXPECT_TRUE(Eventually([&] { return Logged("Scene \"Menu\" loaded"); }));
+  EXPECT_EQ(game.End(SIGTERM), 0);
+  EXPECT_EQ(game.output(), "");
+  EXPECT_TRUE(Logged("playing silently"));
+  EXPECT_FALSE(Logged(" error: "));
+  MemoryLog log;
+  EXPECT_EQ(SqlitePreferenceStore(profile / "preferences.db", log).Load()["FirstTimeUser"], PreferenceValue(0));
+}
+
+TEST_F(Window, SaysInOneLineWhyItCannotStart) {
+  const struct {
+    const char* options;
+    const char* reason;
+  } cases[] = {{"", "no display"},
+               {"--profile ../out", "profile name"},
+               {"--size 12x", "--size"},
+               {"--data-dir /proc/none", "cannot use the folder"}};
+  for (const auto& c : cases) {
+    Process game("-u DISPLAY -u SDL_VIDEODRIVER WAYLAND_DISPLAY=none " + Game(c.options));
+    EXPECT_EQ(game.Wait(), 1) << c.options;
+    EXPECT_THAT(game.output(), HasSubstr(c.reason));
+    EXPECT_EQ(std::ranges::count(game.output(), '\n'), 1) << game.output();
+  }
+}
+
+}  // namespace
+}  // namespace kestrune
