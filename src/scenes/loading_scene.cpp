@@ -1,9 +1,10 @@
 #include "scenes/loading_scene.h"
 
 #include "engine/widgets/canvas.h"
-#include "engine/widgets/image.h"
 #include "game/menu/loading_screen.h"
 #include "scenes/lasting_managers.h"
+#include "scenes/title_art.h"
+#include "ui/kit.h"
 
 namespace kestrune {
 
@@ -11,15 +12,17 @@ void BuildLoadingScene(Node& root) {
   AddLastingManagers(root);
 
   Node& screen = root.AddChild("LoadingScreen");
-  Node& panel = AddCanvas(screen, "LoadingPanel", 100);
-  panel.AddChild("Backdrop").Stretch().Add<Image>(Sprite(), Hex(0x2A1D5C));
-  Node& bar = panel.AddChild("ProgressBar").Place(anchor::kBottom, {0, 160}, {900, 48});
-  Node& fill = bar.AddChild("Fill");
-  fill.Add<Image>(Sprite(), Hex(0xFFD800));
+  Node& panel = AddCanvas(screen, "LoadingPanel", theme::kLoadingLayer);
+  AddSky(panel);
+  AddLogo(panel, 1180).SetPosition(0, 130);
+
+  Node& progress = panel.AddChild("Progress").Place(anchor::kBottom, {0, 150}, Vec2(0));
+  Label& status = kit::Text(progress, "ProgressText", "", {900, 60}, theme::Body(46, theme::kIndigo));
+  status.node().SetPosition(0, -74);
   screen.Add<LoadingScreen>(LoadingScreen::View{
       .loadingPanel = panel,
-      .progressBar = bar.Add<Slider>(Slider::View{.fill = fill}, 0.f, LoadingScreen::kFullBar),
-      .progressText = panel.AddChild("ProgressText").Place(anchor::kBottom, {0, 90}, {900, 60}).Add<Label>(),
+      .progressBar = kit::Bar(progress, "ProgressBar", 900, LoadingScreen::kFullBar),
+      .progressText = status,
   });
 }
 

@@ -1,12 +1,14 @@
 #include "scenes/menu_scene.h"
 
 #include "engine/widgets/canvas.h"
-#include "engine/widgets/image.h"
+#include "scenes/title_art.h"
 
 namespace kestrune {
 
 void BuildMenuScene(Node& root) {
-  AddCanvas(root, "Home").AddChild("Backdrop").Stretch().Add<Image>(Sprite(), Hex(0x2A1D5C));
+  Node& home = AddCanvas(root, "Home");
+  AddSky(home);
+  AddLogo(home, 1180).SetPosition(0, 130);
 }
 
 }  // namespace kestrune

@@ -1,0 +1,186 @@
+#include "ui/kit.h"
+
+namespace kestrune::kit {
+namespace {
+
+constexpr float kLip = 10;  // The dark edge under a button's face.
+constexpr Rgba kFadedInk{0.7f, 0.75f, 0.75f, 0.55f};
+constexpr float kRowHeight = 96, kRowGap = 10;
+
+struct HueLook {
+  const char* art;
+  Rgba outline;
+};
+
+HueLook LookOf(Hue hue) {
+  constexpr HueLook kLooks[] = {{"kit/button_gold", Hex(0x7A3A00)},
+                                {"kit/button_green", Hex(0x14571C)},
+                                {"kit/button_blue", Hex(0x0D3C86)},
+                                {"kit/button_red", Hex(0x7A1226)},
+                                {"kit/button_purple", Hex(0x2E1A7A)}};
+  return kLooks[static_cast<int>(hue)];
+}
+
+Sprite ButtonArt(Hue hue) { return Sprite(LookOf(hue).art).Sliced({44, 54, 44, 46}); }
+Sprite WellArt() { return Sprite("kit/well").Sliced(Insets::All(30)); }
+
+Node& Sized(Node& parent, std::string name, Vec2 size) { return parent.AddChild(std::move(name)).SetSize(size); }
+
+// Gives a control its face, which lights up under the pointer, sinks when pressed and turns grey when disabled.
+// Returns the node for what is written on it.
+Node& AddFace(Control& control, Hue hue) {
+  Node& face = control.node().AddChild("Face").Stretch();
+  face.Add<Image>(ButtonArt(hue));
+  control.Listen(control.OnStateChanged, [face = Ref(face)](Control::State state) {
+    using enum Control::State;
+    const float light = state == kHovered ? 1.12f : state == kNormal ? 1 : 0.84f;
+    face->Get<Image>()->SetColour({light, light, light, 1});
+    face->Get<Image>()->SetSaturation(state == kDisabled ? 0 : 1);
+    face->SetPosition(0, state == kPressed ? -kLip / 2 : 0);
+    const Rgba ink = state == kDisabled ? kFadedInk : kWhite;
+    for (const Node& mark : face->child(0).children()) mark.Get<Graphic>()->SetColour(ink);
+  });
+  return face.AddChild("Marks").Stretch({.bottom = kLip});
+}
+
+Label& AddCaption(Node& marks, std::string text, Hue hue, float left) {
+  const TextStyle style = theme::Title(marks.Size().y * 0.47f, kWhite, LookOf(hue).outline);
+  return marks.AddChild("Text").Stretch({.left = left, .right = 28}).Add<Label>(style, std::move(text));
+}
+
+}  // namespace
+
+Image& Picture(Node& parent, std::string name, Sprite sprite, Vec2 size) {
+  return Sized(parent, std::move(name), size).Add<Image>(std::move(sprite));
+}
+
+Label& Text(Node& parent, std::string name, std::string text, Vec2 size, const TextStyle& style) {
+  return Sized(parent, std::move(name), size).Add<Label>(style, std::move(text));
+}
+
+Node& Panel(Node& parent, std::string name, Vec2 size) {
+  constexpr float kShadow = 24;
+  Node& panel = Sized(parent, std::move(name), size);
+  panel.Add<Image>(Sprite(), kTransparent).SetBlocksPointer(true);
+  panel.AddChild("Back").Stretch(Insets::All(-kShadow)).Add<Image>(Sprite("kit/panel").Sliced(Insets::All(76)));
+  return panel;
+}
+
+Node& Well(Node& parent, std::string name, Vec2 size) {
+  return Picture(parent, std::move(name), WellArt(), size).node();
+}
+
+DialogParts Dialog(Node& parent, std::string name, std::string title, Vec2 size) {
+  Node& root = parent.AddChild(std::move(name)).Stretch();
+  root.Add<Image>(Sprite(), theme::kDim).SetBlocksPointer(true);
+  Node& card = Panel(root, "Card", size);
+  Node& ribbon = card.AddChild("Ribbon").Place(anchor::kTop, {0, -4}, {std::min(size.x - 80, 780.f), 140});
+  ribbon.Add<Image>(Sprite("kit/ribbon").Sliced({.left = 120, .right = 120}));
+  Node& text = ribbon.AddChild("Title").Stretch({100, 36, 100, 10});
+  return {root, card, text.Add<Label>(theme::Title(60, kWhite, LookOf(Hue::kGold).outline), std::move(title))};
+}
+
+Button& TextButton(Node& parent, std::string name, std::string text, Hue hue, const std::string& icon, Vec2 size) {
+  Button& button = Sized(parent, std::move(name), size).Add<Button>();
+  Node& marks = AddFace(button, hue);
+  const float side = icon.empty() ? 0 : size.y * 0.64f;
+  if (!icon.empty())
+    Picture(marks, "Icon", theme::Icon(icon), {}).node().Place(anchor::kLeft, {24 + side / 2, 0}, Vec2(side));
+  AddCaption(marks, std::move(text), hue, 28 + side);
+  return button;
+}
+
+Button& IconButton(Node& parent, std::string name, const std::string& icon, Hue hue, float side) {
+  Button& button = Sized(parent, std::move(name), Vec2(side)).Add<Button>();
+  Picture(AddFace(button, hue), "Icon", theme::Icon(icon), Vec2(side * 0.62f));
+  return button;
+}
+
+Toggle& Switch(Node& parent, std::string name, bool on) {
+  constexpr Vec2 kSize{140, 72};
+  constexpr float kTravel = (kSize.x - kSize.y) / 2;
+  Node& track = Picture(parent, std::move(name), Sprite("kit/switch_off"), kSize).node();
+  const Ref<Image> lit = Picture(track, "Lit", Sprite("kit/switch_on"), kSize);
+  const Ref<Node> knob = Picture(track, "Knob", Sprite("kit/knob"), Vec2(kSize.y)).node();
+  const auto show = [=](float share) {
+    lit->SetAlpha(share);
+    knob->SetPosition(Lerp(-kTravel, kTravel, share), 0);
+  };
+  show(on);
+  Toggle& toggle = track.Add<Toggle>(on);
+  toggle.Listen(toggle.OnValueChanged, [=](bool now_on) {
+    lit->CancelTweens();
+    lit->TweenValue(lit->colour().a, now_on ? 1.f : 0.f, 0.12f, show).InRealTime();
+  });
+  return toggle;
+}
+
+std::vector<Ref<Toggle>> Tabs(Node& parent, std::string name, const std::vector<std::string>& texts, float width) {
+  Node& row = Well(parent, std::move(name), {width, 100});
+  const float tab_width = (width - 12) / static_cast<float>(texts.size());
+  std::vector<Ref<Toggle>> tabs;
+  for (const std::string& text : texts) {
+    const float x = 6 + tab_width * (static_cast<float>(tabs.size()) + 0.5f);
+    tabs.emplace_back(row.AddChild(text).Place(anchor::kLeft, {x, 0}, {tab_width - 4, 86}).Add<Toggle>(tabs.empty()));
+    AddCaption(AddFace(*tabs.back(), Hue::kPurple), text, Hue::kPurple, 28);
+  }
+  for (const Ref<Toggle>& tab : tabs) {
+    const auto show = [tab](bool on) {
+      const Hue hue = on ? Hue::kGold : Hue::kPurple;
+      const Ref<Label> caption = tab->node().GetBelow<Label>();
+      tab->node().GetBelow<Image>()->SetSprite(ButtonArt(hue));
+      caption->SetStyle(theme::Title(caption->style().size, kWhite, LookOf(hue).outline));
+    };
+    show(tab->on());
+    tab->Listen(tab->OnValueChanged, show);
+    tab->Listen(tab->OnValueChanged, [tab, tabs](bool on) {
+      if (std::ranges::none_of(tabs, &Toggle::on)) return tab->SetOn(true);
+      for (const Ref<Toggle>& other : tabs) {
+        if (on && other != tab) other->SetOn(false);
+      }
+    });
+  }
+  return tabs;
+}
+
+Slider& Bar(Node& parent, std::string name, float width, float max) {
+  constexpr float kHeight = 64, kRim = 10, kCap = (kHeight - 2 * kRim) / 2;
+  Node& bar =
+      Picture(parent, std::move(name), Sprite("kit/bar").Sliced({.left = 32, .right = 32}), {width, kHeight}).node();
+  Node& fill = bar.AddChild("Track").Stretch({kRim + kCap, kRim, kRim + kCap, kRim}).AddChild("Fill");
+  fill.Add<Image>(Sprite("kit/bar_fill").Sliced({.left = kCap, .right = kCap}));
+  Slider& slider = bar.Add<Slider>(Slider::View{fill, {.left = kCap, .right = kCap}}, 0.f, max);
+  slider.SetInteractable(false);
+  return slider;
+}
+
+Label& Badge(Node& parent, std::string name, std::string text) {
+  Node& badge = Picture(parent, std::move(name), Sprite("kit/badge"), Vec2(56)).node();
+  return badge.Add<Label>(theme::Title(32, kWhite, LookOf(Hue::kRed).outline), std::move(text));
+}
+
+TextField& Field(Node& parent, std::string name, std::string placeholder, int character_limit, float width) {
+  Node& field = Well(parent, std::move(name), {width, 92});
+  const auto line = [&](const char* line_name, Rgba colour, std::string text) -> Label& {
+    const TextStyle style{.size = 42, .colour = colour, .horizontal = Align::kStart, .wrap = false};
+    return field.AddChild(line_name).Stretch({.left = 30, .right = 30}).Add<Label>(style, std::move(text));
+  };
+  const TextField::View view{line("Text", kWhite, ""), line("Placeholder", theme::kLilac, std::move(placeholder))};
+  return field.Add<TextField>(view, character_limit);
+}
+
+ScrollView& List(Node& parent, std::string name, Vec2 size) {
+  Node& view = Well(parent, std::move(name), size).AddChild("View").Stretch(Insets::All(12));
+  return view.Add<ScrollView>(view.AddChild("Rows"), ScrollView::Axis::kVertical);
+}
+
+Node& AddRow(ScrollView& list, std::string name) {
+  const float top = static_cast<float>(list.content().child_count()) * (kRowHeight + kRowGap);
+  Node& row = list.content().AddChild(std::move(name));
+  row.Stretch(anchor::kTopLeft, anchor::kTopRight, {.bottom = -top - kRowHeight, .top = top});
+  row.Add<Image>(Sprite("kit/row").Sliced(Insets::All(28)));
+  list.SetContentLength(top + kRowHeight);
+  return row;
+}
+
+}  // namespace kestrune::kit

@@ -1,0 +1,54 @@
+// The pieces that every screen is made from. Each call adds one node of that name to `parent`, centred and sensibly
+// sized, ready to be placed. Icons are named as for theme::Icon. The kit makes no sounds.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/widgets/button.h"
+#include "engine/widgets/image.h"
+#include "engine/widgets/label.h"
+#include "engine/widgets/scroll_view.h"
+#include "engine/widgets/slider.h"
+#include "engine/widgets/text_field.h"
+#include "engine/widgets/toggle.h"
+#include "ui/theme.h"
+
+namespace kestrune::kit {
+
+enum class Hue { kGold, kGreen, kBlue, kRed, kPurple };
+
+Image& Picture(Node& parent, std::string name, Sprite sprite, Vec2 size);
+Label& Text(Node& parent, std::string name, std::string text, Vec2 size, const TextStyle& style = theme::Body());
+
+// It stops the pointer.
+Node& Panel(Node& parent, std::string name, Vec2 size);
+// A dark hollow in a panel.
+Node& Well(Node& parent, std::string name, Vec2 size);
+
+// A panel under a title ribbon, over a veil that keeps the pointer from the rest of `parent`.
+struct DialogParts {
+  Ref<Node> root;
+  Ref<Node> card;
+  Ref<Label> title;
+};
+DialogParts Dialog(Node& parent, std::string name, std::string title, Vec2 size);
+
+Button& TextButton(Node& parent, std::string name, std::string text, Hue hue, const std::string& icon = {},
+                   Vec2 size = {370, 112});
+Button& IconButton(Node& parent, std::string name, const std::string& icon, Hue hue = Hue::kPurple, float side = 104);
+Toggle& Switch(Node& parent, std::string name, bool on);
+// A row of which exactly one is on, at first the first. Each is named by its text, and their parent is the new node.
+std::vector<Ref<Toggle>> Tabs(Node& parent, std::string name, const std::vector<std::string>& texts, float width);
+
+// A progress bar from 0 to `max`.
+Slider& Bar(Node& parent, std::string name, float width, float max = 1);
+// A small count, for the corner of something.
+Label& Badge(Node& parent, std::string name, std::string text);
+TextField& Field(Node& parent, std::string name, std::string placeholder, int character_limit, float width);
+
+// Rows that scroll in a well, which is the new node.
+ScrollView& List(Node& parent, std::string name, Vec2 size);
+Node& AddRow(ScrollView& list, std::string name);
+
+}  // namespace kestrune::kit
