@@ -1,0 +1,62 @@
+#include <benchmark/benchmark.h>
+
+#include "engine/headless/headless_ports.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/canvas.h"
+#include "engine/widgets/image.h"
+#include "engine/widgets/label.h"
+#include "engine/world/animator.h"
+#include "support/virtual_display.h"
+
+namespace kestrune {
+namespace {
+
+Routine Sway(Ref<Node> node) {
+  while (true) co_await Over(1, [&](float t) { node->SetPosition(t, 0); });
+}
+
+// In each of the three ways in turn.
+void Animate(Node& node, int way) {
+  if (way == 0) node.ScaleTo(2, 1).Eased(EaseInOutSine).PingPong();
+  if (way == 1) node.Run(Sway(node));
+  if (way != 2) return;
+  const AnimationState spin{"Spin", 1, true, [](Seconds t, auto pose) { pose[0].turn.z = 360 * t; }};
+  node.Add<Animator>(std::make_shared<const std::vector<AnimationState>>(1, spin), std::vector<Ref<Node>>{node});
+}
+
+// 2,000 nodes, 50 of them animated. The aim is under 30 microseconds.
+void HeadlessFrame(benchmark::State& state) {
+  HeadlessPorts ports;
+  Device device(ports.ports(), 1);
+  const Device::Scope scope(device);
+  Node& canvas = AddCanvas(Scenes().root(), "Canvas");
+  for (int i = 0; i < 500; ++i) {
+    Node& button = canvas.AddChild("Button").Add<Button>().node();
+    button.AddChild("Face").Add<Image>();
+    button.AddChild("Icon").Add<Image>();
+    button.AddChild("Text").Add<Label>(TextStyle{}, "Text");
+    if (i % 10 == 0) Animate(button, i % 3);
+  }
+  for (auto _ : state) device.Tick(1.f / 60);
+}
+BENCHMARK(HeadlessFrame)->Unit(benchmark::kMicrosecond);
+
+// A fresh install under Xvfb, with no shader cache. The aim is under a second.
+void LaunchToFirstFrame(benchmark::State& state) {
+  const VirtualDisplay display;
+  for (auto _ : state) {
+    const TemporaryFolder data;
+    const auto launched = std::chrono::steady_clock::now();
+    const Process game(display.Setting() + "MESA_SHADER_CACHE_DISABLE=true " KESTRUNE_PROGRAM " --data-dir " +
+                       data.path().string());
+    const auto drawn = [&] {
+      return ReadFile(data / "profiles/default/kestrune.log").find("First frame") != std::string::npos;
+    };
+    if (!Eventually(drawn)) state.SkipWithError("the game drew nothing");
+    state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - launched).count());
+  }
+}
+BENCHMARK(LaunchToFirstFrame)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace kestrune

@@ -1,0 +1,34 @@
+// kestrune-sim: plays the real game without a window, for development.
+
+#include <CLI/CLI.hpp>
+#include <iostream>
+
+#include "desktop/window_size.h"
+#include "sim/drive.h"
+#include "sim/tour.h"
+
+int main(int argc, char** argv) try {
+  using namespace kestrune;
+  sim::SimulatorOptions options;
+  std::string size = kUsualWindowSize, folder;
+
+  CLI::App app("Plays Kestrune by taps on simulated phones, on a virtual clock.", "kestrune-sim");
+  app.require_subcommand(1);
+  CLI::App* const drive = app.add_subcommand("drive", "Follow commands from standard input");
+  drive->footer("Commands, one to a line:\n" + sim::DriveCommands());
+  CLI::App* const tour = app.add_subcommand("tour", "Save a picture of every screen, panel and big effect");
+  tour->add_option("DIR", folder, "Where to put them")->required();
+  for (CLI::App* command : {drive, tour}) {
+    command->add_option("--seed", options.seed, "The same seed gives the same run")->capture_default_str();
+    command->add_option("--size", size, "The size of the screen")->type_name("WxH")->capture_default_str();
+  }
+  CLI11_PARSE(app, argc, argv);
+
+  options.pixels = ParseWindowSize(size);
+  sim::Simulator simulator(options);
+  if (*drive) sim::Drive(simulator, std::cin, std::cout);
+  if (*tour) sim::Tour(simulator, folder, std::cout);
+} catch (const std::exception& error) {
+  std::cerr << "kestrune-sim: " << error.what() << '\n';
+  return 1;
+}
