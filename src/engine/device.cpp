@@ -39,10 +39,10 @@ Device& Device::Current() {
 void Device::Tick(Seconds elapsed) {
   const Scope scope(*this);
   clock_.BeginFrame(elapsed);
+  input_.BeginFrame();
   scenes_->Advance();
   lifecycle_.RunStarts();
 
-  input_.BeginFrame();
   ports_.http.Poll();
   Guarded("a poll", [this] { OnPoll(); });
   dispatcher_.Drain();

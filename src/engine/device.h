@@ -55,7 +55,7 @@ class Device {
   // Throws when there is none.
   static Device& Current();
 
-  // Runs one frame, `elapsed` after the last: a scene load, input, the network and the dispatcher, Starts, fixed steps,
+  // Runs one frame, `elapsed` after the last: input, a scene load, the network and the dispatcher, Starts, fixed steps,
   // updates, routines, delayed calls, tweens, end-of-frame waits, and the storing of preferences.
   void Tick(Seconds elapsed);
   // Lists what is to be seen now.
@@ -66,7 +66,7 @@ class Device {
   // Quits in good order. No frame may follow.
   void Shutdown();
 
-  // Raised every frame just after the input is read: the time to deliver what has come from outside.
+  // Raised every frame before the fixed steps: the time to deliver what has come from outside.
   Event<> OnPoll;
   // Raised when the size of the screen has changed.
   Event<> OnResize;

@@ -84,6 +84,10 @@ void Node::TearDown() {
   for (Node* node : nodes) node->dying_ = true;
   // Everything stays usable until the last callback has run, so they need not care who goes first.
   RefreshShown();
+  // When this is called from the middle of a hiding, some are hidden already but have not been told yet.
+  for (Node* node : nodes) {
+    for (Behaviour& behaviour : node->behaviours()) behaviour.Sync();
+  }
   for (Node* node : nodes) {
     node->StopRoutines();
     for (Behaviour& behaviour : node->behaviours()) {

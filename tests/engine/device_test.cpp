@@ -82,6 +82,28 @@ TEST_F(Devices, ASceneWakesWholeBeforeAnythingStartsAndLoadsAreDeferred) {
   EXPECT_THROW(Scenes().Load("Three"), std::out_of_range);
 }
 
+TEST_F(Devices, ARowDestroyedWhileItsListIsBeingHiddenIsDisabledFirst) {
+  struct List : Behaviour {
+    void OnDisable() override { node().child(0).Destroy(); }
+  };
+  Node& list = NewNode();
+  list.Add<List>();
+  list.AddChild("row").Add<Recorder>(record);
+  list.SetActive(false);
+  EXPECT_EQ(record, "row.awake row.enable row.disable row.destroy ");
+}
+
+TEST_F(Devices, ANewSceneDoesNotSeeThePressOfTheFrameBefore) {
+  struct Reader : Behaviour {
+    void Start() override { EXPECT_FALSE(Input().PointerWentDown()); }
+  };
+  Scenes().Add("One", [](Node& root) { root.Add<Reader>(); });
+  device.input().Push(input::PointerPressed{Vec2(5)});
+  RunFrames();
+  Scenes().Load(0);
+  RunFrames();
+}
+
 TEST_F(Devices, ALaterCopyOfALastingManagerDestroysItself) {
   Scenes().Add("One", [](Node& root) { root.AddChild("Manager").Add<Lasting>(); });
   Scenes().Load(0);
