@@ -65,7 +65,8 @@ class Owner {
   std::shared_ptr<const bool> life() const { return alive_; }
 
  protected:
-  // Ends everything this owner and its parts own, ahead of the destructor.
+  // Ends everything this owner and its parts own, ahead of the destructor. ~Owner is too late for a routine whose
+  // clean-up uses members of the derived class: one that can be deleted while its whole lives calls this first.
   void Die();
 
  private:

@@ -1,6 +1,7 @@
 // Routines: coroutines that wait across frames. Owner::Run starts one, and it runs at once up to its first wait.
 // `co_await Another()` runs a second routine inside the first, which goes on in the frame in which that one ends and
-// receives what it throws. Take parameters by value: the caller's are gone by the next frame.
+// receives what it throws. Take parameters by value: the caller's are gone by the next frame. If a routine is a member
+// of one Owner and runs for another, its wait throws DeadReference when the first is destroyed.
 //
 //   Routine Toast::Show(std::string text) {
 //     label_->SetText(std::move(text));
@@ -15,6 +16,7 @@
 
 #include <coroutine>
 #include <exception>
+#include <memory>
 #include <type_traits>
 #include <utility>
 
@@ -32,6 +34,12 @@ class [[nodiscard]] Routine {
   using Handle = std::coroutine_handle<promise_type>;
 
   struct promise_type {
+    promise_type() = default;
+    // The compiler picks this one for a member function of an Owner.
+    template <class Self>
+    requires requires(Self& self) { self.life(); }
+    explicit promise_type(Self& self, auto&...) : self_alive(self.life()) {}
+
     Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
     std::suspend_always initial_suspend() noexcept { return {}; }
     std::suspend_always final_suspend() noexcept { return {}; }
@@ -42,6 +50,7 @@ class [[nodiscard]] Routine {
     Waiter* waiter = nullptr;
     Handle inner;
     std::exception_ptr error;
+    std::shared_ptr<const bool> self_alive;
   };
 
   // What `co_await routine` makes of a routine.

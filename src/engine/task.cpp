@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/log.h"
+#include "engine/ref.h"
 
 namespace kestrune {
 
@@ -14,7 +15,13 @@ void RoutineTask::Advance(bool frame_is_ending) {
   for (bool first = true; !ended() && !routine_.handle_.done(); first = false) {
     const Routine::Handle current = Innermost();
     if (Waiter* waiter = current.promise().waiter) {
-      if (waiter->EndsWithFrame() != (first && frame_is_ending) || !WaitIsOver(*waiter) || ended()) break;
+      if (Orphaned()) {
+        // In either pass, so that it unwinds before the object's memory goes at the end of the frame.
+        if (!first) break;
+        waiter->error_ = std::make_exception_ptr(DeadReference());
+      } else if (waiter->EndsWithFrame() != (first && frame_is_ending) || !WaitIsOver(*waiter) || ended()) {
+        break;
+      }
     }
     current.promise().waiter = nullptr;
     current.promise().inner = nullptr;
@@ -41,6 +48,13 @@ Routine::Handle RoutineTask::Innermost() const {
   Routine::Handle current = routine_.handle_;
   while (current.promise().inner && !current.promise().inner.done()) current = current.promise().inner;
   return current;
+}
+
+bool RoutineTask::Orphaned() const {
+  for (Routine::Handle routine = routine_.handle_; routine; routine = routine.promise().inner) {
+    if (const auto& alive = routine.promise().self_alive; alive && !*alive) return true;
+  }
+  return false;
 }
 
 bool RoutineTask::WaitIsOver(Waiter& waiter) {

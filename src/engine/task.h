@@ -40,6 +40,8 @@ class RoutineTask final : public Task {
 
  private:
   Routine::Handle Innermost() const;
+  // Whether the routine, or one that it awaits, is a member of an object that has been destroyed.
+  bool Orphaned() const;
   static bool WaitIsOver(Waiter& waiter);
 
   Routine routine_;

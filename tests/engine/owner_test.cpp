@@ -69,6 +69,25 @@ TEST_F(Owners, NothingRunsAgainOnceItsOwnerIsDestroyedEvenFromInside) {
   }
 }
 
+TEST_F(Owners, AwaitingARoutineOfAnObjectThatIsThenDestroyedThrows) {
+  struct Walker : Behaviour {
+    Routine Walk(int& steps) {
+      const Finally stop([&] { walking = false; });
+      for (walking = true; walking; ++steps) co_await NextFrame();
+    }
+    bool walking = false;
+  };
+  const Ref<Walker> walker = NewNode().Add<Walker>();
+  int steps = 0;
+  Owner watcher;
+  const Job job = watcher.Run([&]() -> Routine { co_await walker->Walk(steps); });
+  watcher.After(0, [&] { walker->node().Destroy(); });
+  RunFrames(3);
+  EXPECT_EQ(steps, 1);
+  EXPECT_FALSE(job.running());
+  EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("destroyed object")));
+}
+
 TEST_F(Owners, ADestroyedOwnerStartsNothing) {
   Node& node = NewNode();
   node.Destroy();
