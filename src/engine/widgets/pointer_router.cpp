@@ -86,11 +86,11 @@ void PointerRouter::Route() {
   last_look_ = Time::RealNow();
 
   // A press does not outlast its control being hidden or disabled, even for a moment.
-  if (pressed_ && !pressed_->pressed_) pressed_ = {};
+  if (pressed_ && !pressed_->pressed_) pressed_ = under_press_ = {};
   Hover(ControlAt(point));
   if (input.PointerWentDown()) {
     Press(point);
-  } else if (pressed_) {
+  } else if (under_press_) {
     Drag(point);
   }
   if (input.PointerWentUp()) Release();
@@ -108,6 +108,7 @@ void PointerRouter::Hover(Ref<Control> control) {
 
 void PointerRouter::Press(Vec2 point) {
   pressed_ = hovered_ && hovered_->interactable() ? hovered_ : Ref<Control>();
+  under_press_ = hovered_;
   pressed_at_ = point;
   Select(pressed_);
   if (pressed_) pressed_->Point(true, true);
@@ -118,16 +119,18 @@ void PointerRouter::Drag(Vec2 point) {
   const Vec2 moved = point - pressed_at_;
   if (glm::length(moved) > kDragThreshold) {
     const auto wants = [&](const Control& control) { return control.interactable() && control.TakesDrag(moved); };
-    if (const Ref<Control> taker = Nearest(pressed_->node(), wants); taker && taker != pressed_) {
-      std::exchange(pressed_, taker)->Point(false, false);
+    if (const Ref<Control> taker = Nearest(under_press_->node(), wants); taker && taker != pressed_) {
+      under_press_ = taker;
+      if (const Ref<Control> old = std::exchange(pressed_, taker)) old->Point(false, false);
       taker->Point(false, true);
       taker->OnPress(pressed_at_);
     }
   }
-  pressed_->OnDrag(point);
+  if (pressed_) pressed_->OnDrag(point);
 }
 
 void PointerRouter::Release() {
+  under_press_ = {};
   const Ref<Control> released = std::exchange(pressed_, {});
   if (released) released->Point(released == hovered_, false);
   if (released) released->OnRelease(released == hovered_);

@@ -38,6 +38,7 @@ class PointerRouter {
   Subscription polling_;
   std::vector<Ref<Canvas>> canvases_;
   Ref<Control> hovered_, pressed_, selected_;
+  Ref<Control> under_press_;  // Unlike pressed_, also a disabled one: the list that it is in can still be dragged.
   Vec2 pressed_at_{0};
   Vec2 last_point_{-1};
   Instant last_look_ = 0;

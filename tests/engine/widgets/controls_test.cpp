@@ -78,7 +78,8 @@ TEST_F(Controls, AScrollViewClipsAndTakesADragFromItsButtons) {
   Node& view = canvas.AddChild("View").SetSize({400, 400});
   Node& content = view.AddChild("Content").SetSize({0, 1400});
   ScrollView& scroll = view.Add<ScrollView>(content, ScrollView::Axis::kVertical);
-  AddButton(content, "row").node().Stretch();
+  Button& row = AddButton(content, "row");
+  row.node().Stretch();
   Click(kMiddle - Vec2(0, 300));
   EXPECT_EQ(Clicked(), "row");
   EXPECT_EQ(scroll.position(), 1);
@@ -94,6 +95,11 @@ TEST_F(Controls, AScrollViewClipsAndTakesADragFromItsButtons) {
   Send(input::WheelTurned{-50});
   RunFor(2);
   EXPECT_EQ(content.WorldRect().min, view.WorldRect().min);
+
+  row.SetInteractable(false);
+  Send(input::PointerPressed{kMiddle});
+  Send(input::PointerMoved{kMiddle - Vec2(0, 100)});
+  EXPECT_NEAR(scroll.position(), 0.1f, 1e-4) << "a disabled button does not hold the list still";
 }
 
 TEST_F(Controls, ASliderFollowsThePointerWithinItsRange) {
