@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "desktop/render/cairo_surface.h"
+#include "engine/utf8.h"
 
 namespace kestrune {
 namespace {
@@ -16,6 +17,8 @@ constexpr float kCaretWidth = 0.07f;
 
 constexpr float kShrinkStep = 0.94f;
 constexpr int kLargestSide = 4096;
+// Text from the network can be of any length. Laying out much more stalls the frame and overflows Pango's integers.
+constexpr int kMostCharacters = 4000;
 
 int ToPango(float pixels) { return static_cast<int>(std::lround(pixels * PANGO_SCALE)); }
 float FromPango(int units) { return static_cast<float>(units) / PANGO_SCALE; }
@@ -113,6 +116,8 @@ class Layout {
         pango_attr_list_insert(attributes.get(), attribute);
       }
     }
+    joined.resize(CharacterOffset(joined, kMostCharacters));
+    std::erase_if(sprites, [&](const auto& sprite) { return sprite.first >= std::ssize(joined); });
     pango_layout_set_text(get(), joined.data(), static_cast<int>(joined.size()));
     pango_layout_set_attributes(get(), attributes.get());
   }

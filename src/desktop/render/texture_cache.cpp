@@ -7,6 +7,9 @@ constexpr int kPageSide = 2048;
 constexpr glm::ivec2 kLargestShared{1024, 400};
 constexpr int kSparePages = 2;
 constexpr std::uint64_t kFramesKept = 600;
+constexpr std::int64_t kMostIdlePixels = 16 << 20;  // Of pictures too large to share a page.
+
+bool FitsPage(glm::ivec2 size) { return glm::all(glm::lessThanEqual(size, kLargestShared)); }
 
 // In OpenGL's channel order, with the edge repeated once all round so that sampling never reaches a neighbour.
 std::vector<std::uint32_t> WithBorder(const Bitmap& bitmap) {
@@ -34,22 +37,29 @@ void TextureCache::BeginFrame() {
   ++frame_;
   if (pages_needed_ == 0) pages_needed_ = pages_made_;
   if (pages_made_ > pages_needed_ + kSparePages) {
-    std::erase_if(pictures_,
-                  [](const auto& entry) { return glm::all(glm::lessThanEqual(entry.second.size, kLargestShared)); });
+    std::erase_if(pictures_, [](const auto& entry) { return FitsPage(entry.second.size); });
     page_.reset();
     pages_made_ = pages_needed_ = 0;
   }
-  std::erase_if(pictures_, [this](const auto& entry) {
-    const auto& [key, picture] = entry;
-    // Large pictures go at once when they are not drawn: dragging a window's edge makes a new one in every frame.
-    const bool large = picture.size.x * picture.size.y > kLargestShared.x * kLargestShared.y;
-    return frame_ - picture.last_used > (large ? 2 : kFramesKept);
+  DropIdle();
+}
+
+void TextureCache::DropIdle() {
+  // Dragging a window's edge makes new large pictures in every frame, so their age alone is not limit enough.
+  const auto large_and_idle = [this](const Picture& p) { return !FitsPage(p.size) && frame_ - p.last_used > 1; };
+  std::int64_t idle_pixels = 0;
+  for (const auto& [key, picture] : pictures_) {
+    if (large_and_idle(picture)) idle_pixels += picture.size.x * picture.size.y;
+  }
+  std::erase_if(pictures_, [&](const auto& entry) {
+    const Picture& picture = entry.second;
+    return frame_ - picture.last_used > kFramesKept || (idle_pixels > kMostIdlePixels && large_and_idle(picture));
   });
 }
 
 TextureCache::Picture TextureCache::Upload(const Bitmap& bitmap) {
   const glm::ivec2 size = bitmap.size + 2;
-  const bool shared = glm::all(glm::lessThanEqual(bitmap.size, kLargestShared));
+  const bool shared = FitsPage(bitmap.size);
   const glm::ivec2 corner = shared ? Allocate(size) : glm::ivec2(0);
   const auto texture = shared ? page_ : std::make_shared<gl::Texture>(gl::MakeTexture(GL_RGBA8, size));
   glBindTexture(GL_TEXTURE_2D, *texture);

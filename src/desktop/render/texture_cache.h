@@ -36,6 +36,7 @@ class TextureCache {
   void BeginFrame();
 
  private:
+  void DropIdle();
   Picture Upload(const Bitmap& bitmap);
   // Finds room on the current page, or on a new one.
   glm::ivec2 Allocate(glm::ivec2 size);

@@ -1,6 +1,7 @@
 #include <set>
 
 #include "desktop/render/offscreen.h"
+#include "desktop/render/texture_cache.h"
 #include "engine/widgets/clip.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
@@ -94,12 +95,30 @@ TEST_F(Rendering, TextIsCentredAndStaysInsideItsRectangleHoweverLong) {
   Render();
   EXPECT_LT(glm::distance(Ink().centre(), kMiddle), 3 * kUnitsPerPixel);
 
-  for (const std::string& text : {std::string(500, 'W'), std::string("one two three four five six seven eight nine")}) {
+  const std::string texts[] = {std::string(500, 'W'), "one two three four five six seven eight nine",
+                               "WWWWWWWWWW\n1\n2\n3\n4\n5\n6\n7\n8", std::string(1'000'000, 'W')};
+  for (const std::string& text : texts) {
     label.SetText(text);
     Render();
-    EXPECT_EQ(Ink().Intersection(node.WorldRect()), Ink()) << text;
-    EXPECT_GT(Ink().size().x, 400) << text;
+    EXPECT_EQ(Ink().Intersection(node.WorldRect()), Ink()) << text.size();
+    EXPECT_GT(Ink().size().x, 400) << text.size();
   }
+}
+
+TEST_F(Rendering, ALargePictureSurvivesBeingHiddenButLeftoversDoNotPileUp) {
+  TextureCache cache;
+  const auto draw_frame = [&](const std::string& name, glm::ivec2 size) {
+    cache.BeginFrame();
+    return std::weak_ptr(cache.Get({.art = name}, [&] { return Bitmap(size); }).texture);
+  };
+  const auto backdrop = draw_frame("backdrop", {1280, 720});
+  const auto banner = draw_frame("banner", {1100, 360});
+  for (int frame = 0; frame < 10; ++frame) cache.BeginFrame();
+  EXPECT_FALSE(backdrop.expired());
+
+  // A window's edge is dragged.
+  for (int frame = 0; frame < 60; ++frame) draw_frame(std::to_string(frame), {1100, 360});
+  EXPECT_TRUE(banner.expired());
 }
 
 TEST_F(Rendering, MeshesAreLitShadowedAndFadedWhereTheCameraSaysTheyAre) {
