@@ -24,6 +24,7 @@ void BuildToy(Node& root) {
   button("Count", 0, [] { Prefs().SetInt("count", Prefs().GetInt("count") + 1); });
   button("Roll", 400, [] { Prefs().SetInt("roll", Rng().Range(0, 1'000'000)); });
   button("Break", 800, [] { Log::Error("it broke"); });
+  kit::Text(button("Quiet", 0).node().SetPosition(0, 300).AddChild("Note").SetActive(false), "Text", "Unseen", {}, {});
   button("Hidden", 0).SetActive(false);
   button("Far", 3000);
   button("Off", -400).SetInteractable(false);
@@ -70,7 +71,7 @@ TEST(Driving, StopsAtWhatAPlayerCouldNotDo) {
       {"tap Hidden", "is hidden"},   {"tap Far", "is off screen"},      {"tap Under", "is covered by Toy/Lid"},
       {"tap Off", "is disabled"},    {"tap Nothing", "nothing to tap"}, {"tap Break", "it broke"},
       {"kill\ntap Count", "line 2"}, {"wait soon", "not a number"},     {"wait", "wait SECONDS"},
-      {"dance", "no such command"},
+      {"dance", "no such command"},  {"tap Unseen", "nothing to tap"},
   };
   for (const auto& [script, reason] : cases) {
     EXPECT_THAT(Play(script + std::string("\nscreen")),

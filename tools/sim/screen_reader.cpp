@@ -61,7 +61,9 @@ std::string CoveredBy(const Ref<Node>& cover) { return cover ? "covered by " + c
 Target ControlTarget(Control& control) {
   Target target{control.node()};
   Visit(control.node(), [&](Node& node) {
-    if (std::string text = ReadableText(node); !text.empty() && node.active()) target.texts.push_back(std::move(text));
+    // A hidden control keeps its texts, so that a tap on one can be told why it failed.
+    const bool counts = control.node().shown() ? node.shown() : node.active();
+    if (std::string text = ReadableText(node); !text.empty() && counts) target.texts.push_back(std::move(text));
   });
   if (!control.interactable()) target.obstacle = "disabled";
   if (!control.enabled() || !control.node().shown()) target.obstacle = "hidden";
