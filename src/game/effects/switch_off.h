@@ -12,6 +12,7 @@ class DeactivateEffect : public Behaviour {
 
  private:
   void OnEnable() override {
+    CancelCalls();  // What is left of an earlier showing would cut this one short.
     After(deactivateTime_, [this] { Deactivate(); });
   }
   void Deactivate() const { SetActive(false); }

@@ -45,6 +45,12 @@ TEST_F(Effects, SwitchThemselvesOffAfterEachShowingInGameTime) {
     EXPECT_FALSE(quick.active());
   }
   EXPECT_FALSE(slow.active());
+
+  quick.SetActive(true);
+  RunFor(0.5f);
+  quick.SetActive(false).SetActive(true);
+  RunFor(0.9f);
+  EXPECT_TRUE(quick.active()) << "a restarted effect gets its whole time";
 }
 
 TEST_F(Effects, TheCoverHoldsThenFades) {
