@@ -3,6 +3,7 @@
 #include <chrono>
 #include <thread>
 
+#include "desktop/render/gl.h"
 #include "engine/device.h"
 #include "engine/frame.h"
 #include "engine/http.h"
@@ -110,6 +111,10 @@ glm::ivec2 GameWindow::Pixels() const {
 }
 
 std::int64_t GameWindow::UtcSeconds() { return std::chrono::system_clock::to_time_t(std::chrono::system_clock::now()); }
+
+std::string GameWindow::Description() {
+  return fmt::format("Desktop{}{}", SDL_GetPlatform(), reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+}
 
 std::string GameWindow::ClipboardText() { return CHandle<char, SDL_free>(SDL_GetClipboardText()).get(); }
 

@@ -21,6 +21,7 @@ class GameWindow final : public Host {
   void Run(Device& device);
 
   std::int64_t UtcSeconds() override;
+  std::string Description() override;
   std::string ClipboardText() override;
   void SetClipboardText(std::string_view text) override;
   bool OpenUrl(std::string_view url) override;

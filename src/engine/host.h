@@ -15,6 +15,8 @@ class Host {
   virtual ~Host() = default;
 
   virtual std::int64_t UtcSeconds() = 0;
+  // The kind of machine, its operating system and its graphics device.
+  virtual std::string Description() = 0;
 
   virtual std::string ClipboardText() = 0;
   virtual void SetClipboardText(std::string_view text) = 0;

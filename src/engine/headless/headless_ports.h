@@ -84,6 +84,7 @@ class MemoryHttpClient final : public HttpClient {
 class HeadlessHost final : public Host {
  public:
   std::int64_t UtcSeconds() override { return static_cast<std::int64_t>(utc); }
+  std::string Description() override { return "headless"; }
   std::string ClipboardText() override { return clipboard; }
   void SetClipboardText(std::string_view text) override { clipboard = text; }
   bool OpenUrl(std::string_view url) override;

@@ -1,0 +1,53 @@
+// The seven days of rewards for coming back, and how far the player's streak has come.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "game/records/invalid_record.h"
+
+namespace kestrune {
+
+struct DailyReward {
+  enum class Status { kLocked, kClaimable, kClaimed };
+
+  void Fields(auto field) {
+    field("day", day);
+    field("status", status);
+    field("reward", reward);
+  }
+  void Validate() const { Require(InRange(status, Status::kLocked, Status::kClaimed), "a day is in no known state"); }
+
+  int day = 0;
+  Status status = Status::kLocked;
+  int reward = 0;
+};
+
+struct DailyRewardData {
+  static constexpr int kDays = 7;
+
+  // All locked, paying 50 coins on the first day and 25 more on each after it.
+  void GenerateDailyRewards() {
+    rewards.clear();
+    for (int day = 1; day <= kDays; ++day) rewards.push_back({.day = day, .reward = 25 + 25 * day});
+  }
+
+  void Fields(auto field) {
+    field("rewards", rewards);
+    field("currentday", currentday);
+    field("lastClaimTimestamp", lastClaimTimestamp);
+    field("lastResetTimestamp", lastResetTimestamp);
+  }
+  void Validate() const {
+    Require(rewards.empty() || std::ssize(rewards) == kDays, "the week does not have seven days");
+    for (int i = 0; i < std::ssize(rewards); ++i) Require(rewards[i].day == i + 1, "the days are out of order");
+    Require(InRange(currentday, 0, kDays), "the streak is on no day of the week");
+  }
+
+  std::vector<DailyReward> rewards;
+  int currentday = 0;  // 0 until the streak begins.
+  std::int64_t lastClaimTimestamp = 0;
+  std::int64_t lastResetTimestamp = 0;
+};
+
+}  // namespace kestrune
