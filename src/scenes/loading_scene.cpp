@@ -16,9 +16,9 @@ void BuildLoadingScene(Node& root) {
   AddSky(panel);
   AddLogo(panel, 1180).SetPosition(0, 130);
 
-  Node& progress = panel.AddChild("Progress").Place(anchor::kBottom, {0, 150}, Vec2(0));
+  Node& progress = panel.AddChild("Progress").Place(anchor::kBottom, {0, 132}, Vec2(0));
   Label& status = kit::Text(progress, "ProgressText", "", {900, 60}, theme::Body(46, theme::kIndigo));
-  status.node().SetPosition(0, -74);
+  status.node().SetPosition(0, -70);
   screen.Add<LoadingScreen>(LoadingScreen::View{
       .loadingPanel = panel,
       .progressBar = kit::Bar(progress, "ProgressBar", 900, LoadingScreen::kFullBar),

@@ -16,10 +16,10 @@ void AddIslands(Node& sky) {
     Vec2 anchor;
     float side;
     Seconds bob;
-  } islands[] = {{"title/island_temple", {0.12f, 0.76f}, 330, 3.4f},
-                 {"title/island_castle", {0.88f, 0.77f}, 330, 2.9f},
-                 {"title/island_longhouse", {0.135f, 0.35f}, 440, 3.9f},
-                 {"title/island_tower", {0.865f, 0.37f}, 440, 3.2f}};
+  } islands[] = {{"title/island_temple", {0.12f, 0.79f}, 330, 3.4f},
+                 {"title/island_castle", {0.88f, 0.79f}, 330, 2.9f},
+                 {"title/island_longhouse", {0.125f, 0.39f}, 440, 3.9f},
+                 {"title/island_tower", {0.885f, 0.39f}, 440, 3.2f}};
   for (const auto& [art, anchor, side, bob] : islands) {
     Node& island = sky.AddChild("Island").Place(anchor, Vec2(0), Vec2(side));
     island.Add<Image>(Sprite(art));
@@ -56,9 +56,9 @@ void AddSky(Node& parent) {
           .colours = {kWhite, Hex(0xFFE98A)},
           .fade_in = 0.4f,
       });
-  AddCloudBank(sky, 150, Hex(0xE3C4F5), -560, 70);
+  AddCloudBank(sky, 200, Hex(0xE3C4F5), -560, 70);
   AddIslands(sky);
-  AddCloudBank(sky, 50, kWhite, 260, 26);
+  AddCloudBank(sky, 110, kWhite, 260, 26);
 }
 
 Node& AddLogo(Node& parent, float width) {

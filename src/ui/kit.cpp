@@ -1,52 +1,17 @@
 #include "ui/kit.h"
 
+#include "ui/face.h"
+
 namespace kestrune::kit {
 namespace {
 
-constexpr float kLip = 10;  // The dark edge under a button's face.
-constexpr Rgba kFadedInk{0.7f, 0.75f, 0.75f, 0.55f};
 constexpr float kRowHeight = 96, kRowGap = 10;
 
-struct HueLook {
-  const char* art;
-  Rgba outline;
-};
-
-HueLook LookOf(Hue hue) {
-  constexpr HueLook kLooks[] = {{"kit/button_gold", Hex(0x7A3A00)},
-                                {"kit/button_green", Hex(0x14571C)},
-                                {"kit/button_blue", Hex(0x0D3C86)},
-                                {"kit/button_red", Hex(0x7A1226)},
-                                {"kit/button_purple", Hex(0x2E1A7A)}};
-  return kLooks[static_cast<int>(hue)];
-}
-
-Sprite ButtonArt(Hue hue) { return Sprite(LookOf(hue).art).Sliced({44, 54, 44, 46}); }
 Sprite WellArt() { return Sprite("kit/well").Sliced(Insets::All(30)); }
 
+Hue TabHue(bool on) { return on ? Hue::kGold : Hue::kPurple; }
+
 Node& Sized(Node& parent, std::string name, Vec2 size) { return parent.AddChild(std::move(name)).SetSize(size); }
-
-// Gives a control its face, which lights up under the pointer, sinks when pressed and turns grey when disabled.
-// Returns the node for what is written on it.
-Node& AddFace(Control& control, Hue hue) {
-  Node& face = control.node().AddChild("Face").Stretch();
-  face.Add<Image>(ButtonArt(hue));
-  control.Listen(control.OnStateChanged, [face = Ref(face)](Control::State state) {
-    using enum Control::State;
-    const float light = state == kHovered ? 1.12f : state == kNormal ? 1 : 0.84f;
-    face->Get<Image>()->SetColour({light, light, light, 1});
-    face->Get<Image>()->SetSaturation(state == kDisabled ? 0 : 1);
-    face->SetPosition(0, state == kPressed ? -kLip / 2 : 0);
-    const Rgba ink = state == kDisabled ? kFadedInk : kWhite;
-    for (const Node& mark : face->child(0).children()) mark.Get<Graphic>()->SetColour(ink);
-  });
-  return face.AddChild("Marks").Stretch({.bottom = kLip});
-}
-
-Label& AddCaption(Node& marks, std::string text, Hue hue, float left) {
-  const TextStyle style = theme::Title(marks.Size().y * 0.47f, kWhite, LookOf(hue).outline);
-  return marks.AddChild("Text").Stretch({.left = left, .right = 28}).Add<Label>(style, std::move(text));
-}
 
 }  // namespace
 
@@ -56,6 +21,10 @@ Image& Picture(Node& parent, std::string name, Sprite sprite, Vec2 size) {
 
 Label& Text(Node& parent, std::string name, std::string text, Vec2 size, const TextStyle& style) {
   return Sized(parent, std::move(name), size).Add<Label>(style, std::move(text));
+}
+
+Label& Title(Node& parent, std::string name, std::string text, Vec2 size, Rgba colour) {
+  return Text(parent, std::move(name), std::move(text), size, theme::Title(size.y * 0.66f, colour));
 }
 
 Node& Panel(Node& parent, std::string name, Vec2 size) {
@@ -82,17 +51,16 @@ DialogParts Dialog(Node& parent, std::string name, std::string title, Vec2 size)
 
 Button& TextButton(Node& parent, std::string name, std::string text, Hue hue, const std::string& icon, Vec2 size) {
   Button& button = Sized(parent, std::move(name), size).Add<Button>();
-  Node& marks = AddFace(button, hue);
+  Face& face = Face::AddTo(button, Face::Shape::kOblong, hue);
   const float side = icon.empty() ? 0 : size.y * 0.64f;
-  if (!icon.empty())
-    Picture(marks, "Icon", theme::Icon(icon), {}).node().Place(anchor::kLeft, {24 + side / 2, 0}, Vec2(side));
-  AddCaption(marks, std::move(text), hue, 28 + side);
+  if (!icon.empty()) face.AddIcon(icon, side).Place(anchor::kLeft, {24 + side / 2, 0}, Vec2(side));
+  face.AddCaption(std::move(text), size.y * 0.45f, side);
   return button;
 }
 
 Button& IconButton(Node& parent, std::string name, const std::string& icon, Hue hue, float side) {
   Button& button = Sized(parent, std::move(name), Vec2(side)).Add<Button>();
-  Picture(AddFace(button, hue), "Icon", theme::Icon(icon), Vec2(side * 0.62f));
+  Face::AddTo(button, Face::Shape::kRound, hue).AddIcon(icon, side * 0.6f);
   return button;
 }
 
@@ -110,7 +78,14 @@ Toggle& Switch(Node& parent, std::string name, bool on) {
   Toggle& toggle = track.Add<Toggle>(on);
   toggle.Listen(toggle.OnValueChanged, [=](bool now_on) {
     lit->CancelTweens();
-    lit->TweenValue(lit->colour().a, now_on ? 1.f : 0.f, 0.12f, show).InRealTime();
+    lit->TweenValue(lit->colour().a, now_on ? 1.f : 0.f, theme::kResponse, show).InRealTime();
+  });
+  toggle.Listen(toggle.OnStateChanged, [=](Control::State state) {
+    const bool disabled = state == Control::State::kDisabled;
+    lit->SetSaturation(disabled ? 0 : 1);
+    knob->Get<Image>()->SetColour(disabled ? Hex(0x9A9AA4) : kWhite);
+    knob->CancelTweens();
+    knob->ScaleTo(state == Control::State::kHovered ? 1.1f : 1, theme::kResponse).InRealTime();
   });
   return toggle;
 }
@@ -121,18 +96,13 @@ std::vector<Ref<Toggle>> Tabs(Node& parent, std::string name, const std::vector<
   std::vector<Ref<Toggle>> tabs;
   for (const std::string& text : texts) {
     const float x = 6 + tab_width * (static_cast<float>(tabs.size()) + 0.5f);
-    tabs.emplace_back(row.AddChild(text).Place(anchor::kLeft, {x, 0}, {tab_width - 4, 86}).Add<Toggle>(tabs.empty()));
-    AddCaption(AddFace(*tabs.back(), Hue::kPurple), text, Hue::kPurple, 28);
+    Toggle& tab = row.AddChild(text).Place(anchor::kLeft, {x, 0}, {tab_width - 8, 86}).Add<Toggle>(tabs.empty());
+    Face& face = Face::AddTo(tab, Face::Shape::kOblong, TabHue(tab.on()));
+    face.AddCaption(text, 42);
+    face.Listen(tab.OnValueChanged, [&face](bool on) { face.SetHue(TabHue(on)); });
+    tabs.emplace_back(tab);
   }
   for (const Ref<Toggle>& tab : tabs) {
-    const auto show = [tab](bool on) {
-      const Hue hue = on ? Hue::kGold : Hue::kPurple;
-      const Ref<Label> caption = tab->node().GetBelow<Label>();
-      tab->node().GetBelow<Image>()->SetSprite(ButtonArt(hue));
-      caption->SetStyle(theme::Title(caption->style().size, kWhite, LookOf(hue).outline));
-    };
-    show(tab->on());
-    tab->Listen(tab->OnValueChanged, show);
     tab->Listen(tab->OnValueChanged, [tab, tabs](bool on) {
       if (std::ranges::none_of(tabs, &Toggle::on)) return tab->SetOn(true);
       for (const Ref<Toggle>& other : tabs) {

@@ -12,14 +12,15 @@
 #include "engine/widgets/slider.h"
 #include "engine/widgets/text_field.h"
 #include "engine/widgets/toggle.h"
+#include "ui/hue.h"
 #include "ui/theme.h"
 
 namespace kestrune::kit {
 
-enum class Hue { kGold, kGreen, kBlue, kRed, kPurple };
-
 Image& Picture(Node& parent, std::string name, Sprite sprite, Vec2 size);
 Label& Text(Node& parent, std::string name, std::string text, Vec2 size, const TextStyle& style = theme::Body());
+// One line in the title face, as large as the height of `size` allows.
+Label& Title(Node& parent, std::string name, std::string text, Vec2 size, Rgba colour = theme::kGold);
 
 // It stops the pointer.
 Node& Panel(Node& parent, std::string name, Vec2 size);
@@ -35,8 +36,9 @@ struct DialogParts {
 DialogParts Dialog(Node& parent, std::string name, std::string title, Vec2 size);
 
 Button& TextButton(Node& parent, std::string name, std::string text, Hue hue, const std::string& icon = {},
-                   Vec2 size = {370, 112});
-Button& IconButton(Node& parent, std::string name, const std::string& icon, Hue hue = Hue::kPurple, float side = 104);
+                   Vec2 size = theme::kButton);
+Button& IconButton(Node& parent, std::string name, const std::string& icon, Hue hue = Hue::kPurple,
+                   float side = theme::kIconButton);
 Toggle& Switch(Node& parent, std::string name, bool on);
 // A row of which exactly one is on, at first the first. Each is named by its text, and their parent is the new node.
 std::vector<Ref<Toggle>> Tabs(Node& parent, std::string name, const std::vector<std::string>& texts, float width);

@@ -1,10 +1,11 @@
-// The look of the interface in one place: its colours, its type and its layers. Sizes are in screen units.
+// The look of the interface in one place: its colours, type, sizes and layers. Sizes are in screen units.
 #pragma once
 
 #include <string>
 
 #include "engine/sprite.h"
 #include "engine/text.h"
+#include "engine/time.h"
 
 namespace kestrune::theme {
 
@@ -13,6 +14,12 @@ inline constexpr Rgba kInk = Hex(0x1A1040);  // Outlines and shadows.
 inline constexpr Rgba kGold = Hex(0xFFD800);
 inline constexpr Rgba kLilac = Hex(0xB9ABF5);  // Text that matters less.
 inline constexpr Rgba kDim = Hex(0x0D0726, 0.68f);
+
+inline constexpr Vec2 kSmallButton{260, 88}, kButton{370, 112}, kLargeButton{480, 140};
+inline constexpr float kIconButton = 104;
+
+// How long a control takes to answer the pointer.
+inline constexpr Seconds kResponse = 0.12f;
 
 // Canvas layers.
 inline constexpr int kScreenLayer = 0, kDialogLayer = 10, kLoadingLayer = 100;

@@ -25,5 +25,19 @@ TEST_F(Kit, ADialogKeepsClicksFromWhatLiesBehindIt) {
   EXPECT_TRUE(inside.on());
 }
 
+TEST_F(Kit, AButtonSinksInAPausedGameAndIsNotLeftSunkByBeingHidden) {
+  Time::SetScale(0);
+  Node& button = kit::TextButton(canvas, "Resume", "Resume", kit::Hue::kGreen).node();
+  const Ref<Node> face = button.Find("Face");
+  Send(input::PointerPressed{kMiddle});
+  RunFor(2 * theme::kResponse);
+  EXPECT_LT(face->position().y, 0);
+
+  button.SetActive(false);
+  RunFor(2 * theme::kResponse);
+  EXPECT_EQ(face->position().y, 0);
+  EXPECT_EQ(face->scale().x, 1);
+}
+
 }  // namespace
 }  // namespace kestrune

@@ -23,6 +23,7 @@ class Guide {
     phone.Inside([] { BuildKitSheet(Scenes().root()); });
     phone.Tap("Name");
     phone.Type("Rani 🎲");
+    simulator_.Wait(0.2f);
     Picture(phone, "interface-kit");
     phone.Kill();
   }
