@@ -47,6 +47,15 @@ TEST(Tunes, LoopWithoutASeamOrAGap) {
   }
 }
 
+TEST(Ambiences, AreEvenlyLoudAndJoinTheirOwnStartWithoutAClick) {
+  for (const Clip& clip : Ambiences()) {
+    const Sound& sound = clip.channels.at(0);
+    EXPECT_GT(Loudness(sound), kTickLoudness - 4) << clip.name;
+    EXPECT_LT(Loudness(sound), kEffectLoudness + 0.5) << clip.name;
+    EXPECT_NEAR(sound.samples.back(), sound.samples.front(), 0.01) << clip.name;
+  }
+}
+
 TEST(Scores, PutNotesAtTheirPitchesAndTimes) {
   const Instrument sine = [](double hertz, double seconds) { return Tone(seconds, Steady(hertz)); };
   const Sound expected =

@@ -29,6 +29,8 @@ Clip Loop(std::string name, std::vector<Sound> channels, double seconds, double 
 void WriteWav(const Clip& clip, const std::filesystem::path& folder);
 
 std::vector<Clip> Effects();
+// The longer noises, which the game starts and stops.
+std::vector<Clip> Ambiences();
 std::vector<Clip> Tunes();
 
 }  // namespace kestrune::synth

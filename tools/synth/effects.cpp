@@ -1,5 +1,8 @@
 // Every sound effect of the game. Those with a pitch keep to the theme's key of D major.
 
+#include <algorithm>
+#include <cmath>
+
 #include "synth/clip.h"
 #include "synth/instruments.h"
 
@@ -41,6 +44,48 @@ Sound Sparkle(int count, double seconds, double hertz) {
   return Scatter(count, seconds, [=](double chance) { return Clang(hertz * (1 + 0.25 * chance), 0.035); });
 }
 
+// A whistle, a bang and a crackle.
+Sound Firework(double from_hertz, double to_hertz, double climb) {
+  return Tone(climb, Glide(from_hertz, to_hertz, climb))
+      .Shaped(Swell(climb / 4, climb / 2, climb / 2))
+      .Shaped(Steady(0.12))
+      .Add(Explosion(0.12), climb)
+      .Add(Scatter(22, 0.7, [](double chance) { return Hiss(4500 + 1500 * chance, 0.005); }), climb + 0.15, 0.9);
+}
+
+Clip Fire() {
+  constexpr double kLength = 4, kOverlap = 0.5;
+  // The roar's end lies over its start; the roots keep its power level there.
+  const Curve crossfade = [](double t) {
+    return std::sqrt(std::clamp(std::min(t, kLength + kOverlap - t) / kOverlap, 0.0, 1.0));
+  };
+  Sound fire = Noise(kLength + kOverlap).LowPass(Wobble(Steady(420), 0.3, 1.25)).Shaped(crossfade);
+  const std::vector<float> chances = Noise(0.01, 7).samples;
+  for (std::uint32_t i = 0; i < 90; ++i) {
+    const double when = (1 + chances.at(3 * i)) / 2, pitch = chances[3 * i + 1], force = chances[3 * i + 2];
+    fire.Add(Hiss(2800 + 1600 * pitch, 0.004, i + 1), when * (kLength - 0.05), 0.25 + 2 * std::pow(force, 4));
+  }
+  return Loop("fire", {fire}, kLength, kTickLoudness);
+}
+
+Clip Fireworks() {
+  Sound sky = Firework(1000, 2200, 0.55);
+  sky.Add(Firework(1300, 2600, 0.55), 0.9, 0.5).Add(Firework(800, 1700, 0.55), 1.8, 0.8);
+  sky.Add(Explosion(0.16), 2.8, 0.4).Add(Firework(2400, 1400, 0.55), 3.15, 0.7);
+  sky.Add(Firework(1100, 2000, 0.55), 4.05, 0.55);
+  return Loop("fireworks", {sky.LowPass(Steady(3200)).InRoom(0.4, 1.4)}, 5.4, kMusicLoudness - 2);
+}
+
+Clip MissileFlight() {
+  constexpr double kLength = 3.1;
+  return Effect("missile_flight", Noise(kLength)
+                                      .LowPass(Glide(260, 2400, kLength), 1.4)
+                                      .Shaped(Wobble(Steady(1), 0.25, 23))
+                                      .Add(Tone(kLength, Glide(73, 294, kLength), {1, 0.6, 0.4, 0.3}), 0, 0.05)
+                                      .Add(Tone(kLength, Glide(587, 1760, kLength)), 0, 0.025)
+                                      .Shaped(Swell(0.15, kLength - 0.15, 0.15)));
+}
+
 void AddCharacters(std::vector<Clip>& clips) {
   const auto step = [&](const char* name, const Sound& sound) { clips.push_back(Effect(name, sound, kTickLoudness)); };
   step("viking_run", Thump(210, 110, 0.035).Add(Hiss(700, 0.02), 0, 0.7));
@@ -75,12 +120,7 @@ void AddMatch(std::vector<Clip>& clips) {
   clips.push_back(Effect("dice_roll", Rattle(0.3).Add(Thump(330, 210, 0.025), 0.3), kEffectLoudness - 3));
   add("dice_double", Rattle(0.2).Add(Play(Marimba, 0.09, "D5 A5 . F#5 D6"), 0.15));
   add("swipe", Whoosh(500, 3200, 0.22).Add(Thump(294, 587, 0.06), 0.1, 0.25));
-  add("firework",
-      Tone(0.4, Glide(900, 2100, 0.4))
-          .Shaped(Swell(0.1, 0.2, 0.2))
-          .Shaped(Steady(0.12))
-          .Add(Explosion(0.12), 0.4)
-          .Add(Scatter(22, 0.7, [](double chance) { return Hiss(4500 + 1500 * chance, 0.005); }), 0.55, 0.9));
+  add("firework", Firework(900, 2100, 0.4));
   add("shield_click", Clang(587, 0.08).Add(Bell(880, 0), 0.07));
   add("shield_apply", Play(Flute, 0.5, "D4+A4+F#5").Add(Whoosh(300, 2400, 0.45), 0, 3).Add(Bell(1175, 0), 0.3, 1.3));
   add("spawn_click", Play(Lute, 0.07, "A4 D5 F#5"));
@@ -121,5 +161,7 @@ std::vector<Clip> Effects() {
   AddMenus(clips);
   return clips;
 }
+
+std::vector<Clip> Ambiences() { return {Fire(), Fireworks(), MissileFlight()}; }
 
 }  // namespace kestrune::synth

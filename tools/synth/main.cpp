@@ -9,7 +9,7 @@ int main(int argc, char** argv) try {
   using namespace kestrune::synth;
   if (argc != 2) throw std::invalid_argument("give the folder to write to");
   std::filesystem::create_directories(argv[1]);
-  for (const auto make : {Effects, Tunes}) {
+  for (const auto make : {Effects, Ambiences, Tunes}) {
     for (const Clip& clip : make()) WriteWav(clip, argv[1]);
   }
 } catch (const std::exception& error) {
