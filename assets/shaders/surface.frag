@@ -56,6 +56,11 @@ vec3 Lit(vec3 paint, float gloss) {
   return paint * (fill + key * facing) + key * (gloss * shine * shine) + u_sky * (rim * rim * rim * (0.12 + 0.3 * gloss));
 }
 
+// `colour` under a coat of ice.
+vec3 Frozen(vec3 colour) {
+  return vec3(0.35, 0.62, 0.85) + 0.45 * dot(colour, vec3(0.3, 0.5, 0.2)) + 0.4 * Rim(normalize(v_normal));
+}
+
 vec4 Colour();
 
 out vec4 result;
