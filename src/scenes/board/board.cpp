@@ -1,0 +1,102 @@
+#include "scenes/board/board.h"
+
+#include <fmt/core.h>
+
+#include "engine/world/light.h"
+#include "scenes/board/homes.h"
+#include "scenes/board/island.h"
+#include "scenes/board/motion.h"
+#include "scenes/board/shapes.h"
+#include "scenes/board/surroundings.h"
+#include "scenes/board/track.h"
+#include "scenes/board/yards.h"
+
+namespace kestrune {
+namespace board {
+namespace {
+
+// Key and sky add up to about white on level ground, so the tiles show their paint as it is.
+constexpr Lighting kDaylight{.key = {0.46f, 0.39f, 0.25f, 1},
+                             .sky = {0.58f, 0.63f, 0.77f, 1},
+                             .ground = {0.62f, 0.54f, 0.58f, 1},
+                             .shadow_strength = 0.85f,
+                             .shadow_centre = {0, kBoardTop, 0},
+                             .shadow_radius = 6.9f};
+// High, so that no seat looks into the light, and behind the kill close-up.
+constexpr Vec3 kToSun{0.12f, 0.82f, -0.56f};
+
+// The ground is modelled from the top down, so that what is covered is never shaded.
+std::shared_ptr<const Mesh> GroundMesh() {
+  const MeshBuilder ground;
+  Track(ground);
+  for (const Colour colour : kColours) YardFloor(ground, colour);
+  IslandGround(ground);
+  return ground.Build();
+}
+
+std::shared_ptr<const Mesh> PropsMesh() {
+  const MeshBuilder props;
+  IslandPlants(props);
+  for (const Colour colour : kColours) YardProps(props, colour);
+  return props.Build();
+}
+
+PerColour<std::shared_ptr<const Mesh>> HomeMeshes() {
+  constexpr PerColour<void (*)(const MeshBuilder&)> kModels{{Longhouse, Temple, Castle, WizardTower}};
+  PerColour<std::shared_ptr<const Mesh>> meshes;
+  for (const Colour colour : kColours) {
+    const MeshBuilder home;
+    kModels[colour](home.At(0, kYardTop - kBoardTop, 0));
+    meshes[colour] = home.Build();
+  }
+  return meshes;
+}
+
+std::shared_ptr<const Mesh> CrystalMesh() {
+  const MeshBuilder crystal;
+  const MeshBuilder gem = crystal.Paint(Hex(0xB4F6FF)).ShadedFrom(Hex(0x1E8CFF)).Faceted();
+  gem.Lathe({{0, -0.68f}, {0.3f, -0.2f}, {0.35f, 0.26f}, {0, 0.68f}}, 6);
+  for (const MeshBuilder& side : gem.Around(3))
+    side.At(0.48f, -0.25f, 0).Lathe({{0, -0.13f}, {0.06f, 0}, {0, 0.13f}}, 4);
+  return crystal.Build();
+}
+
+MeshRenderer& AddHome(Node& root, Colour colour) {
+  static const auto meshes = HomeMeshes();
+  const auto material = std::make_shared<Material>("home");
+  material->SetFloat("_IceFactor", 1);
+  material->SetFloat("_Floor", kYardTop);
+  return root.AddChild(fmt::format("{}Home", kColourNames[colour]))
+      .SetPosition(HomePosition(colour))
+      .Add<MeshRenderer>(meshes[colour], material);
+}
+
+MeshRenderer& AddCrystal(Node& root) {
+  static const auto mesh = CrystalMesh();
+  const auto hover = [](float phase, int) {
+    return JointPose{.offset = kUp * 0.05f * Wave(3 * phase), .turn = {0, 360 * phase, 0}};
+  };
+  return AddMoving(root.AddChild("Crystal").SetPosition({0, 2.45f, 0}), mesh, "crystal", {.period = 12, .pose = hover});
+}
+
+void AddLand(Node& root) {
+  static const auto ground = GroundMesh(), props = PropsMesh();
+  const auto matt = std::make_shared<Material>("matt");
+  root.AddChild("Ground").Add<MeshRenderer>(ground, matt).SetCastsShadow(false);
+  root.AddChild("Props").Add<MeshRenderer>(props, matt);
+}
+
+}  // namespace
+}  // namespace board
+
+Board BuildBoard(Node& root) {
+  root.AddChild("Directional Light").SetRotation(LookRotation(-board::kToSun)).Add<Light>(board::kDaylight);
+  Node& world = root.AddChild("Board");
+  board::AddLand(world);
+  board::AddSurroundings(world);
+  Board made{.crystal = board::AddCrystal(world)};
+  for (const Colour colour : kColours) made.homes[colour] = board::AddHome(world, colour);
+  return made;
+}
+
+}  // namespace kestrune

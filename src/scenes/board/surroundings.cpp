@@ -1,0 +1,126 @@
+#include "scenes/board/surroundings.h"
+
+#include <array>
+
+#include "scenes/board/board.h"
+#include "scenes/board/island.h"
+#include "scenes/board/motion.h"
+#include "scenes/board/nature.h"
+#include "scenes/board/shapes.h"
+
+namespace kestrune::board {
+namespace {
+
+constexpr Rgba kDeepSea = Hex(0x1668CC), kSea = Hex(0x1E9BE6), kBrightSea = Hex(0x3CC3EE), kZenith = Hex(0x4AA3F5);
+constexpr float kSeaLevel = -6, kWorldRadius = 220;
+constexpr int kIslets = 4, kGulls = 3;
+
+// Alpha says how strongly the waves show; they fade before the distance would make them flicker.
+std::shared_ptr<const Mesh> SeaMesh() {
+  struct Band {
+    float radius;
+    Rgba colour;
+  };
+  const std::array<Band, 6> bands{{{0, kDeepSea},
+                                   {5, kDeepSea},
+                                   {11, kSea},
+                                   {24, kBrightSea},
+                                   {80, WithAlpha(kBrightSea, 0)},
+                                   {kWorldRadius, WithAlpha(kHorizon, 0)}}};
+  const MeshBuilder sea;
+  for (std::size_t i = 1; i < bands.size(); ++i) {
+    // A cone pressed flat, since shading follows a shape's height.
+    sea.Paint(bands[i - 1].colour)
+        .ShadedFrom(bands[i].colour)
+        .At(0, kSeaLevel, 0)
+        .Scaled(1, 0.001f, 1)
+        .Lathe({{bands[i].radius, 0}, {bands[i - 1].radius, 1}}, 20);
+  }
+  return sea.Build();
+}
+
+std::shared_ptr<const Mesh> SkyMesh() {
+  const MeshBuilder sky;
+  sky.Paint(kZenith).ShadedFrom(kHorizon).Lathe({{kWorldRadius, 45}, {kWorldRadius, kSeaLevel}}, 20);
+  return sky.Build();
+}
+
+void Cloud(const MeshBuilder& pen, int segments) {
+  pen.Ellipsoid({0.85f, 0.7f, 0.85f}, segments + 2);
+  pen.At(0.9f, -0.15f, 0.1f).Ellipsoid({0.65f, 0.5f, 0.62f}, segments);
+  pen.At(-0.85f, -0.18f, 0.15f).Ellipsoid({0.6f, 0.45f, 0.55f}, segments);
+  pen.At(1.55f, -0.28f, -0.05f).Ellipsoid({0.42f, 0.28f, 0.38f}, segments - 2);
+}
+
+std::shared_ptr<const Mesh> CloudsMesh() {
+  const MeshBuilder clouds;
+  int piece = 0;
+  for (const MeshBuilder& bearing : clouds.Around(9)) {
+    Cloud(bearing.At(9 + 5.5f * Scatter(piece), -3.4f - Scatter(piece, 1), 0)
+              .Turned(0, 60 + 70 * Scatter(piece, 2), 0)
+              .Scaled(0.85f + 0.45f * Scatter(piece, 1)),
+          9);
+    ++piece;
+  }
+  for (const MeshBuilder& bearing : clouds.Around(10)) {
+    Cloud(bearing.At(0, 7 * Scatter(piece) - 1, 150).Scaled(8 + 5 * Scatter(piece, 1)).Scaled(1, 0.75f, 1), 7);
+    ++piece;
+  }
+  return clouds.Build();
+}
+
+std::shared_ptr<const Mesh> IsletsMesh() {
+  constexpr std::array<void (*)(const MeshBuilder&), kIslets> kLandmarks{Pine, Palm, Pine, Crystals};
+  const MeshBuilder islets;
+  for (int i = 0; i < kIslets; ++i) {
+    const MeshBuilder quarter = islets.Joint(i).Turned(0, 90.f * i, 0);
+    const MeshBuilder islet = quarter.At(8.1f, 0, -3.4f).Scaled(0.8f);
+    Islet(islet);
+    kLandmarks[i](islet.At(-0.15f, 0, 0.1f).Scaled(1.7f));
+    Bush(islet.At(0.5f, 0, -0.25f).Scaled(1.2f));
+    const MeshBuilder stone = quarter.At(7.4f, -0.4f, 3.9f).Scaled(0.38f);
+    Islet(stone);
+    Boulder(stone.Scaled(2.2f));
+  }
+  return islets.Build();
+}
+
+// Every gull is modelled at the origin, flying along z, with one joint for each half.
+std::shared_ptr<const Mesh> GullsMesh() {
+  const MeshBuilder gulls;
+  for (int half = 0; half < 2 * kGulls; ++half) {
+    const MeshBuilder pen = gulls.Joint(half).BothSides()[half % 2];
+    Inlay(pen, {{0, 0.08f}, {0, -0.05f}, {0.17f, 0}, {0.38f, -0.08f}, {0.19f, 0.12f}});
+    pen.Ellipsoid({0.045f, 0.04f, 0.16f}, 5);
+  }
+  return gulls.Build();
+}
+
+JointPose GullPose(float phase, int half) {
+  constexpr float kCircle = 8.2f, kFlapsPerLap = 70;
+  const int gull = half / 2;
+  const float degrees = 360 * phase - 4.5f * gull;
+  const Vec2 place = Bearing(degrees) * (kCircle + 0.5f * (gull % 2));
+  const float flap = 10 + 28 * Wave(phase * kFlapsPerLap + Scatter(gull));
+  return {.offset = {place.x, kBoardTop + 0.1f, place.y}, .turn = {0, -degrees, half % 2 ? -flap : flap}};
+}
+
+JointPose CloudsPose(float phase, int) { return {.turn = {0, 360 * phase, 0}}; }
+JointPose IsletPose(float phase, int islet) { return {.offset = kUp * 0.12f * Wave(phase + Scatter(islet))}; }
+
+}  // namespace
+
+void AddSurroundings(Node& root) {
+  static const auto sea = SeaMesh(), sky = SkyMesh(), clouds = CloudsMesh(), islets = IsletsMesh(), gulls = GullsMesh();
+  for (MeshRenderer* renderer : {
+           &root.AddChild("Sea").Add<MeshRenderer>(sea, std::make_shared<Material>("sea")),
+           &root.AddChild("Sky").Add<MeshRenderer>(sky, std::make_shared<Material>("sky")),
+           &AddMoving(root.AddChild("Clouds"), clouds, "cloud", {.period = 600, .pose = CloudsPose}),
+           &AddMoving(root.AddChild("Islets"), islets, "matt", {.period = 7, .joints = kIslets, .pose = IsletPose}),
+           &AddMoving(root.AddChild("Gulls"), gulls, "matt", {.period = 50, .joints = 2 * kGulls, .pose = GullPose}),
+       }) {
+    renderer->SetCastsShadow(false);
+  }
+}
+
+}  // namespace kestrune::board
