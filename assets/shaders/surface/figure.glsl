@@ -5,7 +5,8 @@ uniform float _IceFactor;  // = 0
 vec4 Colour() {
   vec3 paint = v_colour.rgb * _Color.rgb;
   float rim = Rim(normalize(v_normal));
-  vec3 colour = mix(Lit(paint, v_detail.z), paint * vec3(0.3, 0.22, 0.36), 0.85 * smoothstep(0.45, 0.85, rim));
+  vec3 colour = mix(Lit(paint, v_detail.z), paint, 0.2);  // Never dull, even with its back to the sun.
+  colour = mix(colour,  paint * vec3(0.26, 0.18, 0.32), 0.9 * smoothstep(0.4, 0.75, rim));
   colour = mix(colour, paint, v_detail.w);
 #if ICED
   colour = mix(colour, Frozen(colour), _IceFactor);

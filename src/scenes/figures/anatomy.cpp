@@ -10,7 +10,7 @@ Vec2 Heading(float degrees) { return {std::cos(glm::radians(degrees)), std::sin(
 void AddArm(const MeshBuilder& arm, const MeshBuilder& hand, const Limbs& paints) {
   arm.Paint(paints.sleeves)
       .Tube({{kShoulder * Vec3(0.7f, 1.05f, 1), 0.036f}, {Lerp(kShoulder, kHand, 0.9f), 0.034f}}, 6);
-  hand.At(kHand).Paint(paints.hands).Sphere(0.044f, 8);
+  hand.At(kHand).Paint(paints.hands).Sphere(0.045f, 7);
 }
 
 void AddLeg(const MeshBuilder& leg, const Limbs& paints) {
@@ -39,14 +39,11 @@ void AddTunic(const Anatomy& body, Rgba top, Rgba hem, Rgba belt) {
   Oval(trunk.At(0, 0.165f, 0.135f).Paint(kGold, 1), {0.032f, 0.028f}, 8);
 }
 
-void AddCape(const Anatomy& body, Rgba top, Rgba hem) {
-  body.model.Joint(kCape)
-      .At(kBones[kCape].pivot)
-      .Turned(22, 0, 0)
-      .Scaled(1, 1, 0.36f)
-      .Paint(top)
-      .ShadedFrom(hem)
-      .Lathe({{0, -0.24f}, {0.185f, -0.26f}, {0.15f, -0.1f}, {0.09f, 0.02f}}, 8);
+void AddCape(const Anatomy& body, Rgba cloth, Rgba hem) {
+  const MeshBuilder cape = body.model.Joint(kCape).At(kBones[kCape].pivot).Turned(22, 0, 0).Scaled(1, 1, 0.36f);
+  cape.Paint(cloth).Lathe({{0, -0.24f}, {0.186f, -0.26f}}, 8);
+  cape.Paint(cloth).Lathe({{0.177f, -0.22f}, {0.15f, -0.1f}, {0.09f, 0.02f}}, 8);
+  cape.Paint(hem).Lathe({{0.186f, -0.26f}, {0.177f, -0.22f}}, 8);
 }
 
 void Dome(const MeshBuilder& pen, float radius, float from, float to, int steps) {

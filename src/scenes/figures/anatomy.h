@@ -38,7 +38,7 @@ struct Limbs {
 void AddLimbs(const Anatomy& body, const Limbs& paints);
 // From the hips to the neck, with a buckled belt.
 void AddTunic(const Anatomy& body, Rgba top, Rgba hem, Rgba belt);
-void AddCape(const Anatomy& body, Rgba top, Rgba hem);
+void AddCape(const Anatomy& body, Rgba cloth, Rgba hem);
 
 // Shapes, in the pen's paint.
 

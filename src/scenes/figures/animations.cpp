@@ -107,12 +107,18 @@ Pose Shifted(Pose pose, float up, float forward) {
   return pose;
 }
 
+Pose Spun(Pose pose, float turns) {
+  pose.tumble.y += 360 * turns;
+  return pose;
+}
+
 Pose Shouting(Pose pose) {
   pose.mouth = kShout;
   return pose;
 }
 
-// The victim stands almost nose to nose, so the attacker hops back to make room for the swing.
+// The victim stands almost nose to nose, so the attacker hops back to make room for the swing. It cheers
+// with a pirouette, so that its face is seen wherever the camera is.
 std::vector<Key> Attack(const Character& character) {
   constexpr float kBack = -0.3f, kLunge = -0.08f;
   const Pose rest = Alert(0), blow = Shouting(character.blow);
@@ -138,11 +144,11 @@ std::vector<Key> Attack(const Character& character) {
           {kBlowLands + 0.1f, Shifted(Between(character.wind_up, blow, 1.12f), 0, kLunge + 0.03f), EaseOutQuad},
           {1.15f, Shifted(blow, 0, kLunge)},
           {1.45f, crouch},
-          {1.67f, Shifted(cheer, 0.18f, 0), EaseOutQuad},
-          {1.87f, landing, EaseInQuad},
-          {2.07f, Shifted(cheer, 0.12f, 0), EaseOutQuad},
-          {2.25f, landing, EaseInQuad},
-          {2.6f, rest}};
+          {1.67f, Spun(Shifted(cheer, 0.18f, 0), 0.5f), EaseOutQuad},
+          {1.87f, Spun(landing, 1), EaseInQuad},
+          {2.07f, Spun(Shifted(cheer, 0.12f, 0), 1), EaseOutQuad},
+          {2.25f, Spun(landing, 1), EaseInQuad},
+          {2.6f, Spun(rest, 1)}};
 }
 
 // A flinch, a backward somersault, a bounce, and stars.

@@ -4,7 +4,9 @@ namespace kestrune::figures {
 namespace {
 
 constexpr Vec2 kEye{25, -1};
-constexpr float kMouthHeight = -30;
+constexpr float kMouthHeight = -31;
+constexpr float kBelowMoustache = 5;
+constexpr float kMouthTilt = 14;   // An open mouth is turned up a little, to where the cameras are.
 constexpr float kLayer = 0.0015f;  // Between flat shapes that lie on one another.
 constexpr Rgba kBlush = Hex(0xFF6B70);
 constexpr Rgba kThroat = Hex(0x5A1428);
@@ -14,11 +16,12 @@ Vec3 Outwards(Vec2 place) { return Euler(-place.y, place.x, 0) * kForward; }
 // `side` is 1 for the right eye and -1 for the left, whose highlight is not a mirror image.
 void AddOpenEye(const MeshBuilder& half, const Face& face, float side) {
   const MeshBuilder eye = OnHead(half.Joint(kOpenEyes), kEye);
-  Oval(eye.At(0, 0.004f, 0).Paint(kInk, 0, 1), {0.043f, 0.051f}, 14);
-  Oval(eye.At(0, -0.001f, kLayer).Paint(kWhite, 0, 0.8f), {0.04f, 0.047f}, 14);
-  Oval(eye.At(-0.006f, -0.001f, 2 * kLayer).Paint(face.iris, 0, 0.7f), {0.03f, 0.038f}, 12);
-  Oval(eye.At(-0.007f, 0.002f, 3 * kLayer).Paint(kInk, 0, 1), {0.021f, 0.028f}, 10);
-  Oval(eye.At(-0.007f + 0.01f * side, 0.016f, 4 * kLayer).Paint(kWhite, 0, 1), Vec2(0.011f), 7);
+  Oval(eye.At(0, 0.005f, 0).Paint(kInk, 0, 1), {0.041f, 0.049f}, 14);
+  Oval(eye.At(0, -0.001f, kLayer).Paint(kWhite, 0, 0.8f), {0.038f, 0.045f}, 14);
+  Oval(eye.At(-0.005f, 0.002f, 2 * kLayer).Paint(face.iris, 0, 0.7f), {0.032f, 0.042f}, 14);
+  Oval(eye.At(-0.006f, 0.008f, 3 * kLayer).Paint(kInk, 0, 1), {0.025f, 0.032f}, 12);
+  Oval(eye.At(-0.006f + 0.01f * side, 0.02f, 4 * kLayer).Paint(kWhite, 0, 1), Vec2(0.012f), 8);
+  Oval(eye.At(-0.006f - 0.012f * side, -0.012f, 4 * kLayer).Paint(kWhite, 0, 1), Vec2(0.006f), 5);
   if (face.lashes) eye.Paint(kInk, 0, 1).Extrude({{0.02f, 0.046f}, {0.038f, 0.02f}, {0.062f, 0.05f}}, 0);
 }
 
@@ -30,9 +33,11 @@ void AddClosedEyes(const MeshBuilder& half) {
 }
 
 void AddMouths(const MeshBuilder& head, const Face& face) {
+  const float height = kMouthHeight - (face.beard > 0 ? kBelowMoustache : 0);
   Stroke(head.Joint(kSmile).Paint(face.lips, 0, 0.6f),
-         {Vec2(-16, kMouthHeight + 5), Vec2(0, kMouthHeight - 2), Vec2(16, kMouthHeight + 5)}, 0.009f, face.mouth_lift);
-  const MeshBuilder mouth = OnHead(head.Joint(kShout), {0, kMouthHeight - 2}, face.mouth_lift + kLayer);
+         {Vec2(-17, height + 6), Vec2(0, height - 2), Vec2(17, height + 6)}, 0.008f, face.beard);
+  const MeshBuilder mouth =
+      OnHead(head.Joint(kShout), {0, height - 1}, face.beard + kLayer).Turned(-kMouthTilt, 0, 0).At(0, 0, 0.006f);
   mouth.Paint(kThroat, 0, 1)
       .Extrude({{-0.044f, 0.022f},
                 {-0.036f, -0.01f},
@@ -43,7 +48,9 @@ void AddMouths(const MeshBuilder& head, const Face& face) {
                 {0, 0.017f}},
                0);
   Oval(mouth.At(0, -0.014f, kLayer).Paint(kBlush, 0, 0.8f), {0.022f, 0.012f}, 8);
-  Oval(mouth.At(0, 0.012f, kLayer).Paint(kWhite, 0, 0.8f), {0.032f, 0.007f}, 6);
+  mouth.At(0, 0, kLayer)
+      .Paint(kWhite, 0, 0.8f)
+      .Extrude({{-0.034f, 0.018f}, {-0.026f, 0.006f}, {0.026f, 0.006f}, {0.034f, 0.018f}, {0, 0.014f}}, 0);
 }
 
 }  // namespace
@@ -66,7 +73,7 @@ void AddFace(const Anatomy& body, const Face& face) {
   Dome(body.head.Paint(face.skin, 0.1f, 0.3f), kHeadRadius, -75, 51, 6);  // The crown is always covered.
   OnHead(body.head, {0, -15})
       .Paint(Lerp(face.skin, flushed, 0.6f), 0.3f, 0.2f)
-      .Ellipsoid(face.nose * Vec3(1.15f, 0.9f, 1), 7);
+      .Ellipsoid(face.nose * Vec3(1.15f, 0.9f, 1), 6);
   float side = 1;
   for (const MeshBuilder& half : body.head.BothSides()) {
     AddOpenEye(half, face, std::exchange(side, -1));

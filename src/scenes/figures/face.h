@@ -11,7 +11,7 @@ struct Face {
   float frown = 0;  // How far the brows dip towards the nose.
   float nose = 0.02f;
   Rgba lips = Hex(0x7A2430);
-  float mouth_lift = 0;  // Off the skin, to lie on a beard.
+  float beard = 0;  // How thick it is where the mouth lies on it.
   bool lashes = false;
 };
 

@@ -7,7 +7,7 @@ namespace kestrune::figures {
 namespace {
 
 constexpr TeamPaint kPaint = kTeamPaint[Colour::kGreen];
-constexpr Rgba kSkin = Hex(0xD9935C);
+constexpr Rgba kSkin = Hex(0xE09C64);
 constexpr Rgba kHair = Hex(0x3A2140);
 constexpr Rgba kRuby = Hex(0xFF3D7F);
 
@@ -27,24 +27,24 @@ void AddBraid(const MeshBuilder& head) {
     plait.Paint(kHair, 0.35f).Turned(0, 0, i % 2 == 0 ? 18 : -18).Ellipsoid({0.052f, 0.056f, 0.046f}, 6);
     plait = plait.Turned(-4, 0, 0).At(0, -0.07f, 0).Scaled(0.9f);
   }
-  plait.At(0, 0.02f, 0).Paint(kGold, 1).Sphere(0.045f, 5);
+  plait.Paint(kGold, 1).Lathe({{0.03f, -0.01f}, {0.05f, 0.04f}}, 5);
   Leaf(plait.Turned(180, 0, 0).Paint(kPaint.light), 0.15f, 0.11f);
 }
 
 void AddCrown(const MeshBuilder& head) {
   const MeshBuilder crown = head.Turned(-16, 0, 0).At(0, 0.118f, 0);
   Band(crown.Paint(kGold, 0.8f, 0.2f), 0.152f, 0.028f, 12);
-  crown.Paint(kPaint.main).Lathe({{0.138f, 0.01f}, {0.085f, 0.058f}, {0, 0.075f}}, 8);
-  for (const MeshBuilder& spoke : crown.Paint(kPaint.light, 0.3f, 0.2f).ShadedFrom(kPaint.dark).Around(9))
-    Leaf(spoke.At(0, 0, 0.118f).Turned(30, 0, 0), 0.175f, 0.115f);
-  crown.At(0, 0.012f, 0.156f).Paint(kRuby, 1, 0.4f).Ellipsoid({0.026f, 0.034f, 0.018f}, 6);
+  crown.Paint(kPaint.light, 0.3f).ShadedFrom(kPaint.dark).Lathe({{0.138f, 0.01f}, {0.085f, 0.058f}, {0, 0.075f}}, 8);
+  for (const MeshBuilder& spoke : crown.Paint(kPaint.light, 0.3f, 0.2f).ShadedFrom(kPaint.dark).Around(8))
+    Leaf(spoke.At(0, 0, 0.118f).Turned(30, 0, 0), 0.18f, 0.13f);
+  crown.At(0, 0.012f, 0.156f).Paint(kRuby, 1, 0.4f).Ellipsoid({0.026f, 0.034f, 0.018f}, 5);
 }
 
 void AddDress(const Anatomy& body) {
   body.torso.Paint(kPaint.main).Lathe({{0.1f, 0.12f}, {0.08f, 0.2f}, {0.095f, 0.26f}, {0.05f, 0.33f}}, 8);
   body.torso.Paint(kGold, 0.8f).Lathe({{0.108f, 0.18f}, {0.086f, 0.215f}}, 8);
-  for (const MeshBuilder& spoke : body.torso.Paint(kPaint.light, 0.2f).ShadedFrom(kPaint.dark).Around(7))
-    Leaf(spoke.At(0, 0.205f, 0.07f).Turned(143, 0, 0), 0.16f, 0.115f);
+  for (const MeshBuilder& spoke : body.torso.Paint(kPaint.light, 0.2f).ShadedFrom(kPaint.dark).Around(6))
+    Leaf(spoke.At(0, 0.205f, 0.07f).Turned(143, 0, 0), 0.16f, 0.135f);
 }
 
 void AddSpear(const MeshBuilder& grip) {
@@ -94,9 +94,9 @@ Character JungleRani() {
                 .head = {0, 0, 7},
                 .right_arm = {-20, 0, 25},
                 .weapon = {-4, 0, -2},
-                .left_arm = {-10, 0, -70},
+                .left_arm = {0, 0, -22},
                 .legs = {0, -14},
-                .tassel = {0, 0, -32}},
+                .tassel = {-10, 0, -30}},
   };
 }
 

@@ -13,13 +13,13 @@ constexpr Rgba kSlippers = Hex(0x5B34B0);
 constexpr Rgba kMagic = Hex(0xB8FBFF);
 
 void AddHat(const MeshBuilder& head) {
-  const MeshBuilder hat = head.Turned(-22, 0, 0).At(0, 0.085f, 0);
+  const MeshBuilder hat = head.Turned(-19, 0, 0).At(0, 0.076f, 0);
   hat.Paint(kPaint.dark, 0.1f, 0.2f)
       .Lathe({{0.12f, 0}, {0.218f, -0.012f}, {0.218f, 0.004f}, {0.13f, 0.028f}}, kHeadSegments);
-  hat.Paint(kGold, 0.6f, 0.2f).Lathe({{0.148f, 0.018f}, {0.131f, 0.058f}}, 12);
+  hat.Paint(kGold, 0.6f, 0.2f).Lathe({{0.156f, 0.016f}, {0.136f, 0.058f}}, 12);
   const MeshBuilder felt = hat.Paint(kPaint.main, 0.2f, 0.1f);
-  felt.Lathe({{0.134f, 0.05f}, {0.098f, 0.115f}, {0.07f, 0.17f}, {0, 0.19f}}, 12);
-  felt.Joint(kTassel).Tube({{{0, 0.12f, 0}, 0.082f},
+  felt.Lathe({{0.139f, 0.05f}, {0.1f, 0.115f}, {0.07f, 0.17f}, {0, 0.19f}}, 12);
+  felt.Joint(kTassel).Tube({{{0, 0.12f, 0}, 0.09f},
                             {{0, 0.2f, 0}, 0.06f},
                             {{0.02f, 0.255f, -0.005f}, 0.04f},
                             {{0.07f, 0.275f, -0.015f}, 0.022f},
@@ -27,18 +27,20 @@ void AddHat(const MeshBuilder& head) {
                            8);
   hat.Joint(kTassel).At(0.125f, 0.243f, -0.02f).Paint(kGold, 1, 0.4f).Sphere(0.025f, 6);
   for (const MeshBuilder& side : hat.Around(3))
-    Star(side.At(0, 0.112f, 0.104f).Turned(-28, 0, 0).Paint(kGold, 0, 0.7f), 0.042f);
+    Star(side.At(0, 0.112f, 0.106f).Turned(-28, 0, 0).Paint(kGold, 0, 0.7f), 0.042f);
 }
 
 void AddBeard(const MeshBuilder& head) {
   const MeshBuilder hair = head.Paint(kWhite, 0, 0.3f).ShadedFrom(kSilver);
   hair.At(0, -0.03f, -0.045f).Lathe({{0.11f, -0.125f}, {0.172f, -0.075f}, {0.145f, 0.1f}}, 8);
-  hair.At(0, -0.11f, 0.098f)
+  hair.At(0, -0.11f, 0.09f)
       .Turned(-18, 0, 0)
       .Scaled(1, 1, 0.65f)
-      .Lathe({{0, -0.19f}, {0.05f, -0.11f}, {0.088f, -0.03f}, {0.075f, 0.012f}}, 8);
-  for (const MeshBuilder& side : head.Paint(kWhite, 0, 0.4f).BothSides())
-    Stroke(side, {Vec2(-1, -20), Vec2(19, -26), Vec2(42, -21)}, 0.018f, 0.016f, 4);
+      .Lathe({{0, -0.19f}, {0.05f, -0.11f}, {0.098f, -0.03f}, {0.09f, 0.018f}}, 8);
+  for (const MeshBuilder& side : head.Paint(kWhite, 0, 0.4f).BothSides()) {
+    Stroke(side, {Vec2(70, 34), Vec2(76, -5), Vec2(66, -52)}, 0.034f, 0.004f, 4);
+    Stroke(side, {Vec2(-1, -19), Vec2(20, -25), Vec2(44, -22)}, 0.017f, 0.02f, 4);
+  }
 }
 
 void AddRobe(const MeshBuilder& torso) {
@@ -67,13 +69,13 @@ Character Magician() {
                  .iris = Hex(0x7A52E0),
                  .brows = kWhite,
                  .brow_width = 0.016f,
-                 .frown = -3,
+                 .frown = 0,
                  .nose = 0.026f,
-                 .mouth_lift = 0.012f});
+                 .beard = 0.02f});
   AddHat(body.head);
   AddBeard(body.head);
   AddRobe(body.torso);
-  AddCape(body, kPaint.dark, kPaint.main);
+  AddCape(body, kPaint.dark, kGold);
   AddLimbs(body, {.sleeves = kPaint.main, .hands = kSkin, .legs = kPaint.dark, .boots = kSlippers});
   AddStaff(body.weapon);
   return {

@@ -1,11 +1,9 @@
 // The characters as pictures: posed, lit, and drawn round with ink like the rest of the interface's artwork.
-#include <map>
-#include <tuple>
-
 #include "engine/frame.h"
-#include "scenes/figures/anatomy.h"
+
 #include "scenes/figures/character.h"
 #include "scenes/figures/figure.h"
+#include "scenes/figures/retouch.h"
 
 namespace kestrune {
 namespace figures {
@@ -14,15 +12,20 @@ namespace {
 struct Framing {
   Vec3 centre;
   float height;  // Of what is in view there.
-  float ink_width;
 };
 
-constexpr Framing kCloseUp{{0, 0.53f, 0}, 0.66f, 0.009f};
-constexpr Framing kFullLength{{0, 0.43f, 0}, 0.96f, 0.007f};
-constexpr Pose kSitting{.head = {0, 0, 4}, .weapon = {0, 0, -14}};
+constexpr Framing kCloseUp{{0, 0.53f, 0}, 0.66f};
+constexpr Framing kFullLength{{0.02f, 0.42f, 0}, 0.94f};
+// With the weapon lowered out of the picture.
+constexpr Pose kSitting{.head = {0, 0, 4}, .right_arm = {20, 0, -10}, .weapon = {-150, 0, 0}};
 
+constexpr float kInkWidth = 0.008f;
+// The ink is pushed this share of its distance further from the eye, so that small things on a surface get none.
+constexpr float kInkSetBack = 0.012f;
 constexpr float kFieldOfView = 20;
 constexpr Vec3 kViewpoint{-0.26f, 0.14f, 1};
+constexpr Vec3 kKeyLight{-0.4f, -0.5f, -0.75f};
+constexpr Rgba kWarmKey = Hex(0x756A54), kCoolFill = Hex(0xB4B6CC), kBounce = Hex(0xA08C9C);
 
 std::vector<Mat4> JointMatrices(const Pose& pose) {
   std::array<JointPose, kJointCount> joints;
@@ -37,60 +40,47 @@ std::vector<Mat4> JointMatrices(const Pose& pose) {
   return matrices;
 }
 
-// The mesh swollen and turned inside out, so that it shows only round the edges. Corners that meet swell together.
-std::shared_ptr<const Mesh> Outline(Mesh mesh, float width) {
-  std::map<std::tuple<float, float, float>, Vec3> outwards;
-  const auto place = [](const Vertex& vertex) {
-    return std::tuple(vertex.position.x, vertex.position.y, vertex.position.z);
-  };
-  for (const Vertex& vertex : mesh.vertices) outwards.try_emplace(place(vertex), 0).first->second += vertex.normal;
-  for (Vertex& vertex : mesh.vertices) {
-    const Vec3 out = outwards.at(place(vertex));
-    // The features of the face are not drawn round, and the two sides of a flat shape cancel out.
-    if (vertex.joint < kOpenEyes) vertex.position += out * (width / std::max(glm::length(out), 1.f));
-    vertex.colour = kInk;
-    vertex.glow = 1;
-  }
-  std::ranges::reverse(mesh.indices);
-  return std::make_shared<const Mesh>(std::move(mesh));
-}
-
-Sprite Photograph(const Character& character, const Pose& pose, const Framing& framing) {
+// `model` holds the figure and its outline.
+Sprite Photograph(const std::array<std::shared_ptr<const Mesh>, 2>& model, const Pose& pose, const Framing& framing) {
   const float distance = framing.height / 2 / std::tan(glm::radians(kFieldOfView / 2));
+  const Vec3 eye = framing.centre + glm::normalize(kViewpoint) * distance;
   const auto material = std::make_shared<const Material>();
-  const std::vector<Mat4> joints = JointMatrices(pose);
+  const auto& [mesh, ink] = model;
+  const MeshDraw figure{mesh, material, JointMatrices(pose)};
+  MeshDraw outline{ink, material, figure.joints};
+  for (Mat4& joint : outline.joints) joint = Compose(-eye * kInkSetBack, kNoRotation, Vec3(1 + kInkSetBack)) * joint;
   return Sprite(std::make_shared<const WorldView>(WorldView{
-      .camera =
-          CameraView{framing.centre + glm::normalize(kViewpoint) * distance, LookRotation(-kViewpoint), kFieldOfView},
-      .lighting = {.direction = glm::normalize(Vec3(-0.45f, -0.55f, -0.7f)),
-                   .key = Hex(0x756A54),
-                   .sky = Hex(0xAEB0C8),
-                   .ground = Hex(0x988498)},
-      .meshes = {{Outline(*character.mesh, framing.ink_width), material, joints}, {character.mesh, material, joints}},
+      .camera = CameraView{eye, LookRotation(-kViewpoint), kFieldOfView},
+      .lighting = {.direction = glm::normalize(kKeyLight), .key = kWarmKey, .sky = kCoolFill, .ground = kBounce},
+      .meshes = {outline, figure},
   }));
 }
 
-template <class Take>
-PerColour<Sprite> Gallery(Take take) {
-  PerColour<Sprite> pictures;
-  for (const Colour colour : kColours) pictures[colour] = take(CharacterOf(colour));
-  return pictures;
+struct Pictures {
+  Sprite close_up, full_length;
+};
+
+Pictures TakePictures(Colour colour) {
+  const Character& character = CharacterOf(colour);
+  const auto mesh = std::make_shared<const Mesh>(Rounded(*character.mesh));
+  const std::array model{mesh, std::make_shared<const Mesh>(Outline(*mesh, kInkWidth))};
+  return {Photograph(model, kSitting, kCloseUp), Photograph(model, character.proud, kFullLength)};
+}
+
+const Pictures& PicturesOf(Colour colour) {
+  static const PerColour<Pictures> kGallery = [] {
+    PerColour<Pictures> gallery;
+    std::ranges::transform(kColours, gallery.begin(), TakePictures);
+    return gallery;
+  }();
+  return kGallery[colour];
 }
 
 }  // namespace
 }  // namespace figures
 
-Sprite Portrait(Colour colour) {
-  using namespace figures;
-  static const auto kPictures = Gallery([](const Character& sitter) { return Photograph(sitter, kSitting, kCloseUp); });
-  return kPictures[colour];
-}
+Sprite Portrait(Colour colour) { return figures::PicturesOf(colour).close_up; }
 
-Sprite FullLengthPortrait(Colour colour) {
-  using namespace figures;
-  static const auto kPictures =
-      Gallery([](const Character& sitter) { return Photograph(sitter, sitter.proud, kFullLength); });
-  return kPictures[colour];
-}
+Sprite FullLengthPortrait(Colour colour) { return figures::PicturesOf(colour).full_length; }
 
 }  // namespace kestrune

@@ -30,13 +30,13 @@ void AddHelmet(const MeshBuilder& head) {
 void AddBeard(const MeshBuilder& head) {
   const MeshBuilder hair = head.Paint(kGinger, 0.1f, 0.15f).ShadedFrom(kDarkGinger);
   hair.At(0, -0.035f, -0.04f).Lathe({{0.12f, -0.11f}, {0.158f, -0.06f}, {0.15f, 0.07f}}, 8);
-  hair.At(0, -0.09f, 0.075f)
+  hair.At(0, -0.095f, 0.066f)
       .Turned(-18, 0, 0)
       .Scaled(1, 1, 0.68f)
       .Lathe({{0, -0.165f}, {0.075f, -0.11f}, {0.13f, -0.035f}, {0.125f, 0}, {0.08f, 0.015f}}, 10);
   for (const MeshBuilder& side : head.Paint(kGinger, 0.1f, 0.15f).BothSides()) {
     Stroke(side, {Vec2(76, 18), Vec2(68, -20), Vec2(35, -55)}, 0.036f, 0, 4);
-    Stroke(side, {Vec2(-2, -20), Vec2(17, -25), Vec2(38, -30)}, 0.021f, 0.022f, 4);
+    Stroke(side, {Vec2(-2, -19), Vec2(18, -23), Vec2(36, -36)}, 0.02f, 0.028f, 4);
   }
 }
 
@@ -68,34 +68,36 @@ Character Viking() {
                  .brow_width = 0.017f,
                  .frown = 7,
                  .nose = 0.03f,
-                 .mouth_lift = 0.024f});
+                 .beard = 0.036f});
   AddHelmet(body.head);
   AddBeard(body.head);
   AddTunic(body, kPaint.main, kPaint.dark, kLeather);
-  AddCape(body, kPaint.dark, kPaint.main);
+  AddCape(body, Lerp(kPaint.dark, kPaint.main, 0.4f), kIvory);
   AddLimbs(body, {.sleeves = kPaint.main, .hands = kSkin, .legs = kIvory, .boots = kLeather});
   AddAxe(body.weapon);
   return {
       .mesh = body.model.Build(),
-      .wind_up = {.stretch = 0.1f,
+      .wind_up = {.shift = {0, 0.08f, 0.05f},
+                  .stretch = 0.1f,
                   .torso = {-22, 20, 0},
                   .head = {8, -15, 0},
                   .right_arm = {-140, 0, 30},
                   .weapon = {-75, 0, -10},
                   .left_arm = {-70, 0, 0},
                   .legs = {10, -35}},
-      .blow = {.stretch = -0.12f,
+      .blow = {.shift = {0, 0, -0.1f},
+               .stretch = -0.08f,
                .torso = {24, -25, 0},
                .head = {-22, 20, 0},
-               .right_arm = {-80, 0, -15},
-               .weapon = {55, 0, 12},
+               .right_arm = {-105, 0, 0},
+               .weapon = {34, 12, 12},
                .left_arm = {50, 0, -20},
                .legs = {-30, 35},
                .cape = 40},
       .proud = {.torso = {-4, 0, 3},
                 .head = {0, 0, -4},
                 .right_arm = {-35, 0, 45},
-                .weapon = {0, 20, -14},
+                .weapon = {0, 20, -4},
                 .left_arm = {-20, 0, -55},
                 .legs = {8, -10},
                 .cape = 12,
