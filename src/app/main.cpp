@@ -38,7 +38,7 @@ void Play(const Options& options) {
 
   ChatterTrap chatter(profile.chatter_file(), log);
   const std::filesystem::path assets = FindAssets();
-  GameWindow window(assets, size);
+  GameWindow window(assets, profile.folder(), size);
   Speaker speaker(assets / "sounds", log);
   CurlHttpClient http;
 

@@ -1,5 +1,7 @@
 #include "desktop/game_window.h"
 
+#include <glib.h>
+
 #include <chrono>
 #include <thread>
 
@@ -34,8 +36,8 @@ Key KeyOf(const SDL_Keysym& key) {
 
 }  // namespace
 
-GameWindow::GameWindow(const std::filesystem::path& assets, glm::ivec2 size)
-    : window_(GlWindow::Kind::kOnScreen, size), renderer_(assets) {
+GameWindow::GameWindow(const std::filesystem::path& assets, std::filesystem::path cache, glm::ivec2 size)
+    : window_(GlWindow::Kind::kOnScreen, size), renderer_(assets), cache_(std::move(cache)) {
   SDL_SetWindowMinimumSize(window_.get(), kSmallestWindow.x, kSmallestWindow.y);
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   // Waiting for the display would stop the frames of a covered window on some desktops, and an online match with them.
@@ -125,6 +127,11 @@ bool GameWindow::OpenUrl(std::string_view url) {
 }
 
 void GameWindow::KeepScreenAwake(bool awake) { awake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver(); }
+
+std::filesystem::path GameWindow::PicturesFolder() {
+  const char* const chosen = g_get_user_special_dir(G_USER_DIRECTORY_PICTURES);
+  return chosen ? chosen : std::filesystem::path(g_get_home_dir()) / "Pictures";
+}
 
 void GameWindow::SavePicture(const Frame& frame, const std::filesystem::path& file) {
   renderer_.Capture(frame, Pixels()).SavePng(file);

@@ -15,7 +15,7 @@ class Device;
 class GameWindow final : public Host {
  public:
   // Throws when there is no display.
-  GameWindow(const std::filesystem::path& assets, glm::ivec2 size);
+  GameWindow(const std::filesystem::path& assets, std::filesystem::path cache, glm::ivec2 size);
 
   // Until the game quits, the window is closed or the process is told to end. Then it shuts the device down.
   void Run(Device& device);
@@ -27,6 +27,8 @@ class GameWindow final : public Host {
   bool OpenUrl(std::string_view url) override;
   void Vibrate() override {}  // A desktop has nothing to shake.
   void KeepScreenAwake(bool awake) override;
+  std::filesystem::path CacheFolder() override { return cache_; }
+  std::filesystem::path PicturesFolder() override;
   void SavePicture(const Frame& frame, const std::filesystem::path& file) override;
 
  private:
@@ -37,6 +39,7 @@ class GameWindow final : public Host {
 
   GlWindow window_;
   Renderer renderer_;
+  std::filesystem::path cache_;
   bool minimised_ = false;
 };
 

@@ -17,6 +17,7 @@ class Profile {
   // Throws, with a message for the player, when the name is not a plain one or the folder is out of reach or in use.
   Profile(const std::filesystem::path& data_dir, std::string_view name);
 
+  const std::filesystem::path& folder() const { return folder_; }
   std::filesystem::path preferences_file() const { return folder_ / "preferences.db"; }
   std::filesystem::path log_file() const { return folder_ / "kestrune.log"; }
   std::filesystem::path chatter_file() const { return folder_ / "stderr.txt"; }

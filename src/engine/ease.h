@@ -42,4 +42,10 @@ inline float EaseInElastic(float x) {
   return -std::exp2(10 * x - 10) * std::sin((10 * x - 10.75f) * 2 * kPi / 3);
 }
 
+// The same curve with its overshoot cut off.
+template <Easing kEasing>
+float Limited(float x) {
+  return Clamp01(kEasing(x));
+}
+
 }  // namespace kestrune

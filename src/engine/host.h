@@ -25,6 +25,10 @@ class Host {
   virtual void Vibrate() = 0;
   virtual void KeepScreenAwake(bool awake) = 0;
 
+  // For files that may be lost at any time; it exists. And where the player keeps pictures; it may not.
+  virtual std::filesystem::path CacheFolder() = 0;
+  virtual std::filesystem::path PicturesFolder() = 0;
+
   // Draws `frame` at the size of the screen into a PNG file. Throws when it cannot.
   virtual void SavePicture(const Frame& frame, const std::filesystem::path& file) = 0;
 };

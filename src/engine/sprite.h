@@ -14,14 +14,17 @@ struct WorldView;
 
 class Sprite {
  public:
+  // The bytes of a PNG or JPEG file. It keeps its shape in any rectangle.
+  using Encoded = std::shared_ptr<const std::string>;
   // A little 3D scene, drawn once on a clear background: a portrait.
   using Still = std::shared_ptr<const WorldView>;
-  using Source = std::variant<std::monostate, std::string, Still>;
+  using Source = std::variant<std::monostate, std::string, Encoded, Still>;
 
   // No picture. An image without one is a plain rectangle of its colour.
   Sprite() = default;
   // Sprite("icons/coin") is assets/art/icons/coin.svg.
   explicit Sprite(std::string art) : source_(std::move(art)) {}
+  explicit Sprite(Encoded file) : source_(std::move(file)) {}
   explicit Sprite(Still view) : source_(std::move(view)) {}
 
   // The same artwork cut into nine. Its edges, `border` wide in the SVG's own units, keep their size in screen units

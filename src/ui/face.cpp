@@ -39,15 +39,16 @@ void Face::SetHue(Hue hue) {
   Paint();
 }
 
-Node& Face::AddIcon(const std::string& icon, float side) {
-  icon_ = marks_->AddChild("Icon").SetSize(Vec2(side)).Add<Image>(theme::Icon(icon));
+Node& Face::AddIcon(Sprite icon, float side) {
+  icon_ = marks_->AddChild("Icon").SetSize(Vec2(side)).Add<Image>(std::move(icon));
   return icon_->node();
 }
 
-void Face::AddCaption(std::string text, float size, float indent) {
+Node& Face::AddCaption(std::string text, float size, float indent) {
   Node& line = marks_->AddChild("Text").Stretch({.left = kCaptionMargin + indent, .right = kCaptionMargin});
   caption_ = line.Add<Label>(theme::Title(size), std::move(text));
   Paint();
+  return line;
 }
 
 void Face::Show(Control::State state) {

@@ -21,9 +21,9 @@ class Face final : public Behaviour {
 
   void SetHue(Hue hue);
   // Returns the icon's node, which is centred.
-  Node& AddIcon(const std::string& icon, float side);
+  Node& AddIcon(Sprite icon, float side);
   // Keeps `indent` free on the left, for an icon.
-  void AddCaption(std::string text, float size, float indent = 0);
+  Node& AddCaption(std::string text, float size, float indent = 0);
 
  private:
   void Show(Control::State state);

@@ -5,6 +5,7 @@
 namespace kestrune::kit {
 namespace {
 
+constexpr float kIconShare = 0.6f;  // Of a button that has nothing else on it.
 constexpr float kRowHeight = 96, kRowGap = 10;
 
 Sprite WellArt() { return Sprite("kit/well").Sliced(Insets::All(30)); }
@@ -39,29 +40,62 @@ Node& Well(Node& parent, std::string name, Vec2 size) {
   return Picture(parent, std::move(name), WellArt(), size).node();
 }
 
+Label& Ribbon(Node& parent, std::string title, float width) {
+  Node& ribbon =
+      Picture(parent, "Ribbon", Sprite("kit/ribbon").Sliced({.left = 120, .right = 120}), {width, 140}).node();
+  Node& text = ribbon.AddChild("Title").Stretch({100, 36, 100, 10});
+  return text.Add<Label>(theme::Title(60, kWhite, LookOf(Hue::kGold).outline), std::move(title));
+}
+
 DialogParts Dialog(Node& parent, std::string name, std::string title, Vec2 size) {
   Node& root = parent.AddChild(std::move(name)).Stretch();
   root.Add<Image>(Sprite(), theme::kDim).SetBlocksPointer(true);
   Node& card = Panel(root, "Card", size);
-  Node& ribbon = card.AddChild("Ribbon").Place(anchor::kTop, {0, -4}, {std::min(size.x - 80, 780.f), 140});
-  ribbon.Add<Image>(Sprite("kit/ribbon").Sliced({.left = 120, .right = 120}));
-  Node& text = ribbon.AddChild("Title").Stretch({100, 36, 100, 10});
-  return {root, card, text.Add<Label>(theme::Title(60, kWhite, LookOf(Hue::kGold).outline), std::move(title))};
+  Node& top = card.AddChild("Top").Place(anchor::kTop, {0, -4}, Vec2(0));
+  return {root, card, Ribbon(top, std::move(title), std::min(size.x - 80, 780.f))};
 }
 
 Button& TextButton(Node& parent, std::string name, std::string text, Hue hue, const std::string& icon, Vec2 size) {
   Button& button = Sized(parent, std::move(name), size).Add<Button>();
   Face& face = Face::AddTo(button, Face::Shape::kOblong, hue);
   const float side = icon.empty() ? 0 : size.y * 0.64f;
-  if (!icon.empty()) face.AddIcon(icon, side).Place(anchor::kLeft, {24 + side / 2, 0}, Vec2(side));
+  if (!icon.empty()) face.AddIcon(theme::Icon(icon), side).Place(anchor::kLeft, {24 + side / 2, 0}, Vec2(side));
   face.AddCaption(std::move(text), size.y * 0.45f, side);
   return button;
 }
 
 Button& IconButton(Node& parent, std::string name, const std::string& icon, Hue hue, float side) {
   Button& button = Sized(parent, std::move(name), Vec2(side)).Add<Button>();
-  Face::AddTo(button, Face::Shape::kRound, hue).AddIcon(icon, side * 0.6f);
+  Face::AddTo(button, Face::Shape::kRound, hue).AddIcon(theme::Icon(icon), side * kIconShare);
   return button;
+}
+
+Button& CloseButton(Node& card) {
+  Button& button = IconButton(card, "Close", "close", Hue::kRed);
+  button.node().Place(anchor::kTopRight, Vec2(-20), button.node().Size());
+  return button;
+}
+
+Button& TileButton(Node& parent, std::string name, std::string text, Hue hue, Sprite picture, Vec2 size) {
+  Button& button = Sized(parent, std::move(name), size).Add<Button>();
+  Face& face = Face::AddTo(button, Face::Shape::kOblong, hue);
+  face.AddIcon(std::move(picture), size.x - 16).SetPosition(0, 30);
+  face.AddCaption(std::move(text), 38).Stretch(anchor::kBottomLeft, anchor::kBottomRight, {18, 14, 18, -70});
+  return button;
+}
+
+Node& Plaque(Node& parent, std::string name, std::string text, Hue hue, Vec2 size) {
+  Button& button = TextButton(parent, std::move(name), std::move(text), hue, "", size);
+  button.SetEnabled(false);
+  return button.node();
+}
+
+Toggle& IconToggle(Node& parent, std::string name, const std::string& icon) {
+  Toggle& toggle = Sized(parent, std::move(name), Vec2(theme::kIconButton)).Add<Toggle>();
+  Face& face = Face::AddTo(toggle, Face::Shape::kRound, TabHue(false));
+  face.AddIcon(theme::Icon(icon), theme::kIconButton * kIconShare);
+  face.Listen(toggle.OnValueChanged, [&face](bool on) { face.SetHue(TabHue(on)); });
+  return toggle;
 }
 
 Toggle& Switch(Node& parent, std::string name, bool on) {

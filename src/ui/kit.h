@@ -17,6 +17,13 @@
 
 namespace kestrune::kit {
 
+// Moves a piece that far from the middle of its parent, and hands it on.
+template <std::derived_from<Behaviour> Piece>
+Piece& At(float x, float y, Piece& piece) {
+  piece.node().SetPosition(x, y);
+  return piece;
+}
+
 Image& Picture(Node& parent, std::string name, Sprite sprite, Vec2 size);
 Label& Text(Node& parent, std::string name, std::string text, Vec2 size, const TextStyle& style = theme::Body());
 // One line in the title face, as large as the height of `size` allows.
@@ -26,6 +33,9 @@ Label& Title(Node& parent, std::string name, std::string text, Vec2 size, Rgba c
 Node& Panel(Node& parent, std::string name, Vec2 size);
 // A dark hollow in a panel.
 Node& Well(Node& parent, std::string name, Vec2 size);
+
+// A golden ribbon with a title on it.
+Label& Ribbon(Node& parent, std::string title, float width);
 
 // A panel under a title ribbon, over a veil that keeps the pointer from the rest of `parent`.
 struct DialogParts {
@@ -39,6 +49,13 @@ Button& TextButton(Node& parent, std::string name, std::string text, Hue hue, co
                    Vec2 size = theme::kButton);
 Button& IconButton(Node& parent, std::string name, const std::string& icon, Hue hue = Hue::kPurple,
                    float side = theme::kIconButton);
+// On the top right corner of a dialog's card.
+Button& CloseButton(Node& card);
+// A large picture over a caption.
+Button& TileButton(Node& parent, std::string name, std::string text, Hue hue, Sprite picture, Vec2 size);
+// It looks like a TextButton, but is only a picture.
+Node& Plaque(Node& parent, std::string name, std::string text, Hue hue, Vec2 size);
+Toggle& IconToggle(Node& parent, std::string name, const std::string& icon);
 Toggle& Switch(Node& parent, std::string name, bool on);
 // A row of which exactly one is on, at first the first. Each is named by its text, and their parent is the new node.
 std::vector<Ref<Toggle>> Tabs(Node& parent, std::string name, const std::vector<std::string>& texts, float width);

@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 
+#include "desktop/render/picture_file.h"
 #include "desktop/render/text_painter.h"
 
 namespace kestrune {
@@ -151,6 +152,10 @@ const TextureCache::Picture& FlatPass::PictureOf(const Sprite& sprite, Vec2 pixe
   if (const auto* art = std::get_if<std::string>(&sprite.source())) {
     return textures_.Get({.art = *art, .width = pixels.x, .height = pixels.y},
                          [&] { return art_.Paint(*art, pixels); });
+  }
+  if (const auto* file = std::get_if<Sprite::Encoded>(&sprite.source())) {
+    return textures_.Get({.object = *file, .width = pixels.x, .height = pixels.y},
+                         [&] { return PaintPictureFile(**file, pixels); });
   }
   if (const auto* still = std::get_if<Sprite::Still>(&sprite.source())) {
     return textures_.Get({.object = *still, .width = pixels.x, .height = pixels.y},

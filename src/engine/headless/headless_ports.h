@@ -90,11 +90,14 @@ class HeadlessHost final : public Host {
   bool OpenUrl(std::string_view url) override;
   void Vibrate() override { ++vibrations; }
   void KeepScreenAwake(bool awake) override { screen_kept_awake = awake; }
+  std::filesystem::path CacheFolder() override { return files; }
+  std::filesystem::path PicturesFolder() override { return files / "Pictures"; }
   void SavePicture(const Frame& frame, const std::filesystem::path& file) override;
 
   double utc = 1'800'000'000;  // Whoever ticks the device moves it.
   std::string clipboard;
   std::vector<std::string> opened_urls;
+  std::filesystem::path files = "/nonexistent";  // Give it a real folder, or nothing can be written.
   int vibrations = 0;
   bool screen_kept_awake = false;
   // Without one, saving a picture fails.

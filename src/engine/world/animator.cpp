@@ -64,7 +64,8 @@ void Animator::Pose() {
 void Animator::Sample(const Playing& playing, std::vector<JointPose>& pose) const {
   const AnimationState& state = *playing.state;
   pose.assign(joints_.size(), {});
-  const Instant time = state.loops ? std::fmod(playing.time, state.duration) : std::fmin(playing.time, state.duration);
+  const Instant time =
+      state.loops ? std::fmod(playing.time, state.duration) : std::clamp<Instant>(playing.time, 0, state.duration);
   if (state.pose) state.pose(static_cast<Seconds>(time), pose);
 }
 

@@ -53,7 +53,7 @@ class Animator final : public Behaviour {
   void CrossFade(std::string_view name, Seconds duration);
   const std::string& state() const { return current_.state->name; }
 
-  // 0 holds the pose.
+  // 0 holds the pose. Below 0, a state that does not loop runs backwards, giving no cues.
   void SetSpeed(float speed) { speed_ = speed; }
 
   void Draw(DrawContext& context) override;

@@ -41,7 +41,7 @@ CameraView Camera::Blended() const {
   if (!blend_from_) return to;
   const float t = SmoothStep(Clamp01(static_cast<float>(Time::Now() - blend_start_) / blend_time_));
   return {Lerp(blend_from_->position, to.position, t), glm::slerp(blend_from_->rotation, to.rotation, t),
-          Lerp(blend_from_->field_of_view, to.field_of_view, t)};
+          Lerp(blend_from_->field_of_view, to.field_of_view, t), to.near};
 }
 
 void Camera::Update() {

@@ -16,10 +16,11 @@ class VirtualCamera final : public Behaviour {
   // In the order in which they were shown.
   static std::vector<Ref<VirtualCamera>> Shown() { return *shown_; }
 
-  CameraView View() const { return {node().WorldPosition(), node().WorldRotation(), field_of_view}; }
+  CameraView View() const { return {node().WorldPosition(), node().WorldRotation(), field_of_view, near}; }
 
   float field_of_view;  // Vertical, on a screen of 16:9 or wider.
   int priority;
+  float near = CameraView().near;  // Nothing closer is drawn.
   // Laid over the world, under all of the interface, while this is the live view.
   Rgba overlay{kTransparent};
 
