@@ -99,4 +99,6 @@ class AudioManager final : public Single<AudioManager> {
   Job fade_;
 };
 
+inline void PlayClick() { AudioManager::Instance()->PlaySound(AudioManager::ButtonClick); }
+
 }  // namespace kestrune

@@ -31,7 +31,7 @@ void MenuManager::Awake() {
 }
 
 void MenuManager::StartChosenMatch(MatchMode mode) const {
-  AudioManager::Instance()->PlaySound(AudioManager::ButtonClick);
+  PlayClick();
   StartMatch(mode, 2 + Chosen(view_.player_counts), ColourAt(Chosen(view_.colours)).value());
 }
 
@@ -57,7 +57,7 @@ Routine MenuManager::TutorialCoroutine() {
 }
 
 void MenuManager::ReJoinGame() {
-  AudioManager::Instance()->PlaySound(AudioManager::ButtonClick);
+  PlayClick();
   GameManager& game = *GameManager::Instance();
   const RejoinGameData match = game.LoadRejoinGameData();
   game.GameMode = match.gamemode;

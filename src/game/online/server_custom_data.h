@@ -1,4 +1,4 @@
-// What is configured from outside the game: so far only the channel through which it is distributed, and its version.
+// What is configured from outside the game: so far only where it is distributed, and its version.
 #pragma once
 
 #include <string>
@@ -14,6 +14,7 @@ class ServerCustomData final : public Single<ServerCustomData> {
   static std::string ReturnVersionName();
 
   Channel activeChannel = Channel::PlayStore;
+  std::string storeAddress;  // Scheme and host. Without it there are no links to the store.
 
  private:
   void Awake() override { BecomeLastingInstance(); }

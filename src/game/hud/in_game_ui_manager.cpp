@@ -1,0 +1,102 @@
+#include "game/hud/in_game_ui_manager.h"
+
+#include "engine/input.h"
+#include "engine/scene_manager.h"
+#include "game/audio/audio_manager.h"
+#include "game/hud/match_end_reports.h"
+#include "game/hud/screenshot_sharing.h"
+#include "game/match/control_manager.h"
+#include "game/menu/cloud_player_data.h"
+#include "game/online/multiplayer_manager.h"
+#include "game/online/server_custom_data.h"
+#include "game/records/game_manager.h"
+#include "game/scene_names.h"
+
+namespace kestrune {
+namespace {
+
+constexpr Seconds kLongestWaitForServer = 45, kAlertTime = 2;
+constexpr Seconds kXpFloatTime = 1.6f;
+constexpr float kXpFloatHeight = 6;
+
+}  // namespace
+
+void InGameUIManager::Awake() {
+  BecomeInstance();
+  Listen(ControlManager::OnGameStart, &InGameUIManager::OnGameStart);
+  alerts.Listen(ControlManager::ShowAlert, &AlertPanel::ShowAlert);
+  alerts.Listen(Match().OnRejoinGameProgress, &AlertPanel::OnRejoinGameProgress);
+  Listen(TokenScript::OnTokenKillXPAnim,
+         [this](Vec3 pos, const std::string& text) { Run(TriggerXpAnimation(pos, text)); });
+  Listen(MultiplayerManager::onWhoseTurnEvent, &InGameUIManager::OnWhoseturnOnline);
+  Listen(view_.share->OnClick, [this] { Run(TakeScreenshotAndShare()); });
+  for (const Ref<Button>& exit : view_.exits) {
+    Listen(exit->OnClick, PlayClick);
+    Listen(exit->OnClick, &InGameUIManager::GoToMenuScene);
+  }
+}
+
+void InGameUIManager::Start() {
+  settings.LoadSettings();
+  view_.versionText->SetText("v " + ServerCustomData::ReturnVersionName());
+  const MatchSetup& setup = Match().setup;
+  for (const Colour colour : kColours)
+    Match().seats.Of(colour).emojiBtn->SetActive(setup.online() && colour != setup.myTeam);
+}
+
+void InGameUIManager::Update() {
+  if (Input().KeyWentDown(Key::kBack) && !Match().turns.finalGameoverState) pause.OnBackKey();
+}
+
+void InGameUIManager::OnGameStart() {
+  clock.StartGameTimer(0);
+  if (Match().setup.online()) retry_timer_ = Run(WatchForFirstTurn());
+}
+
+Routine InGameUIManager::WatchForFirstTurn() {
+  alerts.ShowAlert("Preparing Battle field please wait!!", kAlertTime);
+  co_await Wait(kLongestWaitForServer);
+  alerts.ShowAlert("Server taking too long to respond!!", kAlertTime);
+  co_await Wait(kAlertTime);
+  GoToMenuScene();
+}
+
+void InGameUIManager::OnWhoseturnOnline(int, float, bool) {
+  retry_timer_.Cancel();
+  alerts.Clear();
+}
+
+void InGameUIManager::OnMatchEnded() {
+  retry_timer_.Cancel();
+  clock.StopTimer();
+  pause.Retire();
+}
+
+Routine InGameUIManager::TriggerXpAnimation(Vec3 pos, std::string text) {
+  Label& label = *view_.xpAnimationText;
+  label.SetText("+" + text + "xp");
+  label.node().SetWorldRotation(view_.virtualCamera->node().WorldRotation()).SetActive(true);
+  co_await Over(kXpFloatTime, [&](float t) {
+    label.SetAlpha(1 - t);
+    label.node().SetWorldPosition(pos + kUp * (kXpFloatHeight * t));
+  });
+  label.SetActive(false);
+}
+
+void InGameUIManager::GoToMenuScene() {
+  if (std::exchange(leaving_, true)) return;
+  GameManager& game = *GameManager::Instance();
+  const MatchSetup& setup = Match().setup;
+  if (!results.isGameover()) ReportDrop(setup.gameMode, clock.text());
+  if (setup.online()) MultiplayerManager::Instance()->LeaveRoom();
+  if (std::exchange(game.isTutorialActive, false)) {
+    game.playerdata.IsTutorialCompleted = 1;
+    CloudPlayerData::SaveGameData();
+  }
+  if (results.isGameover()) game.DeleteRejoinGameData();
+  // The scene lives to the end of this frame, and a menu that is still moving would stop the time again.
+  pause.Retire();
+  Scenes().Load(kMenuScene.name);
+}
+
+}  // namespace kestrune

@@ -1,0 +1,69 @@
+// The front of the match screen, which decides no rule of the game. It joins the clock, the alerts, the lives, the
+// pause menu and the results to the match, and is the one way out of it.
+#pragma once
+
+#include <vector>
+
+#include "engine/world/virtual_camera.h"
+#include "game/hud/alert_panel.h"
+#include "game/hud/experience_bar.h"
+#include "game/hud/lives.h"
+#include "game/hud/match_clock.h"
+#include "game/hud/pause_menu.h"
+#include "game/hud/power_info_panel.h"
+#include "game/hud/results.h"
+#include "game/hud/settings_panel.h"
+
+namespace kestrune {
+
+class InGameUIManager final : public Single<InGameUIManager> {
+ public:
+  struct View {
+    Ref<Label> game_timer_txt, versionText;
+    Ref<Label> xpAnimationText;  // In the world.
+    Ref<VirtualCamera> virtualCamera;
+    AlertPanel::View alerts;
+    Lives::View lives;
+    PauseMenu::View pause;
+    SettingsPanel::View settings;
+    PowerInfoPanel::View powerInfo;
+    Results::View results;
+    ExperienceBar::View experience;
+    std::vector<Ref<Button>> exits;  // Each leads to the menu.
+    Ref<Button> share;
+  };
+
+  explicit InGameUIManager(View view) : view_(std::move(view)) {}
+
+  // Only the first call does anything.
+  void GoToMenuScene();
+  // For the results.
+  void OnMatchEnded();
+
+ private:
+  View view_;
+
+ public:
+  MatchClock clock{*this, view_.game_timer_txt};
+  AlertPanel alerts{*this, view_.alerts};
+  Lives lives{*this, view_.lives};
+  PauseMenu pause{*this, view_.pause};
+  SettingsPanel settings{*this, view_.settings};
+  PowerInfoPanel powerInfo{*this, view_.powerInfo};
+  Results results{*this, view_.results};
+  ExperienceBar experience{*this, view_.experience};
+
+ private:
+  void Awake() override;
+  void Start() override;
+  void Update() override;
+  void OnGameStart();
+  Routine WatchForFirstTurn();
+  void OnWhoseturnOnline(int whoseturn, float turntime, bool isDoubleturn);
+  Routine TriggerXpAnimation(Vec3 pos, std::string text);
+
+  Job retry_timer_;
+  bool leaving_ = false;
+};
+
+}  // namespace kestrune

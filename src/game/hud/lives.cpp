@@ -1,0 +1,37 @@
+#include "game/hud/lives.h"
+
+#include "game/match/control_manager.h"
+#include "game/online/multiplayer_manager.h"
+#include "game/records/game_manager.h"
+
+namespace kestrune {
+
+Lives::Lives(Owner& whole, const View& view) : Owner(PartOf{whole}), view_(view) {
+  Listen(ControlManager::OnTurnSkip, &Lives::OnTurnSkip);
+  Listen(MultiplayerManager::kickedFromRoom, &Lives::KickedFromRoom);
+}
+
+void Lives::UpdateLivesUI() const {
+  for (const Colour colour : kColours) {
+    const auto& hearts = Match().seats.Of(colour).lives;
+    for (int i = 0; i < kLives; ++i)
+      hearts[i]->SetOverrideSprite(i < kLives - turnSkipCount[colour] ? Sprite() : view_.lostlivesprite);
+  }
+}
+
+void Lives::OnTurnSkip(Colour colour) {
+  if (turnSkipCount[colour] <= kLives) {
+    ++turnSkipCount[colour];
+    return UpdateLivesUI();
+  }
+  KickedFromRoom("You have been kicked out as being inactive for too long!");
+  GameManager::Instance()->DeleteRejoinGameData();
+}
+
+void Lives::KickedFromRoom(const std::string& msg) {
+  view_.kickmsg->SetText(msg);
+  view_.kickPanel->SetActive(true);
+  Match().turns.finalGameoverState = true;
+}
+
+}  // namespace kestrune

@@ -1,0 +1,32 @@
+// The choices of sound, vibration, shadows and quality. Each takes effect and is stored at once.
+#pragma once
+
+#include "engine/widgets/button.h"
+
+namespace kestrune {
+
+class SettingsPanel : public Owner {
+ public:
+  struct Choice {
+    Ref<Button> button;
+    Ref<Node> marker;  // Shown while it is the one in force.
+  };
+  struct View {
+    Choice soundOn, soundOff, vibrateOn, vibrateOff, shadowOn, shadowOff, graphic_low, graphic_med, graphic_high;
+  };
+
+  SettingsPanel(Owner& whole, const View& view);
+
+  // Applies what is stored.
+  void LoadSettings() const;
+
+  void SoundOnOFF(bool on) const;
+  void VibrateOnOFF(bool on) const;
+  void ToggleShadows(bool on) const;
+  void SetGraphicsQuality(int quality) const;
+
+ private:
+  const View& view_;
+};
+
+}  // namespace kestrune

@@ -1,0 +1,101 @@
+#include "game/match/control_manager.h"
+
+#include "engine/application.h"
+#include "engine/input.h"
+#include "engine/widgets/pointer_router.h"
+#include "engine/world/camera.h"
+#include "game/marketing/push_manager.h"
+#include "game/match/match_start.h"
+#include "game/match/resume_snapshot.h"
+#include "game/online/multiplayer_manager.h"
+#include "game/records/game_manager.h"
+
+namespace kestrune {
+
+std::span<const Ref<TokenScript>, kTokensPerColour> ControlManager::TokensOf(Colour colour) const {
+  return std::span(view_.AllTokens).subspan(ColourIndex(colour) * kTokensPerColour).first<kTokensPerColour>();
+}
+
+TokenScript& ControlManager::Token(Colour colour, int index) const {
+  if (index < 0 || index >= kTokensPerColour) throw std::out_of_range("there is no such token");
+  return *TokensOf(colour)[index];
+}
+
+std::array<Piece, kTokenCount> ControlManager::Pieces() const {
+  std::array<Piece, kTokenCount> pieces;
+  std::ranges::transform(view_.AllTokens, pieces.begin(), &TokenScript::piece);
+  return pieces;
+}
+
+bool ControlManager::in_tutorial() const { return GameManager::Instance()->isTutorialActive; }
+
+Ref<TokenScript> ControlManager::TappedToken(std::optional<std::string_view> layer) const {
+  // A press on a button, or on a panel that has stopped the game, is not meant for the token behind it.
+  if (!Input().PointerWentDown() || Time::Scale() == 0 || Pointer().ControlAt(Input().pointer())) return {};
+  const Ref<Node> hit = Raycast(Camera::Main()->ScreenPointToRay(Input().pointer()), layer);
+  return hit ? hit->Get<TokenScript>() : Ref<TokenScript>();
+}
+
+void ControlManager::GraphicButton() {
+  SetGraphicCount(graphicCount_ >= Application::kHighestQuality ? 0 : graphicCount_ + 1);
+}
+
+void ControlManager::SetGraphicCount(int count) {
+  graphicCount_ = count;
+  view_.graphicText->SetText(std::to_string(count));
+  Application::SetQualityLevel(count);
+}
+
+void ControlManager::Awake() {
+  BecomeInstance();
+  Listen(view_.graphicButton->OnClick, &ControlManager::GraphicButton);
+  Listen(Application::OnPause, [](bool paused) { Log::Debug("{}", paused ? "App paused." : "App resumed."); });
+}
+
+void ControlManager::Start() {
+  try {
+    SetUp();
+    if (in_tutorial()) return;
+  } catch (const std::exception& error) {
+    Log::Warning("Orsolt excep in ctrlmanager {}", error.what());
+  }
+  OnControlManagerInitialized();
+}
+
+void ControlManager::SetUp() {
+  GameManager& game = *GameManager::Instance();
+  const RejoinGameData rejoindata = game.LoadRejoinGameData();
+  PushManager::Instance()->OnGameStarted();
+  MultiplayerManager::Instance()->kickedfromroom = false;
+
+  setup = {game.GameMode, game.whosePlay, game.UserTeam, game.FirstUserTeam()};
+  const bool resuming = game.isOptedToRejoin && runs_itself() && rejoindata.saved;
+  if (resuming) {
+    setup = SavedSetup(rejoindata);
+    game.numplayer = rejoindata.numPlayer;
+  }
+  OnGameStart();
+
+  seats.SetUI();
+  arrows.AlignArrowMarkers();
+  for (const Ref<TokenScript>& token : AllTokens()) token->SetActive(setup.whosePlaying[token->Team()]);
+  SetGraphicCount(Application::kHighestQuality);
+  if (in_tutorial()) return;
+
+  exp_in_game += StartingExperience(setup.gameMode);
+  if (!setup.online()) seats.ShowOfflineLevels();
+  if (resuming) {
+    LoadRejoinGameData(*this, rejoindata);
+  } else if (!setup.online()) {
+    turns.DecideTurn();
+  }
+  ReportMatchStart(setup.gameMode);
+}
+
+void ControlManager::Update() {
+  chooser.WatchForTap();
+  targets.WatchForTap();
+  timer.Advance();
+}
+
+}  // namespace kestrune

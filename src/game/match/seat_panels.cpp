@@ -1,0 +1,101 @@
+#include "game/match/seat_panels.h"
+
+#include "game/hud/in_game_ui_manager.h"
+#include "game/match/control_manager.h"
+#include "game/powerups/power_up_manager.h"
+
+namespace kestrune {
+namespace {
+
+constexpr PerColour<Rgba> turnTimeColors{
+    {Hex(0xEF2D22, 0.7f), Hex(0x3EE51D, 0.7f), Hex(0xFFE400, 0.7f), Hex(0x14D2FB, 0.7f)}};
+constexpr float kScaleOnTurn = 1.2f, kAlphaWaiting = 0.8f;
+constexpr Seconds kResizeTime = 0.2f;
+
+}  // namespace
+
+SeatPanels::SeatPanels(ControlManager& match, const View& view) : Owner(PartOf{match}), match_(match), view_(view) {}
+
+const SeatPanel& SeatPanels::Of(Colour colour) const {
+  return view_.panels[PlacesBetween(match_.setup.myTeam, colour)];
+}
+
+void SeatPanels::SetUI() {
+  const MatchSetup& setup = match_.setup;
+  for (const Colour colour : kColours) {
+    const SeatPanel& panel = Of(colour);
+    Listen(panel.diceButton->OnClick, [this, colour] { match_.dice.DiceRoll(colour); });
+    Listen(panel.skipButton->OnClick, [this, colour] { match_.turns.SkipTurnKnowlingly(colour); });
+    panel.diceButton->SetInteractable(setup.UserTeam[colour]);
+    panel.turnIndicator->SetColour(turnTimeColors[colour]);
+    panel.teamUI->SetSprite(view_.ActualTeamUI[colour]);
+    panel.playerProfile->SetSprite(view_.actualPlayerProfiles[colour]);
+    panel.teamDice->SetSprite(view_.ActualTeamDice[colour]);
+    panel.userName->SetText(std::string(kCharacterNames[colour]));
+    panel.root->SetActive(setup.whosePlaying[colour]);
+  }
+  PowerUpManager::Instance()->RotateHolders(setup.myTeam);
+  Log::Debug("Orsolt setui complete for {}", ColourIndex(setup.myTeam));
+}
+
+void SeatPanels::ShowOfflineLevels() const {
+  for (const SeatPanel& panel : view_.panels) {
+    panel.userLevel->SetSprites({view_.local_Ai_LevelSprite});
+    panel.userLevel->SetRichText("<sprite=0>");
+  }
+}
+
+void SeatPanels::SetDefaultProfileImg() const {
+  for (const SeatPanel& panel : view_.panels) panel.playerProfile->SetSprite(view_.defaultImg);
+}
+
+void SeatPanels::ShowTurn(Colour colour) const {
+  for (const Colour seat : kColours) {
+    HidePrompts(seat);
+    Of(seat).diceButton->SetActive(seat == colour);
+    Of(seat).turnIndicator->SetActive(seat == colour);
+  }
+  if (match_.setup.pass_and_play() || colour == match_.setup.myTeam) {
+    const int skips = InGameUIManager::Instance()->lives.turnSkipCount[colour];
+    Of(colour).turnArrow->SetActive(true);
+    // It is gone once one more skip would mean the kick.
+    Of(colour).skipButton->SetActive(skips <= kLives && !match_.in_tutorial());
+    if (skips >= kLives && match_.setup.pass_and_play()) Log::Debug("Button hide {}", TeamNumber(colour));
+  }
+  ResizePlayerZones(colour);
+}
+
+void SeatPanels::InviteRoll(Colour colour) const {
+  Of(colour).diceImage->SetOverrideSprite(view_.dice_Go);
+  Of(colour).diceAnimator->Play("dice_bounce");
+}
+
+void SeatPanels::HidePrompts(Colour colour) const {
+  Of(colour).turnArrow->SetActive(false);
+  Of(colour).skipButton->SetActive(false);
+}
+
+void SeatPanels::ShowTumble(Colour colour) const {
+  Of(colour).diceImage->ClearOverrideSprite();
+  Of(colour).diceAnimator->Play("diceroll");
+}
+
+void SeatPanels::ShowFace(Colour colour, int face) const {
+  Of(colour).diceImage->SetOverrideSprite(view_.diceSprrites.at(face - 1));
+}
+
+void SeatPanels::ToggleMyDiceButton(Colour colour, bool tappable) const {
+  if (colour == match_.setup.myTeam) Of(colour).diceButton->SetInteractable(tappable);
+}
+
+void SeatPanels::ResizePlayerZones(Colour on_turn) const {
+  for (const Colour colour : kColours) {
+    CanvasGroup& panel = *Of(colour).root;
+    panel.CancelTweens();
+    panel.node().CancelTweens();
+    panel.FadeTo(colour == on_turn ? 1 : kAlphaWaiting, kResizeTime).Eased(EaseOutQuad);
+    panel.node().SetScale(1).ScaleTo(colour == on_turn ? kScaleOnTurn : 1, kResizeTime);
+  }
+}
+
+}  // namespace kestrune
