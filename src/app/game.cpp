@@ -3,6 +3,7 @@
 #include "engine/device.h"
 #include "game/scene_names.h"
 #include "scenes/loading_scene.h"
+#include "scenes/match/match_scene.h"
 #include "scenes/menu_scene.h"
 
 namespace kestrune {
@@ -11,6 +12,7 @@ void InstallGame(Device& device) {
   const Device::Scope scope(device);
   Scenes().Add(kLoadingScene.name, BuildLoadingScene);
   Scenes().Add(kMenuScene.name, BuildMenuScene);
+  Scenes().Add(kMatchScene.name, BuildMatchScene);
   Scenes().Load(kLoadingScene.build_index);
 }
 

@@ -3,6 +3,7 @@
 #include "engine/node.h"
 #include "game/audio/audio_manager.h"
 #include "game/audio/sound_table.h"
+#include "game/marketing/ads_manager.h"
 #include "game/marketing/attribution_manager.h"
 #include "game/marketing/game_analytics_manager.h"
 #include "game/marketing/loop_manager.h"
@@ -14,6 +15,7 @@ namespace kestrune {
 
 void AddLastingManagers(Node& root) {
   root.AddChild("ServerCustomData").Add<ServerCustomData>();
+  root.AddChild("AdsManager").Add<AdsManager>();
   root.AddChild("MultiplayerManager").Add<MultiplayerManager>();
   root.AddChild("PushManager").Add<PushManager>();
   root.AddChild("LoopManager").Add<LoopManager>();

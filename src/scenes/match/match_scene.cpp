@@ -1,0 +1,144 @@
+#include "scenes/match/match_scene.h"
+
+#include "engine/widgets/canvas.h"
+#include "engine/world/camera.h"
+#include "game/effects/arrow_bounce.h"
+#include "game/hud/pan_pinch_camera_movement.h"
+#include "game/match/board_layout.h"
+#include "game/match/control_manager.h"
+#include "game/powerups/freeze_base.h"
+#include "game/powerups/power_up_effects_handler.h"
+#include "game/powerups/power_up_manager.h"
+#include "game/powerups/power_up_script.h"
+#include "scenes/board/board.h"
+#include "scenes/effects/effects.h"
+#include "scenes/figures/figure.h"
+#include "scenes/match/match_screen.h"
+#include "scenes/match/power_up_screens.h"
+#include "scenes/match/seats.h"
+#include "ui/kit.h"
+
+namespace kestrune {
+namespace {
+
+VirtualCamera& AddBoardCamera(Node& root) {
+  root.AddChild("Main Camera").Add<Camera>(kHorizon);
+  Node& view = root.AddChild("MainVirtualCam").SetPosition({21.5f, 33, -19.5f}).LookAt({0, 0.8f, 0});
+  // The wheel should zoom both ways from the resting view, and the board keep up with the mouse.
+  view.Add<PanPinchCameraMovement>(
+      PanPinchCameraMovement::Settings{.minFOV = 10, .maxFOV = 24, .panSpeed = 1, .zoomSpeed = 0.45f});
+  return view.Add<VirtualCamera>(15.f, 10);
+}
+
+KillSequence::View AddKillCloseUp(Node& root) {
+  KillSequence::View view{root.AddChild("CutSceneCam").SetActive(false).Add<VirtualCamera>(45.f, 20)};
+  view.cutSceneCam->near = 1.1f;  // Cuts away whatever stands right in front of the lens.
+  for (const Colour colour : kColours) view.hitEffects[colour] = effects::AddHit(root, colour);
+  return view;
+}
+
+std::array<Ref<TokenScript>, kTokenCount> AddTokens(Node& root) {
+  Node& parent = root.AddChild("Tokens");
+  std::array<Ref<TokenScript>, kTokenCount> tokens;
+  for (int i = 0; i < kTokenCount; ++i) {
+    const Colour colour = kColours[i / kTokensPerColour];
+    const int index = i % kTokensPerColour;
+    Node& node = parent.AddChild(fmt::format("{}Token{}", kColourNames[colour], index));
+    Node& marker = effects::AddOfferMarker(node, colour);
+    const Figure figure = AddFigure(node, colour);
+    const TokenScript::View view{
+        marker, figure.animator, figure.body, effects::AddShieldBubble(node),
+        node.Add<BoxCollider>(Vec3(0.52f, 0.85f, 0.52f), Vec3(0, 0.42f, 0), TokenScript::kLayer)};
+    tokens[i] =
+        node.SetPosition(BasePosition(colour, index)).SetScale(kTokenScale).Add<TokenScript>(colour, index, view);
+  }
+  return tokens;
+}
+
+ArrowMarkers::View AddArrowMarkers(Node& root) {
+  ArrowMarkers::View markers;
+  for (Ref<Node>& marker : markers) (marker = effects::AddArrowMarker(root))->Add<ArrowBounce>(0.25f, 0.35f);
+  return markers;
+}
+
+PerColour<Ref<FreezeBase>> AddHomeFreezes(const Board& board) {
+  PerColour<Ref<FreezeBase>> houses;
+  for (const Colour colour : kColours) {
+    Node& home = board.homes[colour]->node();
+    BoxCollider& collider = home.Add<BoxCollider>(Vec3(1.2f), Vec3(0, 0.6f, 0));
+    collider.SetEnabled(false);
+    houses[colour] =
+        home.Add<FreezeBase>(FreezeBase::View{board.homes[colour], effects::AddFreezeBeam(home), collider});
+  }
+  return houses;
+}
+
+BoardEffects::View AddBoardEffects(Node& root, const Board& board) {
+  BoardEffects::View view{.tokenFinalPosEffect = effects::AddArrival(root),
+                          .crystal = board.crystal,
+                          .fireWork = effects::AddFireworks(root).Add<AudioSource>("fireworks", true),
+                          .firesound_obj = root.AddChild("FireSound").Add<AudioSource>("fire", true)};
+  for (const Colour colour : kColours)
+    view.homes[colour] = {board.homes[colour], effects::AddFire(board.homes[colour]->node())};
+  return view;
+}
+
+HomingMissile& AddHomingMissile(Node& root) {
+  const effects::Missile missile = effects::AddMissile(root);
+  Node& node = missile.body->node();
+  return node.Add<HomingMissile>(HomingMissile::View{
+      missile.body, missile.trail, node.Add<AudioSource>("missile_flight", false), effects::AddExplosion(root)});
+}
+
+void AddPowerUpManager(Node& root, const Seats& seats) {
+  PowerUpManager::View view{.spriteRegistry = PowerUpIcons(),
+                            .holdersBySlot = seats.holders,
+                            .freezeEffectPrefab = [](Node& token) { return Ref(effects::AddTokenIce(token)); }};
+  for (int square = 0; square < kRingSquares; ++square) {
+    if (!IsPowerTile(square)) continue;
+    view.powerupGenerateEffect[square / kSquaresPerArm] =
+        effects::AddTileBurst(root).SetPosition(ReturnposUsingCount(square));
+  }
+  Node& node = root.AddChild("PowerUpManager");
+  node.Add<PowerUpManager>(std::move(view));
+  node.Add<PowerUpEffectsHandler>();
+}
+
+}  // namespace
+
+// The order matters twice: later parts of the interface lie over earlier ones, and the tokens and the power-ups start
+// before the ControlManager, which starts before the match screen.
+void BuildMatchScene(Node& root) {
+  const Board board = BuildBoard(root);
+  VirtualCamera& camera = AddBoardCamera(root);
+  const auto tokens = AddTokens(root);
+
+  Node& hud = AddCanvas(root, "Hud", theme::kScreenLayer);
+  const Seats seats = AddSeats(hud);
+  const OlderPowers::Buttons older_buttons = AddOlderPowerButtons(hud);
+  Node& overlays = AddCanvas(root, "PowerUps", theme::kOverlayLayer);
+  AddPowerUpCards(overlays, effects::AddSmokePuff(root));
+  AddPowerUpInfoPopup(overlays);
+
+  AddPowerUpManager(root, seats);
+  root.AddChild("PowerUpScript")
+      .Add<PowerUpScript>(PowerUpScript::View{AddFreezePanel(overlays), AddBoardEffects(root, board), older_buttons,
+                                              AddHomingMissile(root), camera});
+
+  Button& debug_quality = kit::TextButton(hud, "GraphicButton", "", kit::Hue::kPurple);
+  debug_quality.SetActive(false);
+  root.AddChild("ControlManager")
+      .Add<ControlManager>(ControlManager::View{
+          .AllTokens = tokens,
+          .actualHouses = AddHomeFreezes(board),
+          .seats = seats.panels,
+          .arrowMarkers = AddArrowMarkers(root),
+          .kill = AddKillCloseUp(root),
+          .respawnHealth = effects::AddRespawn(root),
+          .graphicButton = debug_quality,
+          .graphicText = debug_quality.node().GetBelow<Label>(),
+      });
+  AddMatchScreen(root, hud, camera);
+}
+
+}  // namespace kestrune

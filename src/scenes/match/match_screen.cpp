@@ -1,0 +1,69 @@
+#include "scenes/match/match_screen.h"
+
+#include "engine/widgets/canvas.h"
+#include "game/hud/in_game_ui_manager.h"
+#include "scenes/match/pause_screens.h"
+#include "scenes/match/power_up_screens.h"
+#include "scenes/match/result_screens.h"
+#include "ui/kit.h"
+
+namespace kestrune {
+namespace {
+
+using kit::At;
+
+// In the order of the older powers.
+constexpr const char* kPowerLines[] = {
+    "<color=#FFD800>Shield</color><br>Nobody can kill the token.",
+    "<color=#FFD800>Spawn</color> (tutorial only)<br>A token leaves its base.",
+    "<color=#FFD800>Double Roll</color><br>Take one more turn.",
+    "<color=#FFD800>Freeze</color><br>An opponent loses a turn.",
+    "<color=#FFD800>Missile</color> (tutorial only)<br>Sends a token back to base.",
+};
+
+Label& AddClock(Node& hud) {
+  Node& chip = hud.AddChild("Clock").Place(anchor::kLeft, {122, 60}, {200, 76});
+  chip.Add<Image>(Sprite("hud/chip"));
+  At(-60, 0, kit::Picture(chip, "Icon", theme::Icon("clock"), Vec2(50)));
+  return At(26, 0, kit::Text(chip, "Time", "", {120, 60}, theme::Caption(42)));
+}
+
+AlertPanel::View AddAlert(Node& canvas) {
+  Node& panel = canvas.AddChild("Alert").Place(anchor::kCentre, {0, 230}, {900, 130}).SetActive(false);
+  panel.Add<Image>(Sprite("hud/chip").Sliced(Insets::All(37)));
+  return {panel, kit::Text(panel, "Text", "", {840, 112}, theme::Body(44))};
+}
+
+PowerInfoPanel::View AddPowerInfo(Node& hud) {
+  // It stands off from its place, so that it clears the buttons at the edge when shown, and the screen when not.
+  Node& slide = hud.AddChild("PowerInfo").Place(anchor::kRight, {PowerInfoPanel::kHiddenX, 0}, Vec2(0));
+  Node& panel = kit::Panel(slide, "Panel", {500, 520}).SetPosition(-58, 0);
+  Toggle& toggle = SideButton(kit::IconToggle(hud, "PowerInfoToggle", "info"), anchor::kRight, -60);
+  PowerInfoPanel::View view{slide, toggle,
+                            At(40, 40, kit::Badge(toggle.node(), "Dot", "!")).node().SetScale(0.7f).SetActive(false)};
+  for (int power = 0; power < std::ssize(kPowerLines); ++power) {
+    const float y = 94 * static_cast<float>(2 - power);
+    At(-180, y, kit::Picture(panel, "Icon", OlderPowerIcon(power), Vec2(78)));
+    view.powerup_info_txt[power] =
+        At(50, y, kit::Text(panel, "Line", "", {356, 84}, theme::FlushLeft(theme::Body(30))));
+    view.powerup_info_txt[power]->SetRichText(kPowerLines[power]);
+  }
+  return view;
+}
+
+}  // namespace
+
+void AddMatchScreen(Node& root, Node& hud, VirtualCamera& camera) {
+  InGameUIManager::View view{.game_timer_txt = AddClock(hud), .virtualCamera = camera, .powerInfo = AddPowerInfo(hud)};
+  view.xpAnimationText = kit::Text(root, "XpText", "", {3, 1}, theme::Title(0.6f, theme::kGold));
+  view.xpAnimationText->SetActive(false);
+  view.pause.pause = SideButton(kit::IconButton(hud, "Pause", "pause"), anchor::kLeft, -50);
+
+  Node& dialogs = AddCanvas(root, "Dialogs", theme::kDialogLayer);
+  AddPauseScreens(dialogs, view);
+  AddResultScreens(dialogs, view);
+  view.alerts = AddAlert(dialogs);
+  root.AddChild("InGameUIManager").Add<InGameUIManager>(std::move(view));
+}
+
+}  // namespace kestrune

@@ -1,0 +1,104 @@
+#include "scenes/match/pause_screens.h"
+
+#include "ui/kit.h"
+
+namespace kestrune {
+namespace {
+
+using kit::At;
+using kit::Hue;
+
+// A row of the settings: its name on the left and its choices on the right, each gold while it is in force.
+std::vector<SettingsPanel::Choice> AddSetting(Node& card, float y, const std::string& name, const std::string& icon,
+                                              const std::vector<std::string>& texts) {
+  constexpr float kChoicesWidth = 600, kChoicesLeft = -106;
+  Node& row = kit::Well(card, name, {1020, 108}).SetPosition(0, y);
+  At(-448, 0, kit::Picture(row, "Icon", theme::Icon(icon), Vec2(68)));
+  At(-260, 0, kit::Text(row, "Name", name, {270, 60}, theme::FlushLeft(theme::Body(44))));
+
+  const Vec2 size{kChoicesWidth / static_cast<float>(texts.size()) - 6, 86};
+  std::vector<SettingsPanel::Choice> choices;
+  for (const std::string& text : texts) {
+    const float x = kChoicesLeft + (size.x + 6) * (static_cast<float>(choices.size()) + 0.5f);
+    Button& button = At(x, 0, kit::TextButton(row, text, text, Hue::kPurple, "", size));
+    choices.push_back({button, kit::Plaque(button.node(), "Chosen", text, Hue::kGold, size)});
+  }
+  return choices;
+}
+
+SettingsPanel::View AddSettings(Node& card) {
+  const auto sound = AddSetting(card, 244, "Sound", "sound", {"On", "Off"});
+  const auto vibration = AddSetting(card, 124, "Vibration", "vibration", {"On", "Off"});
+  const auto shadows = AddSetting(card, 4, "Shadows", "sun", {"On", "Off"});
+  const auto quality = AddSetting(card, -116, "Quality", "settings", {"Low", "Medium", "High"});
+  return {sound[0], sound[1], vibration[0], vibration[1], shadows[0], shadows[1], quality[0], quality[1], quality[2]};
+}
+
+void AddPauseSheet(Node& canvas, InGameUIManager::View& view) {
+  const kit::DialogParts dialog = kit::Dialog(canvas, "PausePanel", "Paused", {1140, 800});
+  Node& card = *dialog.card;
+  view.pause.pausePanel = dialog.root->SetActive(false);
+  view.pause.sheet = card;
+  view.settings = AddSettings(card);
+  view.pause.quit = At(-366, -268, kit::TextButton(card, "Quit", "Quit", Hue::kRed, "home", {290, 112}));
+  view.pause.help = At(-56, -268, kit::TextButton(card, "Help", "Help", Hue::kBlue, "info", {290, 112}));
+  view.pause.resume = At(310, -268, kit::TextButton(card, "Resume", "Resume", Hue::kGreen, "play", {400, 112}));
+  view.versionText = At(0, -358, kit::Text(card, "Version", "", {400, 36}, theme::Body(28, theme::kLilac)));
+}
+
+void AddHelpPage(Node& canvas, PauseMenu::View& view) {
+  constexpr std::pair<const char*, const char*> kRules[] = {
+      {"hud/die_6", "Tap your die. A <color=#FFD800>6</color> brings a token out of its base, and you roll again."},
+      {"icons/home",
+       "Walk all four tokens round and up your lane to <color=#FFD800>win</color>. The last step must be exact."},
+      {"powerups/missile",
+       "Stop on an opponent to <color=#FFD800>kill</color> it: back to base it goes, and you roll again."},
+      {"icons/star", "Nobody can be killed on a <color=#FFD800>star</color>, in their own lane, or under a shield."},
+      {"powerups/super_boost",
+       "Walk across a <color=#FFD800>power tile</color> for a card. Tap the card before you roll to use it."},
+      {"hud/heart",
+       "Skipping or running out of time costs a <color=#FFD800>heart</color>. The fifth time ends the match."},
+  };
+  const kit::DialogParts dialog = kit::Dialog(canvas, "HelpPage", "How to Play", {1640, 820});
+  for (int i = 0; i < std::ssize(kRules); ++i) {
+    Node& cell = kit::Well(*dialog.card, "Rule", {760, 204})
+                     .SetPosition(i % 2 ? 390 : -390, 196 - 220 * static_cast<float>(i / 2));
+    At(-286, 0, kit::Picture(cell, "Icon", Sprite(kRules[i].first), Vec2(130)));
+    At(80, 0, kit::Text(cell, "Text", "", {560, 170}, theme::FlushLeft(theme::Body(40)))).SetRichText(kRules[i].second);
+  }
+  view.tutorialPage = dialog.root->SetActive(false);
+  view.closeHelp = kit::CloseButton(*dialog.card);
+}
+
+void AddQuitCard(Node& canvas, InGameUIManager::View& view) {
+  const kit::DialogParts dialog = kit::Dialog(canvas, "QuitPanel", "Leave the Match?", {940, 480});
+  Node& card = *dialog.card;
+  At(0, 50,
+     kit::Text(card, "Text", "A match on this device can be resumed from the menu. An online match is lost.",
+               {800, 150}, theme::Body(44)));
+  view.pause.quitPanel = dialog.root->SetActive(false);
+  view.pause.quitCard = card;
+  view.exits.emplace_back(At(-205, -130, kit::TextButton(card, "Leave", "Leave", Hue::kRed, "home")));
+  view.pause.stay = At(205, -130, kit::TextButton(card, "Stay", "Stay", Hue::kGreen, "play"));
+}
+
+void AddKickPanel(Node& canvas, InGameUIManager::View& view) {
+  const kit::DialogParts dialog = kit::Dialog(canvas, "KickPanel", "Out of the Match", {940, 620});
+  Node& card = *dialog.card;
+  const Sprite lost("hud/heart_lost");
+  for (const float x : {-120.f, 0.f, 120.f}) At(x, 150, kit::Picture(card, "Life", lost, Vec2(116)));
+  view.lives = {lost, dialog.root->SetActive(false),
+                At(0, -10, kit::Text(card, "Text", "", {800, 150}, theme::Body(44)))};
+  view.exits.emplace_back(At(0, -196, kit::TextButton(card, "Menu", "Menu", Hue::kGold, "home")));
+}
+
+}  // namespace
+
+void AddPauseScreens(Node& canvas, InGameUIManager::View& view) {
+  AddKickPanel(canvas, view);
+  AddPauseSheet(canvas, view);
+  AddHelpPage(canvas, view.pause);
+  AddQuitCard(canvas, view);
+}
+
+}  // namespace kestrune

@@ -1,0 +1,161 @@
+#include "scenes/match/seats.h"
+
+#include <cmath>
+
+#include "game/audio/sound_relays.h"
+#include "game/match/tokens_info.h"
+#include "scenes/figures/figure.h"
+#include "scenes/match/match_screen.h"
+#include "ui/kit.h"
+
+namespace kestrune {
+namespace {
+
+constexpr std::array kCorners{anchor::kBottomLeft, anchor::kTopLeft, anchor::kTopRight, anchor::kBottomRight};
+constexpr float kMargin = 16;
+constexpr Vec2 kPlateSize{318, 124};
+constexpr float kTraySide = 136;
+
+// A seat is laid out once, as distances inward from its corner, and mirrored into the other three.
+class Corner {
+ public:
+  Corner(Node& parent, std::string name, int seat)
+      : inward_(1.f - 2.f * kCorners[seat]),
+        node_(parent.AddChild(std::move(name)).Place(kCorners[seat], inward_ * kMargin, Vec2(0))) {}
+
+  Node& node() const { return node_; }
+  Vec2 inward() const { return inward_; }
+
+  template <class Piece>
+  Piece& Put(Piece& piece, float x, float y) const {
+    piece.node().SetPosition(x * inward_.x, y * inward_.y);
+    return piece;
+  }
+
+ private:
+  Vec2 inward_;
+  Node& node_;
+};
+
+AnimationStates DieStates(PlaySound& relay) {
+  constexpr Seconds kBounce = 0.7f, kTumble = 0.3f, kLanding = 0.25f;
+  const auto bounce = [](Seconds t, std::span<JointPose> pose) {
+    pose[0].scale = Vec3(0.94f + 0.14f * std::sin(kPi * t / kBounce));
+    pose[0].turn.z = 5 * std::sin(2 * kPi * t / kBounce);
+  };
+  const auto roll = [](Seconds t, std::span<JointPose> pose) {
+    pose[0].turn.z = -720 * EaseOutQuad(Clamp01(t / kTumble));
+    pose[0].scale = Vec3(t < kTumble ? 1 + 0.3f * t / kTumble : Lerp(1.3f, 1.f, EaseOutBack((t - kTumble) / kLanding)));
+  };
+  const AnimationState::Cue rattle{0, [relay = Ref(relay)] { relay->PlayDiceRollSound(); }};
+  return std::make_shared<const std::vector<AnimationState>>(std::vector<AnimationState>{
+      {"dice_bounce", kBounce, true, bounce}, {"diceroll", kTumble + kLanding, false, roll, {rattle}}});
+}
+
+void AddPlate(const Corner& corner, SeatPanel& panel) {
+  Node& seat = corner.node();
+  panel.teamUI = corner.Put(kit::Picture(seat, "Plate", {}, kPlateSize), kPlateSize.x / 2, 68);
+  panel.teamUI->SetBlocksPointer(true);
+  corner.Put(kit::Picture(seat, "Frame", Sprite("hud/portrait_back"), Vec2(112)), 64, 68);
+  panel.playerProfile = corner.Put(kit::Picture(seat, "Portrait", {}, Vec2(98)), 64, 68);
+  panel.playerProfile->SetCornerRadius(49);
+  corner.Put(kit::Picture(seat, "LevelBadge", Sprite("hud/level_badge"), Vec2(46)), 106, 68 - 38 * corner.inward().y);
+  panel.userLevel =
+      corner.Put(kit::Text(seat, "Level", "", Vec2(36), theme::Title(28)), 106, 68 - 38 * corner.inward().y);
+  panel.userName =
+      corner.Put(kit::Text(seat, "Name", "", {184, 46}, theme::Title(34)), 216, 68 + 24 * corner.inward().y);
+  for (int i = 0; i < kLives; ++i) {
+    const float x = 216 + 46 * static_cast<float>(i - 1) * corner.inward().x;
+    panel.lives[i] =
+        corner.Put(kit::Picture(seat, "Life", Sprite("hud/heart"), Vec2(44)), x, 68 - 22 * corner.inward().y);
+  }
+}
+
+void AddDie(const Corner& corner, SeatPanel& panel) {
+  constexpr Vec2 kPlace{kPlateSize.x + 6 + kTraySide / 2, 68};
+  Node& seat = corner.node();
+  panel.teamDice = corner.Put(kit::Picture(seat, "Tray", {}, Vec2(kTraySide)), kPlace.x, kPlace.y);
+  panel.teamDice->SetBlocksPointer(true);
+  panel.turnIndicator = kit::Picture(panel.teamDice->node(), "Timer", Sprite("hud/timer"), Vec2(kTraySide));
+  panel.turnIndicator->SetFillMethod(Fill::Method::kAnticlockwise);
+  panel.turnIndicator->SetActive(false);
+
+  Node& die = seat.AddChild("Dice").SetSize(Vec2(kTraySide)).SetActive(false);
+  panel.diceButton = corner.Put(die.Add<Button>(), kPlace.x, kPlace.y);
+  panel.diceImage = kit::Picture(die, "Face", Sprite("hud/die_tumbling"), Vec2(96));
+  panel.diceAnimator = die.Add<Animator>(DieStates(die.Add<PlaySound>()), std::vector{Ref(panel.diceImage->node())},
+                                         Animator::Options{.only_when_drawn = true});
+
+  Node& arrow =
+      corner.Put(kit::Picture(seat, "TurnArrow", Sprite("hud/turn_arrow"), Vec2(76)), kPlace.x + 108, kPlace.y).node();
+  arrow.SetScale({corner.inward().x, 1, 1}).SetActive(false);
+  arrow.MoveTo(arrow.position() + kRight * (18 * corner.inward().x), 0.35f).Eased(EaseInOutSine).PingPong();
+  panel.turnArrow = arrow;
+}
+
+PlayerPowerUpHolder& AddSlots(const Corner& corner) {
+  std::array<Ref<PowerUpSlotUI>, PlayerPowerUpHolder::MaxSlots> slots;
+  for (int i = 0; i < std::ssize(slots); ++i) {
+    const float x = 126 + 84 * static_cast<float>(i - 1) * corner.inward().x;
+    corner.Put(kit::Picture(corner.node(), "Socket", Sprite("hud/socket"), Vec2(80)), x, 176);
+    Node& slot =
+        corner.Put(kit::Picture(corner.node(), fmt::format("Slot{}", i), Sprite("hud/slot"), Vec2(80)), x, 176).node();
+    CanvasGroup& group = slot.Add<CanvasGroup>();
+    slots[i] = slot.Add<PowerUpSlotUI>(
+        PowerUpSlotUI::View{slot.Add<Button>(), group, kit::Picture(slot, "Icon", {}, Vec2(66))});
+  }
+  return corner.node().Add<PlayerPowerUpHolder>(slots);
+}
+
+void AddSideControls(const Corner& corner, SeatPanel& panel) {
+  Node& seat = corner.node();
+  panel.skipButton = corner.Put(kit::IconButton(seat, "Skip", "skip", kit::Hue::kPurple, 72), 298, 176);
+  panel.emojiBtn = corner.Put(kit::IconButton(seat, "Gift", "gift", kit::Hue::kRed, 72), 298, 176);
+  Node& bubble = corner.Put(kit::Picture(seat, "Chat", Sprite("hud/bubble"), {320, 84}), 160, 268).node();
+  panel.chatBg = bubble.Add<Label>(theme::Body(30, theme::kIndigo));
+  for (Node* hidden : {&panel.skipButton->node(), &panel.emojiBtn->node(), &bubble}) hidden->SetActive(false);
+}
+
+void AddTokensInfo(Node& hud) {
+  TokensInfo::View view{SideButton(kit::IconButton(hud, "TokensHome", "home"), anchor::kRight, 60),
+                        hud.AddChild("TokensInfo").Stretch().SetActive(false)};
+  for (int seat = 0; seat < kColourCount; ++seat) {
+    const Corner corner(*view.tokeninfoPanel, "Count", seat);
+    Node& chip = corner.Put(kit::Picture(corner.node(), "Chip", Sprite("hud/chip"), {200, 76}), 104, 304).node();
+    kit::Picture(chip, "Icon", theme::Icon("home"), Vec2(52)).node().SetPosition(-56, 0);
+    view.tokenCountText[seat] = kit::Text(chip, "Text", "", {110, 60}, theme::Title(44));
+    view.tokenCountText[seat]->node().SetPosition(28, 0);
+    view.tokenObjects[seat] = chip;
+  }
+  hud.Add<TokensInfo>(view);
+}
+
+}  // namespace
+
+Seats AddSeats(Node& hud) {
+  Seats seats;
+  SeatPanels::View& view = seats.panels;
+  for (int seat = 0; seat < kColourCount; ++seat) {
+    const Corner corner(hud, fmt::format("Seat{}", seat), seat);
+    SeatPanel& panel = view.panels[seat];
+    panel.root = corner.node().Add<CanvasGroup>();
+    AddPlate(corner, panel);
+    AddDie(corner, panel);
+    AddSideControls(corner, panel);
+    seats.holders[seat] = AddSlots(corner);
+  }
+  constexpr PerColour<const char*> kFileNames{{"red", "green", "yellow", "blue"}};
+  for (const Colour colour : kColours) {
+    view.ActualTeamUI[colour] = Sprite(fmt::format("hud/plate_{}", kFileNames[colour]));
+    view.ActualTeamDice[colour] = Sprite(fmt::format("hud/tray_{}", kFileNames[colour]));
+    view.actualPlayerProfiles[colour] = Portrait(colour);
+  }
+  for (int face = 1; face <= kSix; ++face) view.diceSprrites[face - 1] = Sprite(fmt::format("hud/die_{}", face));
+  view.dice_Go = Sprite("hud/die_go");
+  view.local_Ai_LevelSprite = theme::Icon("star");
+  view.defaultImg = theme::Icon("people");
+  AddTokensInfo(hud);
+  return seats;
+}
+
+}  // namespace kestrune
