@@ -4,10 +4,12 @@
 #include <ostream>
 #include <sstream>
 
+#include "sim/autoplayer.h"
+
 namespace kestrune::sim {
 namespace {
 
-constexpr double kMostSeconds = 1e9;
+constexpr double kMostSeconds = 1e9, kLongestMatch = 6 * 3600;
 
 struct Session {
   Phone& phone() const { return simulator.phone(phone_name); }
@@ -38,6 +40,13 @@ void Wait(Session& session, Text seconds) {
   session.simulator.Wait(static_cast<Seconds>(ParseSeconds(seconds)));
 }
 
+void Autoplay(Session& session, Text seconds) {
+  Autoplayer player(session.simulator, session.phone(), session.simulator.options().seed);
+  if (!player.playing()) throw Failure("no match is being played");
+  player.Play(static_cast<Seconds>(seconds.empty() ? kLongestMatch : ParseSeconds(seconds)));
+  if (seconds.empty() && player.playing()) throw Failure("the match does not end");
+}
+
 void PrintPreference(Session& session, Text key) {
   const PreferenceMap& stored = session.phone().ports.preferences.values;
   if (!stored.contains(key)) {
@@ -62,6 +71,7 @@ const struct Command {
     {"back", "", "press the Back key", [](Session& s, Text) { s.phone().Press(Key::kBack); }},
     {"shot", "FILE.png", "save a picture of the screen", [](Session& s, Text file) { s.phone().Shot(file); }},
     {"pref", "KEY", "print a stored preference", PrintPreference},
+    {"autoplay", "[SECONDS]", "play the match at random, to its end or for that long", Autoplay},
     {"kill", "", "end the game without warning", [](Session& s, Text) { s.phone().Kill(); }},
     {"start", "", "start it again", [](Session& s, Text) { s.phone().Start(); }},
     {"clock", "+SECONDS", "move the calendar on", [](Session& s, Text by) { s.simulator.SkipTime(ParseSeconds(by)); }},

@@ -5,6 +5,7 @@
 
 #include "desktop/window_size.h"
 #include "sim/drive.h"
+#include "sim/soak.h"
 #include "sim/tour.h"
 
 int main(int argc, char** argv) try {
@@ -22,7 +23,14 @@ int main(int argc, char** argv) try {
     command->add_option("--seed", options.seed, "The same seed gives the same run")->capture_default_str();
     command->add_option("--size", size, "The size of the screen")->type_name("WxH")->capture_default_str();
   }
+  sim::SoakOptions soaking;
+  CLI::App* const soak = app.add_subcommand("soak", "Play whole matches on all cores, and count what goes wrong");
+  soak->add_option("--mode", soaking.mode)->check(CLI::IsMember({"computer", "local"}))->required();
+  soak->add_option("--matches", soaking.matches)->check(CLI::Range(1, 1'000'000))->capture_default_str();
+  soak->add_option("--seed", soaking.seed, "Of the first match")->capture_default_str();
+  soak->add_flag("--faults", soaking.faults, "Kill the game at random moments, and resume it");
   CLI11_PARSE(app, argc, argv);
+  if (*soak) return sim::Soak(soaking, std::cout) ? 0 : 1;
 
   options.pixels = ParseWindowSize(size);
   sim::Simulator simulator(options);

@@ -10,8 +10,7 @@ constexpr int kDragFrames = 12;
 
 // Exactly one thing of that name must be within reach.
 Vec2 FindTapPoint(std::string_view wanted) {
-  std::vector<Target> matches = Targets();
-  std::erase_if(matches, [&](const Target& target) { return !target.AnswersTo(wanted); });
+  std::vector<Target> matches = Targets(wanted);
   if (matches.empty()) throw Failure(fmt::format("there is nothing to tap called \"{}\"", wanted));
   std::ranges::stable_sort(matches, {}, [](const Target& t) { return std::pair(!t.point, t.obstacle == "hidden"); });
   const Target& best = matches[0];
@@ -72,7 +71,7 @@ void Phone::Send(InputEvent event) {
 
 bool Phone::CanTap(std::string_view wanted) {
   const Device::Scope scope(device());
-  return std::ranges::any_of(Targets(), [&](const Target& target) { return target.point && target.AnswersTo(wanted); });
+  return std::ranges::any_of(Targets(wanted), [](const Target& target) { return target.point.has_value(); });
 }
 
 bool Phone::Sees(std::string_view text) {

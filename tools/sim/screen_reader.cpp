@@ -58,13 +58,17 @@ void Aim(Target& target, const std::vector<Vec2>& points, const std::function<st
 
 std::string CoveredBy(const Ref<Node>& cover) { return cover ? "covered by " + cover->Path() : "out of reach"; }
 
-Target ControlTarget(Control& control) {
+Target Named(Control& control) {
   Target target{control.node()};
   Visit(control.node(), [&](Node& node) {
     // A hidden control keeps its texts, so that a tap on one can be told why it failed.
     const bool counts = control.node().shown() ? node.shown() : node.active();
     if (std::string text = ReadableText(node); !text.empty() && counts) target.texts.push_back(std::move(text));
   });
+  return target;
+}
+
+Target Aimed(Target target, Control& control) {
   if (!control.interactable()) target.obstacle = "disabled";
   if (!control.enabled() || !control.node().shown()) target.obstacle = "hidden";
   if (!target.obstacle.empty()) return target;
@@ -82,8 +86,7 @@ Target ControlTarget(Control& control) {
   return target;
 }
 
-Target ColliderTarget(const BoxCollider& collider) {
-  Target target{collider.node()};
+Target Aimed(Target target, const BoxCollider& collider) {
   const Ref<Camera> camera = Camera::Main();
   if (!collider.enabled()) target.obstacle = "disabled";
   if (!camera || !collider.node().shown()) target.obstacle = "hidden";
@@ -118,11 +121,14 @@ std::vector<SeenText> VisibleTexts() {
   return texts;
 }
 
-std::vector<Target> Targets() {
+std::vector<Target> Targets(std::string_view wanted) {
   std::vector<Target> targets;
+  const auto consider = [&](Target target, auto& thing) {
+    if (wanted.empty() || target.AnswersTo(wanted)) targets.push_back(Aimed(std::move(target), thing));
+  };
   VisitEveryNode([&](Node& node) {
-    if (const auto control = node.Get<Control>()) targets.push_back(ControlTarget(*control));
-    if (const auto collider = node.Get<BoxCollider>()) targets.push_back(ColliderTarget(*collider));
+    if (const auto control = node.Get<Control>()) consider(Named(*control), *control);
+    if (const auto collider = node.Get<BoxCollider>()) consider({node}, *collider);
   });
   return targets;
 }

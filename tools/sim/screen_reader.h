@@ -27,7 +27,7 @@ struct Target {
 };
 
 std::vector<SeenText> VisibleTexts();
-// All of them, also those that cannot be tapped now.
-std::vector<Target> Targets();
+// Those that answer to `wanted`, or all of them; also those that cannot be tapped now.
+std::vector<Target> Targets(std::string_view wanted = {});
 
 }  // namespace kestrune::sim

@@ -2,42 +2,155 @@
 
 #include <ostream>
 
+#include "game/powerups/power_up_manager.h"
 #include "sim/kit_sheet.h"
+#include "sim/table.h"
 
 namespace kestrune::sim {
 namespace {
+
+using enum Colour;
+
+// Well into a match of four, with `first` on turn and a hand full of power-ups.
+RejoinGameData BusyBoard(Colour first, MatchMode mode = MatchMode::kComputer) {
+  RejoinGameData position = Position(mode, {{first, {3, 18, 36, kBase}},
+                                            {ColourAfter(first, 1), {33, 9, kHomeCount, kBase}},
+                                            {ColourAfter(first, 2), {0, 12, kBase, kBase}},
+                                            {ColourAfter(first, 3), {7, 21, kBase, kBase}}});
+  const auto number = [](PowerUpType type) { return static_cast<int>(type); };
+  position.powerUpSlots[first] = {number(PowerUpType::Shield), number(PowerUpType::FreezeToken),
+                                  number(PowerUpType::FreezeHome)};
+  position.powerUpSlots[ColourAfter(first, 2)][0] = number(PowerUpType::DoubleRoll);
+  position.turnSkipCount = {0, 1, 0, 2};
+  position.gameTime = 312;
+  return position;
+}
 
 class Guide {
  public:
   Guide(Simulator& simulator, std::filesystem::path folder, std::ostream& output)
       : simulator_(simulator), folder_(std::move(folder)), output_(output) {
-    std::filesystem::create_directories(folder_);
+    std::filesystem::create_directories(folder_ / "files");
+    phone_.ports.host.files = folder_ / "files";
   }
 
   void ShowStart() {
-    Phone& phone = simulator_.phone("start");
-    simulator_.Wait(3);
-    Picture(phone, "loading");
-    simulator_.Wait(2);
-    Picture(phone, "menu");
-    phone.Inside([] { BuildKitSheet(Scenes().root()); });
-    phone.Tap("Name");
-    phone.Type("Rani 🎲");
+    Picture("loading", 3);
+    Picture("menu", 2);
+    phone_.Inside([] { BuildKitSheet(Scenes().root()); });
+    phone_.Tap("Name");
+    phone_.Type("Rani 🎲");
     simulator_.Wait(0.2f);
-    Picture(phone, "interface-kit");
-    phone.Kill();
+    Picture("interface-kit");
+    phone_.Kill();
+    phone_.Start();
+    table_.StartMatch(MatchMode::kComputer, 4, kRed);
+    Picture("match-start", 1);
+  }
+
+  // From each seat: the choice of a token, and the kill that follows.
+  void ShowKills() {
+    for (const Colour colour : kColours) {
+      const std::string name(kColourNames[colour]);
+      table_.Resume(BusyBoard(colour));
+      table_.Roll(3);
+      Picture("choice-" + name, 0.8f);
+      phone_.Tap(TokenName(colour, 0));
+      Picture("kill-wind-up-" + name, 2.3f);
+      Picture("kill-blow-" + name, 0.45f);
+    }
+    Picture("kill-fallen", 1.5f);
+    Picture("kill-experience", 2.4f);
+    TapAndPicture("TokensHome", "tokens-home");
+  }
+
+  void ShowGrantAndArrival() {
+    RejoinGameData position = BusyBoard(kRed);
+    position.powerUpSlots[kRed] = RejoinGameData::kEmptySlots;
+    table_.Resume(position);
+    table_.Roll(5);
+    phone_.Tap(TokenName(kRed, 0));
+    Picture("tile-burst", 0.85f);
+    Picture("grant-card", 0.7f);
+    table_.Resume(position);
+    table_.Roll(2);
+    phone_.Tap(TokenName(kRed, 2));
+    Picture("arrival", 1.2f);
+    Picture("arrival-float", 1.6f);
+  }
+
+  void ShowPowerUps() {
+    const RejoinGameData position = BusyBoard(kRed, MatchMode::kLocal);
+    table_.Resume(position);
+    simulator_.Wait(1);
+    TapAndPicture("Seat0/Slot0", "power-up-info");
+    TapAndPicture("Use", "shield-targets");
+    TapAndPicture(TokenName(kRed, 0), "reveal", 0.45f);
+    Picture("reveal-badge", 0.5f);
+    Picture("shield", 1.6f);
+
+    table_.Resume(position);
+    table_.UsePowerUp(1);
+    TapAndPicture(TokenName(kGreen, 0), "token-ice", 2.6f);
+
+    table_.Resume(position);
+    table_.UsePowerUp(2);
+    Picture("freeze-panel", 2);
+    TapAndPicture("Homes/Green", "home-beam", 1.2f);
+    Picture("home-ice", 2.5f);
+  }
+
+  void ShowDialogs() {
+    RejoinGameData position = BusyBoard(kRed);
+    position.turnSkipCount = {4, 0, 0, 0};
+    table_.Resume(position);
+    Picture("alert", 0.3f);
+    TapAndPicture("PowerInfoToggle", "power-info", 1);
+    phone_.Tap("PowerInfoToggle");
+    TapAndPicture("Pause", "pause");
+    TapAndPicture("Help", "help");
+    phone_.Press(Key::kBack);
+    TapAndPicture("Quit", "quit");
+    TapAndPicture("Stay", "kick", 15);
+  }
+
+  void ShowEnd() {
+    RejoinGameData position = Position(MatchMode::kComputer, {{kRed, {kHomeCount, kHomeCount, kHomeCount, 36}},
+                                                              {kGreen, {5, 20, kBase, kBase}},
+                                                              {kBlue, {12, kHomeCount, kBase, kBase}}});
+    position.exp_in_game = 130;
+    position.tokenskilled_in_game = 12;
+    position.gameTime = 745;
+    table_.Resume(position);
+    table_.Roll(2);
+    Picture("game-over", 6);
+    phone_.TapAt(Screen::kLayout / 2.f);
+    Picture("results", 1.6f);
+    Picture("level-up", 4.2f);
+    phone_.Tap("LevelUp");
+    simulator_.Wait(1.5f);
+    TapAndPicture("Share", "share");
+    std::filesystem::remove_all(folder_ / "files");
   }
 
  private:
-  void Picture(Phone& phone, std::string_view name) {
+  void Picture(std::string_view name, Seconds after = 0) {
+    simulator_.Wait(after);
     const auto file = folder_ / fmt::format("{:02}-{}.png", ++pictures_, name);
-    phone.Shot(file);
+    phone_.Shot(file);
     output_ << file.string() << std::endl;
+  }
+
+  void TapAndPicture(std::string_view wanted, std::string_view name, Seconds after = 0.5f) {
+    phone_.Tap(wanted);
+    Picture(name, after);
   }
 
   Simulator& simulator_;
   std::filesystem::path folder_;
   std::ostream& output_;
+  Phone& phone_ = simulator_.phone();
+  Table table_{simulator_, phone_};
   int pictures_ = 0;
 };
 
@@ -46,6 +159,11 @@ class Guide {
 void Tour(Simulator& simulator, const std::filesystem::path& folder, std::ostream& output) {
   Guide guide(simulator, folder, output);
   guide.ShowStart();
+  guide.ShowKills();
+  guide.ShowGrantAndArrival();
+  guide.ShowPowerUps();
+  guide.ShowDialogs();
+  guide.ShowEnd();
 }
 
 }  // namespace kestrune::sim

@@ -1,0 +1,21 @@
+// Plays many whole matches, on all cores, and counts what goes wrong. A match's seed decides everything about it, the
+// number of players and the player's colour included, so any one can be replayed alone.
+#pragma once
+
+#include <cstdint>
+#include <iosfwd>
+#include <string>
+
+namespace kestrune::sim {
+
+struct SoakOptions {
+  std::string mode = "computer";  // Or "local".
+  int matches = 12;
+  std::uint64_t seed = 1;
+  bool faults = false;  // Kills the game at random moments, and resumes it.
+};
+
+// Prints each failure with the command that replays it, then the totals. True when nothing went wrong.
+bool Soak(const SoakOptions& options, std::ostream& output);
+
+}  // namespace kestrune::sim
