@@ -25,6 +25,7 @@ class MemoryLog final : public LogSink {
   LogLevel threshold() const override { return least_level; }
   void Write(LogLevel level, std::string_view line) override { lines.push_back({level, std::string(line)}); }
 
+  void Clear() { lines.resize(taken_ = 0); }
   bool Contains(std::string_view part) const;
   // The error lines since the last call.
   std::vector<std::string> TakeErrors();

@@ -37,7 +37,7 @@ TEST_F(Loading, FillsFourFifthsInFourSecondsThenTheRestWhileTheMenuLoads) {
 TEST(FirstRun, IsMarkedInTheReportsOfThatRunAlone) {
   HeadlessPorts ports;
   for (const std::string mark : {"_FTU", ""}) {
-    ports.log.lines.clear();
+    ports.log.Clear();
     ports.preferences.values["showDailyrewardPanel"] = 0;
     Device device(ports.ports(), 1);
     InstallGame(device);
