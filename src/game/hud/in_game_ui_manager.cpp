@@ -15,7 +15,7 @@
 namespace kestrune {
 namespace {
 
-constexpr Seconds kLongestWaitForServer = 45, kAlertTime = 2;
+constexpr Seconds kLongestWaitForServer = 45, kWelcomeTime = 2, kFailureTime = 1, kLeaveDelay = 2;
 constexpr Seconds kXpFloatTime = 1.6f;
 constexpr float kXpFloatHeight = 6;
 
@@ -54,10 +54,10 @@ void InGameUIManager::OnGameStart() {
 }
 
 Routine InGameUIManager::WatchForFirstTurn() {
-  alerts.ShowAlert("Preparing Battle field please wait!!", kAlertTime);
+  alerts.ShowAlert("Preparing Battle field please wait!!", kWelcomeTime);
   co_await Wait(kLongestWaitForServer);
-  alerts.ShowAlert("Server taking too long to respond!!", kAlertTime);
-  co_await Wait(kAlertTime);
+  alerts.ShowAlert("Server taking too long to respond!!", kFailureTime);
+  co_await Wait(kLeaveDelay);
   GoToMenuScene();
 }
 

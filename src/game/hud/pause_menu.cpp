@@ -61,6 +61,7 @@ void PauseMenu::CloseQuitPanel() {
 }
 
 void PauseMenu::ShowTutorial(bool is_show) const {
+  if (closing_ && is_show) return;  // The game is running again, and would go on behind the page.
   PlayClick();
   view_.tutorialPage->SetActive(is_show);
 }

@@ -52,8 +52,9 @@ void AddResultsPage(Node& canvas, InGameUIManager::View& view) {
   results.winnerpanel = dialog.root->SetActive(false);
   results.winner_text = dialog.title;
   AddTurningRays(card, 560, WithAlpha(theme::kGold, 0.55f)).SetPosition(-350, 100);
-  results.WinnerImage = At(-350, 100, kit::Picture(card, "Winner", {}, Vec2(450)));
-  results.winnerImageLoader = results.WinnerImage->node().Add<LoadProfileImageAsync>(theme::Icon("people"));
+  const Sprite anybody = theme::Icon("people");
+  results.WinnerImage = At(-350, 100, kit::Picture(card, "Winner", anybody, Vec2(450)));
+  results.winnerImageLoader = results.WinnerImage->node().Add<LoadProfileImageAsync>(anybody);
   for (const Colour colour : kColours) results.winnersprites[colour] = FullLengthPortrait(colour);
   AddScores(card, results);
 

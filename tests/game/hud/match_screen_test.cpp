@@ -85,6 +85,15 @@ TEST_F(MatchScreen, PausingStopsAnOfflineMatchAndLeavingKeepsItForLater) {
   EXPECT_TRUE(InMenu() && Time::Scale() == 1 && phone.CanTap("Resume"));
 }
 
+TEST_F(MatchScreen, HelpNeverStaysOpenOverARunningMatch) {
+  Begin(Duel(kInBase));
+  TapAndSettle("Pause");
+  phone.Tap("Resume");
+  InGameUIManager::Instance()->pause.ShowTutorial(true);  // As a quick tap on the leaving sheet does.
+  Wait(0.35f);
+  EXPECT_TRUE(phone.CanTap("Pause"));
+}
+
 TEST_F(MatchScreen, SettingsTakeEffectAndOutlastARestart) {
   Begin(Duel(kInBase));
   const auto state = [&] {
@@ -161,8 +170,10 @@ TEST_F(MatchScreen, TheTutorialEndsInTheMenuWithItsFlagSaved) {
 
 TEST_F(MatchScreen, TheStartWatchdogLeavesOnceUnlessATurnOrTheEndComesFirst) {
   BeginScripted(MatchMode::kRandom);
-  Wait(46);
+  Wait(45.5f);
   EXPECT_TRUE(phone.Sees("Server taking too long to respond!!"));
+  Wait(1);
+  EXPECT_FALSE(phone.Sees("Server taking too long"));
   InGameUIManager::Instance()->GoToMenuScene();
   InGameUIManager::Instance()->GoToMenuScene();
   for (const bool ends : {false, true}) {
@@ -183,6 +194,7 @@ TEST_F(MatchScreen, OnlineResultsOnlyShowThePrizeAndOpenWhateverTheServerSays) {
     OpenResults();
     EXPECT_TRUE(phone.Sees(winner.Name + " Won") && phone.Sees(std::to_string(winner.WinnerPrize)));
     EXPECT_EQ(GameManager::Instance()->GetDailytaskData().chest.GamesPlayed, winner.WinnerColor == 1 ? 4 : 5);
+    EXPECT_TRUE(Scenes().Find("Results")->Find("Winner")->Get<Image>()->shown_sprite()) << "a white square";
     phone.Tap("Results/Card/Menu");
   }
   EXPECT_EQ(TimesLogged("Wallet credit") + TimesLogged("Exception in"), 0);
