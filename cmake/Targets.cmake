@@ -11,11 +11,16 @@ function(kestrune_library name)
   target_link_libraries(kestrune_${name} PUBLIC ${ARG_PUBLIC} PRIVATE ${ARG_PRIVATE})
 endfunction()
 
-# kestrune_tests(NAME libs...): every source under the folder NAME as the test program NAME_tests.
+# kestrune_tests(NAME [DRAWS] libs...): every source under the folder NAME as the test program NAME_tests.
+# DRAWS switches leak checks off: the graphics driver leaks, and is unloaded before it can be named in a suppression.
 function(kestrune_tests name)
+  cmake_parse_arguments(ARG "DRAWS" "" "" ${ARGN})
+  if(ARG_DRAWS)
+    set(properties PROPERTIES ENVIRONMENT ASAN_OPTIONS=detect_leaks=0)
+  endif()
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${name}/*.cpp)
   add_executable(${name}_tests ${sources})
-  target_link_libraries(${name}_tests PRIVATE ${ARGN} GTest::gmock GTest::gtest_main)
+  target_link_libraries(${name}_tests PRIVATE ${ARG_UNPARSED_ARGUMENTS} GTest::gmock GTest::gtest_main)
   set_target_properties(${name}_tests PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/tests)
-  gtest_discover_tests(${name}_tests DISCOVERY_MODE PRE_TEST)
+  gtest_discover_tests(${name}_tests DISCOVERY_MODE PRE_TEST ${properties})
 endfunction()

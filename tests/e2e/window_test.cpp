@@ -55,6 +55,20 @@ TEST_F(Window, DrawsTheLoadingSceneRefusesASecondCopyAndEndsQuietly) {
   EXPECT_EQ(SqlitePreferenceStore(profile / "preferences.db", log).Load()["FirstTimeUser"], PreferenceValue(0));
 }
 
+TEST_F(Window, AClickStartsAMatchThatIsKeptWhenTheGameIsEnded) {
+  const VirtualDisplay display;
+  Process game(display.Setting() + Game());
+  EXPECT_TRUE(Eventually([&] {
+    Process(display.Setting() + "xdotool mousemove 487 552 click 1").Wait();  // "Computer", once the menu is up.
+    return Logged("Scene \"Match\" loaded");
+  }));
+  EXPECT_EQ(game.End(SIGTERM), 0);
+  EXPECT_EQ(game.output(), "");
+  EXPECT_FALSE(Logged(" error: "));
+  MemoryLog log;
+  EXPECT_TRUE(SqlitePreferenceStore(profile / "preferences.db", log).Load().contains("RejoinGameData"));
+}
+
 TEST_F(Window, SaysInOneLineWhyItCannotStart) {
   const struct {
     const char* options;
