@@ -11,15 +11,14 @@ namespace kestrune::effects {
 namespace {
 
 constexpr Vec3 kVictimsFeet{0, kBoardTop - 1.1f, kTile / 2};
-constexpr float kChest = 0.42f;
+constexpr float kChest = 0.48f;
 constexpr int kLeaves = Mesh::kMaxJoints;
 constexpr Rgba kDust = Hex(0xF2D9B8);
 
-void AddSparks(Node& parent, std::string art, std::vector<Rgba> colours) {
-  AddParticles(parent, {.sprite = Sprite(std::move(art)),
-                        .burst = 22,
-                        .life = {0.5f, 1},
-                        .speed = {2, 4.2f},
+void AddSparks(Node& parent, std::vector<Rgba> colours) {
+  AddParticles(parent, {.sprite = Sprite("effects/star"),
+                        .burst = 30,
+                        .life = {0.7f, 1.3f}, .speed = {2.2f, 4.2f},
                         .gravity = {0, -1.2f, 0},
                         .drag = 4.5f,
                         .size = {0.08f, 0.19f},
@@ -33,7 +32,8 @@ void AddSparks(Node& parent, std::string art, std::vector<Rgba> colours) {
 void AddRockSmash(Node& feet) {
   AddFlash(Above(feet, kChest), kTeamPaint[Colour::kRed].main, 0.6f);
   AddShockwave(feet, kAmber, 1);
-  AddFlyingRocks(feet, 0.85f);
+ AddSparks(feet, {kAmber, kGold});
+  AddFlyingRocks(feet, 0.95f);
   AddParticles(Above(feet, 0.12f), {.sprite = Sprite("effects/puff"),
                                     .burst = 12,
                                     .life = {0.5f, 0.9f},
@@ -54,7 +54,7 @@ std::shared_ptr<const Mesh> Leaves() {
   for (int i = 0; i < kLeaves; ++i) {
     const MeshBuilder leaf = model.Joint(i);
     leaf.Paint(i % 6 == 0 ? kGold : green.light, 0.4f, 0.5f)
-        .ShadedFrom(green.dark)
+        .ShadedFrom(green.main)
         .Scaled(1, 1, 0.15f)
         .Lathe({{0, -0.8f}, {0.4f, -0.5f}, {0.52f, -0.1f}, {0.36f, 0.45f}, {0, 1}}, 6);
     leaf.Paint(green.dark).At(0, -1.15f, 0).Cone(0.08f, 0.06f, 1.6f, 3);
@@ -69,7 +69,7 @@ void AddGust(Node& feet, float height, float radius, Seconds delay) {
                                 .blend = Blend::kAlpha,
                                 .tint = kTeamPaint[Colour::kGreen].main,
                                 .delay = delay,
-                                .duration = 0.75f,
+                                .duration = 0.95f,
                                 .motion = [=](float t, int) {
                                   return JointPose{kUp * (0.15f * t), {0, 900 * height - 620 * t, 0}, Vec3(radius)};
                                 }});
@@ -79,14 +79,14 @@ void AddLeafWhirl(Node& feet) {
   static const auto kMesh = Leaves();
   AddFlash(Above(feet, kChest), kTeamPaint[Colour::kGreen].main, 0.5f);
   AddShockwave(feet, kTeamPaint[Colour::kGreen].main, 0.9f);
-  AddGust(feet, 0.1f, 0.42f, 0);
-  AddGust(feet, 0.3f, 0.52f, 0.1f);
-  AddGust(feet, 0.5f, 0.62f, 0.2f);
+  AddGust(feet, 0.08f, 0.55f, 0);
+  AddGust(feet, 0.25f, 0.66f, 0.12f);
+  AddGust(feet, 0.42f, 0.76f, 0.24f);
   AddMesh(feet, {.mesh = kMesh, .pieces = kLeaves, .duration = 1.5f, .motion = [](float t, int leaf) {
                    const float height = Chance(leaf, 1) * 0.75f * EaseOutCubic(t) + 0.1f + 0.35f * t;
                    const float angle = 360 * Chance(leaf, 0) - 800 * EaseOutQuad(t);
-                   const float size = Lerp(0.07f, 0.11f, Chance(leaf, 2)) * PopIn(t, 0.1f) * ShrinkAway(t, 0.7f);
-                   return JointPose{Heading(angle) * (0.25f + 0.4f * height) + kUp * height,
+                   const float size = Lerp(0.085f, 0.125f, Chance(leaf, 2)) * PopIn(t, 0.1f) * ShrinkAway(t, 0.7f);
+                   return JointPose{Heading(angle) * (0.36f + 0.35f * height) + kUp * height,
                                     {40 * std::sin(14 * t + angle / 90), angle, 60 + 300 * t * Chance(leaf, 3)},
                                     Vec3(size)};
                  }});
@@ -99,21 +99,21 @@ void AddSwordArc(Node& chest, float tilt, Seconds delay) {
                   .tint = kAmber,
                   .faces_camera = true,
                   .delay = delay,
-                  .duration = 0.55f,
+                  .duration = 0.7f,
                   .motion = [tilt](float t, int) {
                     // Set off to one side, so that the blade's edge, not its middle, passes through the victim.
-                    const Vec3 aside = Euler(0, 0, tilt) * Vec3(0, -0.22f, -0.45f);
-                    return JointPose{aside, {0, 0, tilt}, Vec3(0.68f, 0.36f, 1) * (1 + 0.15f * t)};
+                    const Vec3 aside = Euler(0, 0, tilt) * Vec3(0, -0.17f, -0.72f);
+                    return JointPose{aside, {0, 0, tilt}, Vec3(0.52f, 0.32f, 1) * (1 + 0.15f * t)};
                   }});
 }
 
 void AddSwordCuts(Node& feet) {
   Node& chest = Above(feet, kChest);
-  AddFlash(chest, kGold, 0.45f);
+  AddFlash(chest, kAmber, 0.55f);
   AddSwordArc(chest, -35, 0);
-  AddSwordArc(chest, 40, 0.14f);
+  AddSwordArc(chest, 35, 0.12f);
   AddShockwave(feet, kGold, 0.9f);
-  AddSparks(chest, "effects/star", {kGold, kPaleGold, kAmber});
+  AddSparks(chest, {kGold, kPaleGold, kAmber});
 }
 
 void AddMagicBurst(Node& feet) {
@@ -122,7 +122,7 @@ void AddMagicBurst(Node& feet) {
   AddRuneCircle(feet, kViolet, 0.68f, 1.4f);
   AddShaft(feet, blue, 0.32f, 1.4f, 0.9f);
   AddFlash(chest, kViolet, 0.55f);
-  AddSparks(chest, "effects/star", {kIce, kPink, kViolet, kFrost});
+  AddSparks(chest, {kIce, kPink, kViolet, kFrost});
   AddParticles(feet, {.sprite = Sprite("effects/orb"),
                       .rate = 36,
                       .duration = 0.8f,

@@ -24,12 +24,12 @@ struct Shell {
   Vec3 top;
   Rgba colour;
 };
-constexpr std::array<Shell, 6> kShells{{{{0, 3.6f, 0}, kGold},
-                                        {{1.9f, 2.7f, 0.7f}, kPink},
-                                        {{-1.5f, 3, -1.4f}, kIce},
-                                        {{-0.8f, 2.6f, 1.9f}, kTeamPaint[Colour::kGreen].light},
-                                        {{1, 3.2f, -1.8f}, kAmber},
-                                        {{-1.9f, 3.3f, 0.5f}, kViolet}}};
+constexpr std::array<Shell, 6> kShells{{{{0, 2.9f, 0}, kGold},
+                                        {{2.2f, 2.2f, 0.7f}, kPink},
+                                        {{-1.6f, 2.4f, -1.6f}, kIce},
+                                        {{0.4f, 2, 2.2f}, kTeamPaint[Colour::kGreen].light},
+                                        {{1, 2.6f, -2}, kAmber},
+                                        {{-2.2f, 2.3f, 0.2f}, kViolet}}};
 
 // Starts its effect again and again by showing it afresh.
 class Repeater final : public Behaviour {
@@ -64,9 +64,9 @@ std::shared_ptr<const Mesh> Starburst() {
     const float pitch = glm::degrees(std::acos(1 - (2 * static_cast<float>(i) + 1) / kStreaks));
     const MeshBuilder ray = model.Turned(pitch, 360 * Chance(i, 0), 0).Scaled(Lerp(0.8f, 1.f, Chance(i, 1)));
     // Brighter than white, so that the head stays pale under any tint.
-    ray.Paint(Rgba(2.2f, 2.2f, 2.2f, 1))
-        .ShadedFrom(WithAlpha(kWhite, 0.2f))
-        .Lathe({{0, 0.4f}, {0.036f, 0.94f}, {0, 1}}, 4);
+    ray.Paint(Rgba(1.5f, 1.5f, 1.5f, 1))
+        .ShadedFrom(WithAlpha(kWhite, 0.7f))
+        .Lathe({{0, 0.3f}, {0.055f, 0.92f}, {0, 1}}, 4);
   }
   return model.Build();
 }
@@ -91,10 +91,9 @@ void AddShell(Node& ground, const Shell& shell, Seconds first) {
                   .shader = "unlit",
                   .blend = Blend::kAlpha,
                   .tint = shell.colour,
-                  .duration = 1.2f,
-                  .fade_out = 0.45f,
+                  .duration = 1.4f, .fade_out = 0.35f,
                   .motion = [](float t, int) {
-                    return JointPose{.offset = kUp * (-0.5f * t * t), .scale = Vec3(1.6f * EaseOutCirc(t))};
+                    return JointPose{.offset = kUp * (-0.5f * t * t), .scale = Vec3(1.75f * EaseOutCirc(t))};
                   }});
   AddParticles(burst, {.sprite = Sprite("effects/sparkle"),
                        .burst = 36,
@@ -102,7 +101,7 @@ void AddShell(Node& ground, const Shell& shell, Seconds first) {
                        .speed = {3, 6.5f},
                        .gravity = {0, -2.2f, 0},
                        .drag = 3.6f,
-                       .size = {0.25f, 0.45f},
+                       .size = {0.3f, 0.6f},
                        .end_scale = 0.4f,
                        .colours = {shell.colour, kWhite}});
   ground.Add<Repeater>(burst, first + kClimbTime);

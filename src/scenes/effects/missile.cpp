@@ -75,14 +75,13 @@ Node& AddExplosion(Node& root) {
                        .burst = 20,
                        .life = {0.5f, 0.9f},
                        .spread = 95,
-                       .speed = {1.5f, 5},
+                       .speed = {2, 6.5f},
                        .gravity = {0, 3, 0},
                        .drag = 5,
                        .size = {0.55f, 0.9f},
                        .end_scale = 1.4f,
                        .spin = {-120, 120},
-                       .colours = {kPaleGold, kGold, kAmber},
-                       .end_colour = kEmber,
+                       .colours = {kPaleGold, kGold, kGold, kAmber}, .end_colour = kAmber,
                        .fade_out = 0.3f});
   return explosion;
 }

@@ -132,7 +132,7 @@ void AddFlyingRocks(Node& parent, float reach) {
                      const float hop = arcs < 1 ? arcs : Clamp01((arcs - 1) * 3);
                      const float top = Lerp(0.45f, 1.2f, Chance(rock, 1)) * (arcs < 1 ? 1 : 0.12f);
                      const float size = Lerp(0.05f, 0.13f, Chance(rock, 3));
-                     const float way = EaseOutQuad(t);
+                     const float way = EaseOutCubic(t);
                      const Vec3 out = Heading(360 * Chance(rock, 0)) * Lerp(0.45f, 1.f, Chance(rock, 2)) * way;
                      return JointPose{(out + kUp * (4 * hop * (1 - hop) * top + size / 2)) * reach,
                                       Vec3(700, 300, 500) * (way + Chance(rock, 2)),
