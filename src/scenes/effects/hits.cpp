@@ -17,8 +17,9 @@ constexpr Rgba kDust = Hex(0xF2D9B8);
 
 void AddSparks(Node& parent, std::vector<Rgba> colours) {
   AddParticles(parent, {.sprite = Sprite("effects/star"),
-                        .burst = 30,
-                        .life = {0.7f, 1.3f}, .speed = {2.2f, 4.2f},
+                        .burst = 20,
+                        .life = {0.7f, 1.3f},
+                        .speed = {2.2f, 4.2f},
                         .gravity = {0, -1.2f, 0},
                         .drag = 4.5f,
                         .size = {0.08f, 0.19f},
@@ -32,7 +33,7 @@ void AddSparks(Node& parent, std::vector<Rgba> colours) {
 void AddRockSmash(Node& feet) {
   AddFlash(Above(feet, kChest), kTeamPaint[Colour::kRed].main, 0.6f);
   AddShockwave(feet, kAmber, 1);
- AddSparks(feet, {kAmber, kGold});
+  AddSparks(feet, {kAmber, kGold});
   AddFlyingRocks(feet, 0.95f);
   AddParticles(Above(feet, 0.12f), {.sprite = Sprite("effects/puff"),
                                     .burst = 12,

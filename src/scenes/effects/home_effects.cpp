@@ -11,6 +11,7 @@ namespace {
 
 constexpr float kHomeRadius = 1.25f;
 constexpr Seconds kBeamTime = 2;
+constexpr Rgba kBeamBlue = Hex(0x9CF0FF);  // Paler than the sea behind it.
 constexpr int kIcicles = 14;
 
 constexpr Rgba kSoot = Hex(0x3A3048, 0.7f), kFlameTip = Hex(0xFF4A2A);
@@ -91,7 +92,8 @@ void AddShell(Node& ground, const Shell& shell, Seconds first) {
                   .shader = "unlit",
                   .blend = Blend::kAlpha,
                   .tint = shell.colour,
-                  .duration = 1.4f, .fade_out = 0.35f,
+                  .duration = 1.4f,
+                  .fade_out = 0.35f,
                   .motion = [](float t, int) {
                     return JointPose{.offset = kUp * (-0.5f * t * t), .scale = Vec3(1.75f * EaseOutCirc(t))};
                   }});
@@ -112,8 +114,9 @@ void AddShell(Node& ground, const Shell& shell, Seconds first) {
 Node& AddFreezeBeam(Node& home) {
   static const auto kMesh = Icicles();
   Node& beam = AddHidden(home, "Freeze beam");
-  AddRuneCircle(beam, kIce, 1.45f * kHomeRadius, kBeamTime);
-  AddShaft(beam, kIce, kHomeRadius, 8, kBeamTime);
+  AddRuneCircle(beam, kIce, 1.3f * kHomeRadius, kBeamTime);
+  AddShaft(beam, kBeamBlue, kHomeRadius, 8, kBeamTime);
+  AddShaft(beam, kWhite, 0.45f * kHomeRadius, 11, kBeamTime);
   for (const Seconds delay : {0.f, 0.6f, 1.2f}) AddShockwave(beam, kIce, 2.1f * kHomeRadius, delay);
   AddMesh(beam, {.mesh = kMesh, .pieces = kIcicles, .duration = kBeamTime, .motion = [](float t, int icicle) {
                    const float angle = 360.f * static_cast<float>(icicle) / kIcicles;

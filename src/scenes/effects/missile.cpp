@@ -81,7 +81,8 @@ Node& AddExplosion(Node& root) {
                        .size = {0.55f, 0.9f},
                        .end_scale = 1.4f,
                        .spin = {-120, 120},
-                       .colours = {kPaleGold, kGold, kGold, kAmber}, .end_colour = kAmber,
+                       .colours = {kPaleGold, kGold, kGold, kAmber},
+                       .end_colour = kAmber,
                        .fade_out = 0.3f});
   return explosion;
 }

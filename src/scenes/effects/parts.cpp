@@ -76,7 +76,7 @@ void AddFlash(Node& parent, Rgba colour, float radius) {
                    .faces_camera = true,
                    .duration = 0.34f,
                    .motion = [radius](float t, int) {
-                     return JointPose{.offset = kForward * (-0.5f * radius),
+                     return JointPose{.offset = kForward * (-0.8f * radius),
                                       .turn = {0, 0, 20 * t},
                                       .scale = Vec3(radius * Lerp(0.35f, 1.f, EaseOutCubic(t)))};
                    }});

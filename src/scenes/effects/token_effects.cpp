@@ -11,6 +11,8 @@ namespace {
 
 constexpr float kMarkerRadius = 0.6f;
 constexpr float kBubbleRadius = 0.52f, kBubbleHeight = 0.4f;
+constexpr int kIceSides = 6;
+constexpr Vec2 kIceFoot{0.31f, 0}, kIceShoulder{0.39f, 0.82f}, kIcePeak{0, 1.05f};
 constexpr Rgba kBubbleBlue = Hex(0x2E9BFF), kArrowOutline = Hex(0x5A2400);
 // The tip stops this short of the arrow's node, which comes down as low as a figure's head.
 constexpr float kArrowClearance = 0.34f;
@@ -23,16 +25,22 @@ std::shared_ptr<const Mesh> Bubble() {
 
 std::shared_ptr<const Mesh> IceBlock() {
   const MeshBuilder model;
-  model.Faceted().Lathe({{0.3f, 0}, {0.39f, 0.3f}, {0.36f, 0.72f}, {0.2f, 0.93f}, {0, 0.98f}}, 6);
+  model.Faceted().Lathe({kIceFoot, kIceShoulder, kIcePeak}, kIceSides);
   return model.Build();
 }
 
-std::shared_ptr<const Mesh> IceSpikes() {
+// The bright edges of the block, and the spikes round its foot.
+std::shared_ptr<const Mesh> IceTrim() {
   const MeshBuilder model;
+  const Vec3 foot(kIceFoot, 0), shoulder(kIceShoulder, 0), peak(kIcePeak, 0);
+  for (const MeshBuilder& edge : model.Paint(kFrost, 0, 1).Turned(0, 30, 0).Around(kIceSides)) {
+    edge.Tube({{foot, 0.008f}, {shoulder, 0.013f}, {peak, 0.004f}}, 4);
+    edge.Tube({{shoulder, 0.009f}, {Euler(0, 360.f / kIceSides, 0) * shoulder, 0.009f}}, 4);
+  }
   int i = 0;
-  for (const MeshBuilder& side : model.Paint(kWhite, 1, 0.45f).ShadedFrom(kIce).Around(9)) {
+  for (const MeshBuilder& side : model.Paint(kFrost, 1, 0.5f).ShadedFrom(kBubbleBlue).Around(9)) {
     const float size = Lerp(0.65f, 1.15f, Chance(i++, 0));
-    Shard(side.At(0, -0.02f, 0.28f).Turned(30, 0, 0), 0.075f * size, 0.3f * size);
+    Shard(side.At(0, -0.02f, 0.28f).Turned(30, 0, 0), 0.085f * size, 0.34f * size);
   }
   return model.Build();
 }
@@ -100,11 +108,11 @@ Node& AddShieldBubble(Node& token) {
 }
 
 Node& AddTokenIce(Node& token) {
-  static const auto kBlock = IceBlock(), kSpikes = IceSpikes();
+  static const auto kBlock = IceBlock(), kTrim = IceTrim();
   const auto grow = [](float seconds, int) { return JointPose{.scale = {1, PopIn(seconds, 0.35f), 1}}; };
   Node& ice = token.AddChild("Ice");
   AddMesh(ice, {.mesh = kBlock, .shader = "ice", .blend = Blend::kAlpha, .tint = kIce, .motion = grow});
-  AddMesh(ice, {.mesh = kSpikes, .motion = grow});
+  AddMesh(ice, {.mesh = kTrim, .motion = grow});
   AddShockwave(ice, kIce, 0.9f);
   AddGlints(Above(ice, 0.6f), 0.5f);
   return ice;
