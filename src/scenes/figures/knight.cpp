@@ -28,8 +28,9 @@ void AddHelm(const MeshBuilder& head) {
         .Lathe({{0.048f, 0}, {0.036f, 0.02f}, {0, 0.028f}}, 7);
 
   const MeshBuilder visor = head.Turned(-47, 0, 0).At(0, 0, 0.045f);
-  visor.Paint(kPaint.main, 0.8f, 0.25f)
-      .ShadedFrom(kPaint.dark)
+  visor
+      .Paint(kPaint.main, 0.8f, 0.25f)
+
       .Lathe({{0.13f, -0.04f}, {0.172f, -0.04f}, {0.176f, 0}, {0.16f, 0.045f}, {0.1f, 0.06f}}, kHeadSegments);
   for (const float bearing : {-45.f, -22.5f, 0.f, 22.5f, 45.f})
     Oval(visor.Turned(0, bearing, 0).At(0, 0, 0.177f).Turned(-8, 0, 0).Paint(kInk), {0.009f, 0.026f}, 8);

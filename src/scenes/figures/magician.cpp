@@ -33,13 +33,13 @@ void AddHat(const MeshBuilder& head) {
 void AddBeard(const MeshBuilder& head) {
   const MeshBuilder hair = head.Paint(kWhite, 0, 0.3f).ShadedFrom(kSilver);
   hair.At(0, -0.03f, -0.045f).Lathe({{0.11f, -0.125f}, {0.172f, -0.075f}, {0.145f, 0.1f}}, 8);
-  hair.At(0, -0.11f, 0.09f)
+  hair.At(0, -0.11f, 0.084f)
       .Turned(-18, 0, 0)
       .Scaled(1, 1, 0.65f)
       .Lathe({{0, -0.19f}, {0.05f, -0.11f}, {0.098f, -0.03f}, {0.09f, 0.018f}}, 8);
   for (const MeshBuilder& side : head.Paint(kWhite, 0, 0.4f).BothSides()) {
     Stroke(side, {Vec2(70, 34), Vec2(76, -5), Vec2(66, -52)}, 0.034f, 0.004f, 4);
-    Stroke(side, {Vec2(-1, -19), Vec2(20, -25), Vec2(44, -22)}, 0.017f, 0.02f, 4);
+    Stroke(side, {Vec2(-1, -19), Vec2(20, -25), Vec2(44, -22)}, 0.017f, 0.026f, 4);
   }
 }
 
@@ -71,7 +71,7 @@ Character Magician() {
                  .brow_width = 0.016f,
                  .frown = 0,
                  .nose = 0.026f,
-                 .beard = 0.02f});
+                 .beard = 0.034f});
   AddHat(body.head);
   AddBeard(body.head);
   AddRobe(body.torso);

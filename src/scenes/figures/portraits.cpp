@@ -17,7 +17,7 @@ struct Framing {
 constexpr Framing kCloseUp{{0, 0.53f, 0}, 0.66f};
 constexpr Framing kFullLength{{0.02f, 0.42f, 0}, 0.94f};
 // With the weapon lowered out of the picture.
-constexpr Pose kSitting{.head = {0, 0, 4}, .right_arm = {20, 0, -10}, .weapon = {-150, 0, 0}};
+constexpr Pose kSitting{.head = {0, 0, 4}, .right_arm = {0, 0, -18}, .weapon = {0, 0, -90}};
 
 constexpr float kInkWidth = 0.008f;
 // The ink is pushed this share of its distance further from the eye, so that small things on a surface get none.

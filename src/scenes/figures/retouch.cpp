@@ -1,6 +1,6 @@
 #include "scenes/figures/retouch.h"
 
-#include <map>
+#include <unordered_map>
 
 #include "scenes/figures/anatomy.h"
 
@@ -17,9 +17,14 @@ class Welds {
   }
 
  private:
-  static std::tuple<float, float, float> Key(Vec3 place) { return {place.x, place.y, place.z}; }
+  // Its cell in a grid a hundred-thousandth of a unit fine, which reaches ten units each way.
+  static std::int64_t Key(Vec3 place) {
+    constexpr std::int64_t kCells = 1 << 21;
+    const glm::ivec3 cell(place * 1e5f);
+    return (cell.x * kCells + cell.y) * kCells + cell.z;
+  }
 
-  std::map<std::tuple<float, float, float>, Vec4> sums_;
+  std::unordered_map<std::int64_t, Vec4> sums_;
 };
 
 Vertex Midway(const Vertex& a, const Vertex& b) {
