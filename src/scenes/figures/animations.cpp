@@ -154,6 +154,7 @@ std::vector<Key> Attack(const Character& character) {
 // A flinch, a backward somersault, a bounce, and stars.
 std::vector<Key> Death() {
   constexpr float kOnItsBack = -440, kGround = -0.16f;
+  constexpr float kThrown = -0.28f;  // Any further, and it would land outside the close-up.
   const Pose flinch{.shift = {0, 0, -0.04f},
                     .stretch = -0.1f,
                     .torso = {-12, 0, 0},
@@ -175,13 +176,13 @@ std::vector<Key> Death() {
   };
   return {{0, Alert(0)},
           {kBlowArrives, flinch},
-          {kBlowArrives + 0.06f, Shifted(sprawled(-35, 70), 0.06f, -0.14f), EaseLinear},
-          {0.52f, Shifted(sprawled(-240, 40), 0.3f, -0.34f), EaseOutQuad},
-          {0.78f, Shifted(sprawled(kOnItsBack, 20), kGround, -0.5f), EaseInQuad},
-          {0.92f, Shifted(sprawled(kOnItsBack - 18, 70), kGround + 0.1f, -0.56f), EaseOutQuad},
-          {1.06f, Shifted(sprawled(kOnItsBack - 8, 80), kGround, -0.6f), EaseInQuad},
-          {1.35f, Shifted(sprawled(kOnItsBack, 0, 90), kGround, -0.6f), EaseInQuad},
-          {2.6f, Shifted(sprawled(kOnItsBack, 0, 540), kGround, -0.6f), EaseLinear}};
+          {kBlowArrives + 0.06f, Shifted(sprawled(-35, 70), 0.06f, -0.1f), EaseLinear},
+          {0.52f, Shifted(sprawled(-240, 40), 0.26f, -0.18f), EaseOutQuad},
+          {0.78f, Shifted(sprawled(kOnItsBack, 20), kGround, kThrown + 0.06f), EaseInQuad},
+          {0.92f, Shifted(sprawled(kOnItsBack - 18, 70), kGround + 0.1f, kThrown + 0.03f), EaseOutQuad},
+          {1.06f, Shifted(sprawled(kOnItsBack - 8, 80), kGround, kThrown), EaseInQuad},
+          {1.35f, Shifted(sprawled(kOnItsBack, 0, 90), kGround, kThrown), EaseInQuad},
+          {2.6f, Shifted(sprawled(kOnItsBack, 0, 540), kGround, kThrown), EaseLinear}};
 }
 
 AnimationState Performance(std::string name, std::vector<Key> keys) {

@@ -34,8 +34,8 @@ void AddBraid(const MeshBuilder& head) {
 void AddCrown(const MeshBuilder& head) {
   const MeshBuilder crown = head.Turned(-16, 0, 0).At(0, 0.118f, 0);
   Band(crown.Paint(kGold, 0.8f, 0.2f), 0.152f, 0.028f, 12);
-  crown.Paint(kPaint.light, 0.3f).ShadedFrom(kPaint.dark).Lathe({{0.138f, 0.01f}, {0.085f, 0.058f}, {0, 0.075f}}, 8);
-  for (const MeshBuilder& spoke : crown.Paint(kPaint.light, 0.3f, 0.2f).ShadedFrom(kPaint.dark).Around(8))
+  crown.Paint(kPaint.main, 0.3f).ShadedFrom(kPaint.dark).Lathe({{0.138f, 0.01f}, {0.085f, 0.058f}, {0, 0.075f}}, 8);
+  for (const MeshBuilder& spoke : crown.Paint(kPaint.light, 0.3f, 0.55f).ShadedFrom(kPaint.main).Around(8))
     Leaf(spoke.At(0, 0, 0.118f).Turned(30, 0, 0), 0.18f, 0.13f);
   crown.At(0, 0.012f, 0.156f).Paint(kRuby, 1, 0.4f).Ellipsoid({0.026f, 0.034f, 0.018f}, 5);
 }
@@ -43,7 +43,7 @@ void AddCrown(const MeshBuilder& head) {
 void AddDress(const Anatomy& body) {
   body.torso.Paint(kPaint.main).Lathe({{0.1f, 0.12f}, {0.08f, 0.2f}, {0.095f, 0.26f}, {0.05f, 0.33f}}, 8);
   body.torso.Paint(kGold, 0.8f).Lathe({{0.108f, 0.18f}, {0.086f, 0.215f}}, 8);
-  for (const MeshBuilder& spoke : body.torso.Paint(kPaint.light, 0.2f).ShadedFrom(kPaint.dark).Around(6))
+  for (const MeshBuilder& spoke : body.torso.Paint(kPaint.light, 0.2f, 0.4f).ShadedFrom(kPaint.main).Around(6))
     Leaf(spoke.At(0, 0.205f, 0.07f).Turned(143, 0, 0), 0.16f, 0.135f);
 }
 
@@ -73,8 +73,7 @@ Character JungleRani() {
   AddSpear(body.weapon);
   return {
       .mesh = body.model.Build(),
-      .wind_up = {.shift = {0, 0, -0.08f},
-                  .stretch = -0.08f,
+      .wind_up = {.stretch = -0.08f,
                   .torso = {-10, 50, 0},
                   .head = {6, -42, 0},
                   .right_arm = {30, 0, 35},

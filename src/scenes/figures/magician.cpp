@@ -14,10 +14,11 @@ constexpr Rgba kMagic = Hex(0xB8FBFF);
 
 void AddHat(const MeshBuilder& head) {
   const MeshBuilder hat = head.Turned(-19, 0, 0).At(0, 0.076f, 0);
-  hat.Paint(kPaint.dark, 0.1f, 0.2f)
-      .Lathe({{0.12f, 0}, {0.218f, -0.012f}, {0.218f, 0.004f}, {0.13f, 0.028f}}, kHeadSegments);
+  hat.Paint(kPaint.dark, 0.1f, 0.2f).Lathe({{0.12f, 0}, {0.218f, -0.012f}}, kHeadSegments);
+  hat.Paint(kIvory, 0.1f, 0.6f).Lathe({{0.218f, -0.012f}, {0.218f, 0.004f}, {0.2f, 0.011f}}, kHeadSegments);
+  hat.Paint(kPaint.dark, 0.1f, 0.2f).Lathe({{0.2f, 0.011f}, {0.13f, 0.028f}}, kHeadSegments);
   hat.Paint(kGold, 0.6f, 0.2f).Lathe({{0.156f, 0.016f}, {0.136f, 0.058f}}, 12);
-  const MeshBuilder felt = hat.Paint(kPaint.main, 0.2f, 0.1f);
+  const MeshBuilder felt = hat.Paint(kPaint.main, 0.4f, 0.3f);
   felt.Lathe({{0.139f, 0.05f}, {0.1f, 0.115f}, {0.07f, 0.17f}, {0, 0.19f}}, 12);
   felt.Joint(kTassel).Tube({{{0, 0.12f, 0}, 0.09f},
                             {{0, 0.2f, 0}, 0.06f},
@@ -32,7 +33,7 @@ void AddHat(const MeshBuilder& head) {
 
 void AddBeard(const MeshBuilder& head) {
   const MeshBuilder hair = head.Paint(kWhite, 0, 0.3f).ShadedFrom(kSilver);
-  hair.At(0, -0.03f, -0.045f).Lathe({{0.11f, -0.125f}, {0.172f, -0.075f}, {0.145f, 0.1f}}, 8);
+  hair.At(0, -0.03f, -0.045f).Lathe({{0.11f, -0.125f}, {0.172f, -0.075f}, {0.13f, 0.07f}}, 12);
   hair.At(0, -0.11f, 0.084f)
       .Turned(-18, 0, 0)
       .Scaled(1, 1, 0.65f)

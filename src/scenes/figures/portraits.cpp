@@ -14,7 +14,7 @@ struct Framing {
   float height;  // Of what is in view there.
 };
 
-constexpr Framing kCloseUp{{0, 0.53f, 0}, 0.66f};
+constexpr Framing kCloseUp{{-0.02f, 0.525f, 0}, 0.63f};
 constexpr Framing kFullLength{{0.02f, 0.42f, 0}, 0.94f};
 // With the weapon lowered out of the picture.
 constexpr Pose kSitting{.head = {0, 0, 4}, .right_arm = {0, 0, -18}, .weapon = {0, 0, -90}};

@@ -17,7 +17,7 @@ void AddHelmet(const MeshBuilder& head) {
   Band(helmet.At(0, 0.012f, 0).Paint(kSteel, 0.8f), 0.184f, 0.04f);
   helmet.At(0, 0.148f, 0).Paint(kGold, 1).Lathe({{0.034f, 0}, {0, 0.055f}}, 6);
   for (const MeshBuilder& side : helmet.BothSides()) {
-    side.Paint(kIvory, 0.4f)
+    side.Paint(kIvory, 0.4f, 0.3f)
         .ShadedFrom(kHornRoot)
         .Tube({{{0.12f, 0.07f, 0}, 0.05f},
                {{0.2f, 0.1f, 0.02f}, 0.043f},
@@ -29,7 +29,10 @@ void AddHelmet(const MeshBuilder& head) {
 
 void AddBeard(const MeshBuilder& head) {
   const MeshBuilder hair = head.Paint(kGinger, 0.1f, 0.15f).ShadedFrom(kDarkGinger);
-  hair.At(0, -0.035f, -0.04f).Lathe({{0.12f, -0.11f}, {0.158f, -0.06f}, {0.15f, 0.07f}}, 8);
+  hair.Turned(-22, 0, 0)
+      .At(0, 0, -0.035f)
+      .Scaled(1, 1, 0.82f)
+      .Lathe({{0.1f, -0.135f}, {0.172f, -0.08f}, {0.168f, 0.045f}}, 12);
   hair.At(0, -0.095f, 0.066f)
       .Turned(-18, 0, 0)
       .Scaled(1, 1, 0.68f)
@@ -72,7 +75,7 @@ Character Viking() {
   AddHelmet(body.head);
   AddBeard(body.head);
   AddTunic(body, kPaint.main, kPaint.dark, kLeather);
-  AddCape(body, Lerp(kPaint.dark, kPaint.main, 0.4f), kIvory);
+  AddCape(body, Lerp(kPaint.dark, kPaint.main, 0.6f), kIvory);
   AddLimbs(body, {.sleeves = kPaint.main, .hands = kSkin, .legs = kIvory, .boots = kLeather});
   AddAxe(body.weapon);
   return {
@@ -82,7 +85,7 @@ Character Viking() {
                   .torso = {-22, 20, 0},
                   .head = {8, -15, 0},
                   .right_arm = {-140, 0, 30},
-                  .weapon = {-75, 0, -10},
+                  .weapon = {-38, 0, -4},
                   .left_arm = {-70, 0, 0},
                   .legs = {10, -35}},
       .blow = {.shift = {0, 0, -0.1f},
