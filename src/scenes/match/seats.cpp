@@ -63,7 +63,7 @@ void AddPlate(const Corner& corner, SeatPanel& panel) {
   panel.userLevel =
       corner.Put(kit::Text(seat, "Level", "", Vec2(36), theme::Title(28)), 106, 68 - 38 * corner.inward().y);
   panel.userName =
-      corner.Put(kit::Text(seat, "Name", "", {184, 46}, theme::Title(34)), 216, 68 + 24 * corner.inward().y);
+      corner.Put(kit::Text(seat, "Name", "", {168, 46}, theme::Title(34)), 216, 68 + 24 * corner.inward().y);
   for (int i = 0; i < kLives; ++i) {
     const float x = 216 + 46 * static_cast<float>(i - 1) * corner.inward().x;
     panel.lives[i] =
