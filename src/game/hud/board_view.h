@@ -8,6 +8,8 @@ namespace kestrune {
 
 inline constexpr int kMatchFrameRate = 60;
 inline constexpr float kOrbitDegreesPerSecond = 5;
+// What the board camera looks at, at rest and in its orbit.
+inline constexpr Vec3 kViewCentre{0, 0.8f, 0};
 
 // Swings a view of the board from Red's side round to that colour's.
 inline void TurnToSeat(Node& view, Colour colour) { view.RotateAround(Vec3(0), kUp, QuarterDegrees(colour)); }

@@ -82,7 +82,7 @@ void PanPinchCameraMovement::Update() {
 
 // Against the way the seats follow each other.
 void PanPinchCameraMovement::Orbit() {
-  node().RotateAround(Vec3(0), kUp, -kOrbitDegreesPerSecond * Time::Delta()).LookAt(Vec3(0));
+  node().RotateAround(Vec3(0), kUp, -kOrbitDegreesPerSecond * Time::Delta()).LookAt(kViewCentre);
   targetPosition_ = node().position();
 }
 
@@ -122,6 +122,7 @@ void PanPinchCameraMovement::HandleZooming(const Touch& first, const Touch& seco
   float& view = virtualCamera_->field_of_view;
   view = std::clamp(view + closing * settings_.zoomSpeed * Time::Delta(), settings_.minFOV, settings_.maxFOV);
   isZooming_ = isReset_ = true;
+  lastPanTime_ = Time::Now();  // A wheel cannot be held as two fingers can, so the view has to stay by itself.
 }
 
 void PanPinchCameraMovement::HandlePanning(const Touch& touch) {

@@ -30,8 +30,8 @@ std::array<Piece, kTokenCount> ControlManager::Pieces() const {
 bool ControlManager::in_tutorial() const { return GameManager::Instance()->isTutorialActive; }
 
 Ref<TokenScript> ControlManager::TappedToken(std::optional<std::string_view> layer) const {
-  // A press on a button, or on a panel that has stopped the game, is not meant for the token behind it.
-  if (!Input().PointerWentDown() || Time::Scale() == 0 || Pointer().ControlAt(Input().pointer())) return {};
+  // A press on a button or a panel is not meant for the token behind it.
+  if (!Input().PointerWentDown() || Time::Scale() == 0 || Pointer().IsOverInterface(Input().pointer())) return {};
   const Ref<Node> hit = Raycast(Camera::Main()->ScreenPointToRay(Input().pointer()), layer);
   return hit ? hit->Get<TokenScript>() : Ref<TokenScript>();
 }

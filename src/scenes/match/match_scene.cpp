@@ -3,6 +3,7 @@
 #include "engine/widgets/canvas.h"
 #include "engine/world/camera.h"
 #include "game/effects/arrow_bounce.h"
+#include "game/hud/board_view.h"
 #include "game/hud/pan_pinch_camera_movement.h"
 #include "game/match/board_layout.h"
 #include "game/match/control_manager.h"
@@ -23,7 +24,7 @@ namespace {
 
 VirtualCamera& AddBoardCamera(Node& root) {
   root.AddChild("Main Camera").Add<Camera>(kHorizon);
-  Node& view = root.AddChild("MainVirtualCam").SetPosition({21.5f, 33, -19.5f}).LookAt({0, 0.8f, 0});
+  Node& view = root.AddChild("MainVirtualCam").SetPosition({21.5f, 33, -19.5f}).LookAt(kViewCentre);
   // The wheel should zoom both ways from the resting view, and the board keep up with the mouse.
   view.Add<PanPinchCameraMovement>(
       PanPinchCameraMovement::Settings{.minFOV = 10, .maxFOV = 24, .panSpeed = 1, .zoomSpeed = 0.45f});

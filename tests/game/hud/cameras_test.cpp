@@ -40,7 +40,7 @@ TEST_F(BoardCamera, ZoomsWithTheWheelWithinItsLimitsButIgnoresTheInterface) {
   phone.Drag({150, 80}, kMiddle);
   simulator.Step();
   phone.Send(input::WheelTurned{40});
-  Wait(0.5f);
+  Wait(2.5f);
   EXPECT_FLOAT_EQ(View().field_of_view, 10);
   EXPECT_LT(glm::distance(View().position, rest), 1e-3);
   Wait(6);
