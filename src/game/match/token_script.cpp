@@ -26,7 +26,7 @@ constexpr PerColour<AudioManager::soundType> kFootsteps{
 void TokenScript::Awake() {
   initPos_ = node().position();
   body_.emplace(node()).FaceBoard();
-  view_.myAnim->Play("Idle1", static_cast<Seconds>(teamPos_) * 0.7f);  // So that the four are not in step.
+  view_.myAnim->Play("Idle1");
   ShowOffer();
 }
 
