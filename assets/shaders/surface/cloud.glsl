@@ -1,6 +1,6 @@
-// White on top and lilac beneath, from whichever side it is seen.
+// Puffs that are white on top and lilac beneath, and melt away at their edges.
 
 vec4 Colour() {
-  vec3 paint = mix(vec3(0.7, 0.76, 0.97), vec3(1.0), smoothstep(-0.35, 0.85, v_normal.y));
-  return vec4(paint * (u_sky + u_key), 1.0);
+  vec3 paint = mix(vec3(0.7, 0.76, 0.95), vec3(0.96), smoothstep(-0.1, 0.95, v_normal.y));
+  return vec4(paint * (u_sky + u_key), 1.0 - smoothstep(0.42, 0.62, Rim(normalize(v_normal))));
 }

@@ -7,11 +7,11 @@ vec2 Swell(vec2 x) {
 }
 
 vec4 Colour() {
-  vec2 p = v_position.xz;
-  p += 0.42 * Swell(p.yx * vec2(0.23, 0.19) + u_time * 0.05);
-  vec2 waves = Swell(vec2(p.x * 0.37 + p.y * 0.16, p.y * 0.43 - p.x * 0.11) + u_time * vec2(0.04, -0.03));
-  float height = waves.x + waves.y;
-  float ripple = 0.045 * clamp(height * 9.0 - 2.0, 0.0, 1.0) + 0.11 * clamp(height * 12.0 - 20.0, 0.0, 1.0);
+  vec2 p = v_position.xz * 0.3;
+  p += 0.13 * Swell(p.yx * vec2(0.83, 0.67) + u_time * 0.06);
+  vec2 waves = Swell(vec2(p.x + p.y * 0.45, p.y - p.x * 0.3) + u_time * vec2(0.03, -0.02));
+  float height = waves.x + waves.y + 0.55 * Swell(vec2(p.x * 1.7 - p.y * 1.3)).x;
+  float ripple = clamp(1.3 - abs(height) * 7.0, 0.0, 1.0) * (0.055 + 0.045 * waves.x) + 0.012 * height;
   vec3 light = u_sky + u_key;
   return vec4((v_colour.rgb + ripple * v_colour.a) * light * light * 0.94, 1.0);
 }

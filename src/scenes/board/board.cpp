@@ -18,12 +18,12 @@ namespace {
 // Key and sky add up to about white on level ground, so the tiles show their paint as it is.
 constexpr Lighting kDaylight{.key = {0.46f, 0.39f, 0.25f, 1},
                              .sky = {0.58f, 0.63f, 0.77f, 1},
-                             .ground = {0.62f, 0.54f, 0.58f, 1},
+                             .ground = {0.8f, 0.7f, 0.66f, 1},
                              .shadow_strength = 0.85f,
                              .shadow_centre = {0, kBoardTop, 0},
                              .shadow_radius = 6.9f};
 // High, so that no seat looks into the light, and behind the kill close-up.
-constexpr Vec3 kToSun{0.12f, 0.82f, -0.56f};
+constexpr Vec3 kToSun{0.16f, 0.78f, -0.6f};
 
 // The ground is modelled from the top down, so that what is covered is never shaded.
 std::shared_ptr<const Mesh> GroundMesh() {
@@ -46,7 +46,8 @@ PerColour<std::shared_ptr<const Mesh>> HomeMeshes() {
   PerColour<std::shared_ptr<const Mesh>> meshes;
   for (const Colour colour : kColours) {
     const MeshBuilder home;
-    kModels[colour](home.At(0, kYardTop - kBoardTop, 0));
+    // Set back a little from the pads.
+    kModels[colour](home.At(glm::sign(HomePosition(colour)) * Vec3(0.06f, kYardTop - kBoardTop, 0.06f)));
     meshes[colour] = home.Build();
   }
   return meshes;
@@ -54,8 +55,8 @@ PerColour<std::shared_ptr<const Mesh>> HomeMeshes() {
 
 std::shared_ptr<const Mesh> CrystalMesh() {
   const MeshBuilder crystal;
-  const MeshBuilder gem = crystal.Paint(Hex(0xB4F6FF)).ShadedFrom(Hex(0x1E8CFF)).Faceted();
-  gem.Lathe({{0, -0.68f}, {0.3f, -0.2f}, {0.35f, 0.26f}, {0, 0.68f}}, 6);
+  const MeshBuilder gem = crystal.Paint(Hex(0x7CF4FF)).ShadedFrom(Hex(0x1E7CFF)).Faceted();
+  gem.Lathe({{0, -0.68f}, {0.33f, -0.12f}, {0.36f, 0.2f}, {0, 0.7f}}, 6);
   for (const MeshBuilder& side : gem.Around(3))
     side.At(0.48f, -0.25f, 0).Lathe({{0, -0.13f}, {0.06f, 0}, {0, 0.13f}}, 4);
   return crystal.Build();
@@ -76,7 +77,8 @@ MeshRenderer& AddCrystal(Node& root) {
   const auto hover = [](float phase, int) {
     return JointPose{.offset = kUp * 0.05f * Wave(3 * phase), .turn = {0, 360 * phase, 0}};
   };
-  return AddMoving(root.AddChild("Crystal").SetPosition({0, 2.45f, 0}), mesh, "crystal", {.period = 12, .pose = hover});
+  return AddMoving(root.AddChild("Crystal").SetPosition({0, 2.45f, 0}), mesh, Material("crystal"),
+                   {.period = 12, .pose = hover});
 }
 
 void AddLand(Node& root) {

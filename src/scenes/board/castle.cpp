@@ -6,7 +6,7 @@ namespace kestrune::board {
 namespace {
 
 constexpr TeamPaint kPaint = kTeamPaint[Colour::kYellow];
-constexpr Rgba kWall = Hex(0xFFFBF2), kWallFoot = Hex(0xC4B8CC), kRoofEdge = Hex(0xFFA412);
+constexpr Rgba kWall = Hex(0xFFFBF2), kWallFoot = Hex(0xD0C8E4), kRoofEdge = Hex(0xFFA800);
 constexpr float kHalfSide = 0.47f, kWallHeight = 0.56f;
 
 void Turret(const MeshBuilder& pen, float radius, float height) {
@@ -16,7 +16,7 @@ void Turret(const MeshBuilder& pen, float radius, float height) {
                                                 {radius * 1.15f, height - 0.07f},
                                                 {radius * 1.15f, height}},
                                                10);
-  pen.Paint(kPaint.light, 0.5f)
+  pen.Paint(kPaint.main, 0.5f, 0.25f)
       .ShadedFrom(kRoofEdge)
       .At(0, height, 0)
       .Scaled(radius)
@@ -35,7 +35,7 @@ void CurtainWall(const MeshBuilder& pen) {
 }  // namespace
 
 void Castle(const MeshBuilder& pen) {
-  constexpr float kKeepRadius = 0.26f, kKeepHeight = 1.22f, kTurretRadius = 0.18f;
+  constexpr float kKeepRadius = 0.26f, kKeepHeight = 1.17f, kTurretRadius = 0.18f;
   pen.Paint(kWall)
       .ShadedFrom(kWallFoot)
       .At(0, kWallHeight / 2, 0)

@@ -9,19 +9,20 @@
 namespace kestrune::board {
 namespace {
 
-constexpr Rgba kGrass = Hex(0x8FDC4A), kGrassLip = Hex(0x55B83A), kGrassFringe = Hex(0x3A9E38);
+constexpr Rgba kGrass = Hex(0x7FD348), kPaleGrass = Hex(0x95E055), kGrassLip = Hex(0x55B83A),
+               kGrassFringe = Hex(0x3A9E38);
 constexpr std::array kPetals{kWhite, Hex(0xFF9AD0), Hex(0xFFF08A)};
 
 // The edge of the turf on a bearing, `inset` towards the middle: a rounded square that swells along its sides.
 Vec3 Shore(float degrees, float inset = 0) {
-  constexpr float kHalfSide = 5.72f, kSquareness = 4.1f, kWobble = 0.05f;
+  constexpr float kHalfSide = 5.55f, kSquareness = 4.1f, kWobble = 0.06f;
   const Vec2 bearing = Bearing(degrees), powers = glm::pow(glm::abs(bearing), Vec2(kSquareness));
   const float reach = kHalfSide / std::pow(powers.x + powers.y, 1 / kSquareness) + kWobble * Bearing(16 * degrees).x;
   return Vec3(bearing.x, 0, bearing.y) * (reach - inset);
 }
 
 void Turf(const MeshBuilder& pen) {
-  constexpr int kSteps = 64;
+  constexpr int kSteps = 64, kPatches = 44;
   constexpr float kLip = 0.15f;
   Outline top;
   std::vector<MeshBuilder::TubePoint> lip;
@@ -31,8 +32,13 @@ void Turf(const MeshBuilder& pen) {
     lip.push_back({point - kUp * (kLip + 0.002f), kLip});
   }
   lip.push_back(lip.front());
+  for (int i = 0; i < kPatches; ++i) {
+    const float radius = 0.12f + 0.14f * Scatter(i, 1);
+    const Vec3 place = Shore(360 * Scatter(i), radius + 0.04f + 0.25f * Scatter(i, 2));
+    pen.Paint(kPaleGrass).At(place + kUp * 0.003f).Disc(radius, 9);
+  }
   Inlay(pen.Paint(kGrass), top);
-  pen.Paint(kGrass).ShadedFrom(kGrassLip).Tube(lip, 6);
+  pen.Paint(kGrass).ShadedFrom(kGrassLip).Tube(lip, 5);
 }
 
 // Tongues of grass that hang over the rock.
@@ -56,7 +62,7 @@ void Crags(const MeshBuilder& pen) {
     int count;
     float inset, drop, radius, depth;
   };
-  for (const Tier tier : {Tier{36, 0.62f, 0.1f, 0.74f, 1.9f}, Tier{16, 1.55f, 0.3f, 1.4f, 3.3f}}) {
+  for (const Tier tier : {Tier{32, 0.62f, 0.1f, 0.8f, 2.2f}, Tier{12, 1.6f, 0.3f, 1.6f, 3.8f}}) {
     for (int i = 0; i < tier.count; ++i) {
       const Vec3 place = Shore(360.f * i / tier.count, tier.inset) - kUp * tier.drop;
       Crag(pen.At(place).Turned(0, 360 * Scatter(i, 1), 0), tier.radius, tier.depth * (0.75f + 0.5f * Scatter(i)),
@@ -70,12 +76,11 @@ void Crags(const MeshBuilder& pen) {
 
 void IslandPlants(const MeshBuilder& pen) {
   for (const MeshBuilder& side : pen.At(0, kTurfTop, 0).Around(4)) {
-    Bush(side.At(5.33f, 0, 1.55f));
-    Bush(side.At(5.3f, 0, -2.05f).Turned(0, 170, 0).Scaled(0.85f));
-    Boulder(side.At(5.38f, 0, -1.45f));
-    Boulder(side.At(5.25f, 0, 2.35f).Turned(0, 70, 0).Scaled(0.65f));
-    for (int i = 0; i < 7; ++i) {
-      const Vec3 place = Shore(-31 + 10.3f * i, 0.14f + 0.3f * Scatter(i) * (i % 6 != 0));
+    Bush(side.At(5.25f, 0, 1.5f).Scaled(1.15f));
+    Bush(side.At(5.2f, 0, -2.05f).Turned(0, 170, 0));
+    Boulder(side.At(5.27f, 0, -1.45f));
+    for (int i = 0; i < 5; ++i) {
+      const Vec3 place = Shore(-26 + 13.f * i + 4 * Scatter(i, 1), 0.12f + 0.2f * Scatter(i));
       Flower(side.At(place).Turned(0, 50.f * i, 0), kPetals[i % kPetals.size()]);
     }
   }
@@ -88,12 +93,25 @@ void IslandGround(const MeshBuilder& pen) {
   Crags(turf);
 }
 
+void Waterfalls(const MeshBuilder& pen) {
+  for (const MeshBuilder& side : pen.At(0, kTurfTop, 0).Around(4)) {
+    side.At(Shore(0)).Scaled(1, 1, 6).Tube({{{-0.62f, -0.06f, 0}, 0.07f},
+                                            {{-0.5f, -0.02f, 0}, 0.07f},
+                                            {{0, -0.02f, 0}, 0.065f},
+                                            {{0.18f, -0.13f, 0}, 0.065f},
+                                            {{0.3f, -0.6f, 0}, 0.065f},
+                                            {{0.4f, -2, 0}, 0.07f},
+                                            {{0.45f, -4.2f, 0}, 0.085f}},
+                                           6);
+  }
+}
+
 void Islet(const MeshBuilder& pen) {
   pen.Paint(kGrass).ShadedFrom(kGrassFringe).Lathe({{0.9f, -0.32f}, {1.03f, -0.18f}, {0.92f, -0.02f}, {0, 0}}, 12);
-  Crag(pen.At(0, -0.2f, 0), 0.7f, 2.1f, 0.7f);
+  Crag(pen.At(0, -0.2f, 0), 0.7f, 2.6f, 0.7f);
   int piece = 0;
-  for (const MeshBuilder& side : pen.Around(5)) {
-    Crag(side.At(0.52f, -0.2f, 0), 0.48f, 1 + 0.6f * Scatter(piece), Scatter(piece, 1));
+  for (const MeshBuilder& side : pen.Around(4)) {
+    Crag(side.At(0.46f, -0.2f, 0), 0.56f, 1.3f + 0.7f * Scatter(piece), Scatter(piece, 1));
     ++piece;
   }
 }

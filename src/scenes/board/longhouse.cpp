@@ -7,7 +7,7 @@ namespace {
 
 constexpr TeamPaint kPaint = kTeamPaint[Colour::kRed];
 constexpr Rgba kBone = Hex(0xFFE6B0), kPaleWood = Hex(0xF0B468), kDoor = Hex(0x55281C), kFooting = Hex(0xB8B0C8);
-constexpr float kHalfWidth = 0.5f, kHalfLength = 0.66f, kEaves = 0.58f, kRidge = 1.2f;
+constexpr float kHalfWidth = 0.5f, kHalfLength = 0.6f, kEaves = 0.58f, kRidge = 1.16f;
 
 // Faces z.
 void Shield(const MeshBuilder& pen, Rgba face, Rgba boss) {
@@ -26,15 +26,15 @@ void Side(const MeshBuilder& pen) {
         .Cylinder(0.07f, 2 * kHalfLength + 0.12f, 6);
   }
   for (const int place : {-1, 0, 1}) {
-    Shield(pen.At(kHalfWidth + 0.06f, 0.25f, 0.4f * place).Turned(0, 90, 0), place ? kCream : kPaint.main,
+    Shield(pen.At(kHalfWidth + 0.06f, 0.25f, 0.36f * place).Turned(0, 90, 0), place ? kCream : kPaint.main,
            place ? kPaint.main : kGold);
   }
   const MeshBuilder slope = pen.At(0, kRidge + 0.04f, 0).Turned(0, 0, -49);
   for (int course = 0; course < kCourses; ++course) {
-    slope.Paint(Lerp(kPaint.main, kPaint.light, course % 2 ? 0 : 0.25f), 0.2f)
+    slope.Paint(Lerp(kPaint.main, kPaint.dark, course % 2 ? 0.35f : 0), 0.2f)
         .ShadedFrom(kPaint.dark)
-        .At(0.12f + 0.2f * course, 0, 0)
-        .Turned(0, 0, 10)
+        .At(0.11f + 0.185f * course, 0, 0)
+        .Turned(0, 0, 14)
         .Box({0.25f, 0.075f, 2 * kHalfLength + 0.1f}, 0.02f);
   }
 }
@@ -52,9 +52,9 @@ void Gable(const MeshBuilder& pen) {
         .Tube({{{0.64f, 0.5f, 0}, 0},
                {{0.61f, 0.54f, 0}, 0.058f},
                {{0, kRidge + 0.07f, 0}, 0.055f},
-               {{-0.17f, kRidge + 0.24f, 0}, 0.055f},
-               {{-0.2f, kRidge + 0.36f, 0}, 0.045f},
-               {{-0.11f, kRidge + 0.48f, 0}, 0}},
+               {{-0.15f, kRidge + 0.2f, 0}, 0.058f},
+               {{-0.19f, kRidge + 0.3f, 0}, 0.05f},
+               {{-0.11f, kRidge + 0.41f, 0}, 0}},
               6);
   }
 }

@@ -1,8 +1,8 @@
 // Scenery that moves by itself, for ever, and only when it is drawn.
 #pragma once
 
+#include <cmath>
 #include <functional>
-#include <string>
 
 #include "engine/world/animator.h"
 #include "engine/world/mesh_renderer.h"
@@ -16,7 +16,7 @@ struct Motion {
   std::function<JointPose(float phase, int joint)> pose;
 };
 
-MeshRenderer& AddMoving(Node& node, std::shared_ptr<const Mesh> mesh, std::string shader, const Motion& motion);
+MeshRenderer& AddMoving(Node& node, std::shared_ptr<const Mesh> mesh, Material material, const Motion& motion);
 
 // A sine that goes round once as `turns` goes from 0 to 1.
 inline float Wave(float turns) { return std::sin(2 * kPi * turns); }

@@ -8,7 +8,7 @@ namespace {
 constexpr Rgba kPineNeedles = Hex(0x35B865), kDarkPineNeedles = Hex(0x14704A);
 constexpr Rgba kStone = Hex(0xD5D0E6), kDarkStone = Hex(0x8C84B0);
 constexpr Rgba kCrystal = Hex(0xB8FBFF), kDarkCrystal = Hex(0x2FC4F5);
-constexpr Rgba kRock = Hex(0xE8AE80), kDarkRock = Hex(0xB87B68), kDeepRock = Hex(0x6A4A9C);
+constexpr Rgba kRock = Hex(0xFFC890), kDarkRock = Hex(0xCC8C6C), kDeepRock = Hex(0x6A4A9C);
 
 void Fronds(const MeshBuilder& pen, int count, float rise) {
   for (const MeshBuilder& frond : pen.Paint(kLeaf).ShadedFrom(kDarkLeaf).Around(count)) {
@@ -23,14 +23,14 @@ void Fronds(const MeshBuilder& pen, int count, float rise) {
 
 void Bush(const MeshBuilder& pen) {
   const MeshBuilder leaves = pen.Paint(kLeaf).ShadedFrom(kDarkPineNeedles);
-  leaves.At(0, 0.11f, 0).Sphere(0.19f, 8);
+  leaves.At(0, 0.11f, 0).Sphere(0.19f, 7);
   leaves.At(0.03f, 0.06f, 0.2f).Sphere(0.14f, 6);
   leaves.At(0.05f, 0.05f, -0.19f).Sphere(0.12f, 6);
 }
 
 void Flower(const MeshBuilder& pen, Rgba petals) {
   pen.Paint(kGold).At(0, 0.035f, 0).Disc(0.028f, 5);
-  Inlay(pen.Paint(petals).At(0, 0.03f, 0), Star(0.085f, 5, 0.62f));
+  Inlay(pen.Paint(petals).At(0, 0.03f, 0), Star(0.1f, 5, 0.62f));
 }
 
 void Pine(const MeshBuilder& pen) {

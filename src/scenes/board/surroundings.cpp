@@ -34,7 +34,7 @@ std::shared_ptr<const Mesh> SeaMesh() {
         .ShadedFrom(bands[i].colour)
         .At(0, kSeaLevel, 0)
         .Scaled(1, 0.001f, 1)
-        .Lathe({{bands[i].radius, 0}, {bands[i - 1].radius, 1}}, 20);
+        .Lathe({{bands[i].radius, -1.f * i}, {bands[i - 1].radius, 1.f - i}}, 20);
   }
   return sea.Build();
 }
@@ -45,28 +45,31 @@ std::shared_ptr<const Mesh> SkyMesh() {
   return sky.Build();
 }
 
-void Cloud(const MeshBuilder& pen, int segments) {
-  pen.Ellipsoid({0.85f, 0.7f, 0.85f}, segments + 2);
-  pen.At(0.9f, -0.15f, 0.1f).Ellipsoid({0.65f, 0.5f, 0.62f}, segments);
-  pen.At(-0.85f, -0.18f, 0.15f).Ellipsoid({0.6f, 0.45f, 0.55f}, segments);
-  pen.At(1.55f, -0.28f, -0.05f).Ellipsoid({0.42f, 0.28f, 0.38f}, segments - 2);
+// From the back to the front for an eye above it.
+void Cloud(const MeshBuilder& pen) {
+  pen.At(1.6f, -0.3f, -0.1f).Ellipsoid({0.6f, 0.4f, 0.55f}, 7);
+  pen.At(0.1f, -0.3f, -0.7f).Ellipsoid({0.75f, 0.45f, 0.65f}, 7);
+  pen.At(-1, -0.2f, 0.1f).Ellipsoid({0.8f, 0.55f, 0.7f}, 8);
+  pen.At(0.85f, -0.1f, 0.25f).Ellipsoid({0.8f, 0.65f, 0.8f}, 8);
+  pen.Ellipsoid({1, 0.85f, 1}, 9);
 }
 
 std::shared_ptr<const Mesh> CloudsMesh() {
   const MeshBuilder clouds;
   int piece = 0;
-  for (const MeshBuilder& bearing : clouds.Around(9)) {
-    Cloud(bearing.At(9 + 5.5f * Scatter(piece), -3.4f - Scatter(piece, 1), 0)
+  for (const MeshBuilder& bearing : clouds.Around(7)) {
+    Cloud(bearing.At(9.5f + 4 * Scatter(piece), -3.4f - Scatter(piece, 1), 0)
               .Turned(0, 60 + 70 * Scatter(piece, 2), 0)
-              .Scaled(0.85f + 0.45f * Scatter(piece, 1)),
-          9);
-    ++piece;
-  }
-  for (const MeshBuilder& bearing : clouds.Around(10)) {
-    Cloud(bearing.At(0, 7 * Scatter(piece) - 1, 150).Scaled(8 + 5 * Scatter(piece, 1)).Scaled(1, 0.75f, 1), 7);
+              .Scaled(0.95f + 0.45f * Scatter(piece, 1)));
     ++piece;
   }
   return clouds.Build();
+}
+
+std::shared_ptr<const Mesh> WaterfallsMesh() {
+  const MeshBuilder falls;
+  Waterfalls(falls);
+  return falls.Build();
 }
 
 std::shared_ptr<const Mesh> IsletsMesh() {
@@ -74,13 +77,11 @@ std::shared_ptr<const Mesh> IsletsMesh() {
   const MeshBuilder islets;
   for (int i = 0; i < kIslets; ++i) {
     const MeshBuilder quarter = islets.Joint(i).Turned(0, 90.f * i, 0);
-    const MeshBuilder islet = quarter.At(8.1f, 0, -3.4f).Scaled(0.8f);
+    const MeshBuilder islet = quarter.At(7.9f, 0.3f, -3.9f).Scaled(0.8f);
     Islet(islet);
     kLandmarks[i](islet.At(-0.15f, 0, 0.1f).Scaled(1.7f));
     Bush(islet.At(0.5f, 0, -0.25f).Scaled(1.2f));
-    const MeshBuilder stone = quarter.At(7.4f, -0.4f, 3.9f).Scaled(0.38f);
-    Islet(stone);
-    Boulder(stone.Scaled(2.2f));
+    Boulder(islet.At(0.25f, 0, 0.55f));
   }
   return islets.Build();
 }
@@ -111,13 +112,19 @@ JointPose IsletPose(float phase, int islet) { return {.offset = kUp * 0.12f * Wa
 }  // namespace
 
 void AddSurroundings(Node& root) {
-  static const auto sea = SeaMesh(), sky = SkyMesh(), clouds = CloudsMesh(), islets = IsletsMesh(), gulls = GullsMesh();
+  static const auto sea = SeaMesh(), sky = SkyMesh(), falls = WaterfallsMesh();
+  static const auto clouds = CloudsMesh(), islets = IsletsMesh(), gulls = GullsMesh();
   for (MeshRenderer* renderer : {
            &root.AddChild("Sea").Add<MeshRenderer>(sea, std::make_shared<Material>("sea")),
            &root.AddChild("Sky").Add<MeshRenderer>(sky, std::make_shared<Material>("sky")),
-           &AddMoving(root.AddChild("Clouds"), clouds, "cloud", {.period = 600, .pose = CloudsPose}),
-           &AddMoving(root.AddChild("Islets"), islets, "matt", {.period = 7, .joints = kIslets, .pose = IsletPose}),
-           &AddMoving(root.AddChild("Gulls"), gulls, "matt", {.period = 50, .joints = 2 * kGulls, .pose = GullPose}),
+           &root.AddChild("Waterfalls")
+                .Add<MeshRenderer>(falls, std::make_shared<Material>("waterfall", Blend::kAlpha)),
+           &AddMoving(root.AddChild("Clouds"), clouds, Material("cloud", Blend::kAlpha),
+                      {.period = 600, .pose = CloudsPose}),
+           &AddMoving(root.AddChild("Islets"), islets, Material("matt"),
+                      {.period = 7, .joints = kIslets, .pose = IsletPose}),
+           &AddMoving(root.AddChild("Gulls"), gulls, Material("matt"),
+                      {.period = 50, .joints = 2 * kGulls, .pose = GullPose}),
        }) {
     renderer->SetCastsShadow(false);
   }

@@ -8,7 +8,7 @@ namespace kestrune::board {
 namespace {
 
 constexpr TeamPaint kPaint = kTeamPaint[Colour::kGreen];
-constexpr Rgba kStone = Hex(0xE4E8B8), kDarkStone = Hex(0x93A878), kStair = Hex(0xFFF2C4), kGloom = Hex(0x14402C);
+constexpr Rgba kStone = Hex(0xB4C48C), kDarkStone = Hex(0x5C7C5C), kStair = Hex(0xFFF2C4), kGloom = Hex(0x14402C);
 constexpr Rgba kJade = Hex(0x7DFFC0);
 constexpr int kTiers = 3;
 constexpr float kTierHeight = 0.27f, kTerrace = kTiers * kTierHeight;
@@ -26,7 +26,7 @@ void Stairs(const MeshBuilder& pen) {
   constexpr float kFoot = 0.86f, kHead = 0.36f;
   for (int step = 0; step < kSteps; ++step) {
     const float reach = Lerp(kFoot, kHead, static_cast<float>(step) / kSteps), rise = kTerrace / kSteps;
-    pen.Paint(kStair).ShadedFrom(kDarkStone).At(0, rise * (step + 0.5f), reach - 0.15f).Box({0.28f, rise, 0.3f});
+    pen.Paint(kStair).ShadedFrom(kWood).At(0, rise * (step + 0.5f), reach - 0.15f).Box({0.28f, rise, 0.3f});
   }
   for (const MeshBuilder& side : pen.BothSides()) {
     side.Paint(kGold, 0.4f)

@@ -6,7 +6,7 @@
 namespace kestrune::board {
 namespace {
 
-constexpr Rgba kPaleTile = Hex(0xFAF3E3), kSandyTile = Hex(0xF0E0C2), kTileFoot = Hex(0xA8896E);
+constexpr Rgba kPaleTile = Hex(0xFAF3E3), kSandyTile = Hex(0xEEE2C6), kTileFoot = Hex(0xA8896E);
 constexpr Rgba kBed = Hex(0x6B5578);
 constexpr Rgba kPowerTile = Hex(0xA468FF), kPowerWell = Hex(0x5626B8);
 constexpr Rgba kPlaza = Hex(0x45349A), kMarble = Hex(0xF1ECFF), kDarkMarble = Hex(0xA79AD6), kRune = Hex(0x8FF3FF);
@@ -51,6 +51,11 @@ void Ring(const MeshBuilder& pen) {
   }
 }
 
+Outline Crown() {
+  return {{-0.2f, -0.18f}, {0.2f, -0.18f},  {0.27f, 0.16f}, {0.11f, 0.02f},
+          {0, 0.24f},      {-0.11f, 0.02f}, {-0.27f, 0.16f}};
+}
+
 void Column(const MeshBuilder& pen, Colour colour) {
   const TeamPaint& paint = kTeamPaint[colour];
   const auto facing_in = [&](int count) {
@@ -61,8 +66,7 @@ void Column(const MeshBuilder& pen, Colour colour) {
   for (int count = kFirstColumnCount; count <= kHomeCount; ++count) {
     const MeshBuilder tile = facing_in(count);
     if (count == kHomeCount) {
-      Mark(tile.Paint(kWhite, 0, 0.6f), 2, Star(0.27f, 4, 0.4f));
-      Mark(tile.Paint(paint.dark), 1, RoundedSquare(0.6f, 0.12f));
+      Mark(tile.Paint(kCream, 0, 0.3f), 1, Crown());
     } else {
       Mark(tile.Paint(paint.light), 1,
            {{0, 0.17f}, {-0.22f, -0.03f}, {-0.22f, -0.17f}, {0, 0.02f}, {0.22f, -0.17f}, {0.22f, -0.03f}});
@@ -83,7 +87,7 @@ void Plaza(const MeshBuilder& pen) {
   for (const MeshBuilder& corner : floor.Turned(0, 45, 0).Around(4)) {
     Mark(corner.Paint(kRune, 0, 1).At(0.93f, 0, 0), 1, Star(0.19f, 4, 0.36f));
     std::vector<MeshBuilder::TubePoint> rim;
-    for (const float turn : {-28, -14, 0, 14, 28})
+    for (const float turn : {-32, -16, 0, 16, 32})
       rim.push_back({Vec3(Bearing(turn).x, 0, Bearing(turn).y) * kRadius, 0.055f});
     corner.Paint(kGold).Tube(rim, 6);
   }
@@ -92,8 +96,10 @@ void Plaza(const MeshBuilder& pen) {
 
 // The dark stone that shows in the joints between the tiles.
 void Bed(const MeshBuilder& pen) {
-  for (const MeshBuilder& arm : pen.Paint(kBed).At(0, kTurfTop, 0).Around(4))
+  const MeshBuilder bed = pen.Paint(kBed).At(0, kTurfTop, 0);
+  for (const MeshBuilder& arm : bed.Around(4))
     arm.At(3.5f * kTile + 0.02f, 0, 0).Box({4 * kTile + 0.08f, 0.06f, 3 * kTile + 0.12f});
+  Inlay(bed.Paint(kDarkMarble).At(0, 0.02f, 0), RoundedSquare(3.6f * kTile, 0.1f));
 }
 
 }  // namespace

@@ -11,7 +11,7 @@ constexpr Rgba kIron = Hex(0x5A5470), kStraw = Hex(0xF5D67A), kFlame = Hex(0xFF8
 
 // Red's yard, about its own middle.
 constexpr Vec3 kMiddle{3.14f, kYardTop, -3.14f};
-constexpr float kHalfSide = 1.7f;
+constexpr float kHalfSide = 1.69f;
 
 struct Paving {
   int columns, rows;
@@ -19,11 +19,12 @@ struct Paving {
   Rgba pale, deep;
 };
 
+// Paler than the team's paint, so that its tokens and its roofs stand out.
 constexpr PerColour<Paving> kPavings{{{
-    {3, 11, 0.5f, Hex(0xF5604E), Hex(0xDC3A3A)},
-    {5, 7, 0.5f, Hex(0x3DBA55), Hex(0x23994A)},
-    {8, 8, 0, Hex(0xFFD43C), Hex(0xF5B21A)},
-    {6, 6, 0, Hex(0x3C97F5), Hex(0x2A76E0)},
+    {3, 11, 0.5f, Hex(0xFFB5A0), Hex(0xFA9380)},
+    {5, 7, 0.5f, Hex(0xA8EBB0), Hex(0x74D496)},
+    {8, 8, 0, Hex(0xFFF0A8), Hex(0xFFDF70)},
+    {6, 6, 0, Hex(0xA5DAFF), Hex(0x84C2FF)},
 }}};
 
 // The outer corner sweeps round the home.
@@ -42,7 +43,7 @@ Outline Border() {
   for (const float quarter : {0, 90, 180, 270}) {
     const Vec2 corner = glm::sign(Bearing(quarter + 45));
     const float radius = CornerRadius(corner);
-    for (const float turn : {0, 6, 25, 45, 65, 84, 90})
+    for (const float turn : {0, 12, 34, 56, 78, 90})
       border.push_back(corner * (kHalfSide - radius) + Bearing(quarter + turn) * radius);
   }
   return border;
@@ -63,8 +64,11 @@ void Pave(const MeshBuilder& pen, const Paving& paving) {
 }
 
 void Pad(const MeshBuilder& pen, const TeamPaint& paint) {
-  pen.Paint(kCream).At(0, 0.003f, 0).Disc(0.29f, 20);
-  pen.Paint(paint.dark).Lathe({{0.39f, kYardTop - kBoardTop}, {0.35f, 0}, {0.28f, 0.002f}}, 20);
+  constexpr int kSegments = 18;
+  pen.Paint(kCream).Disc(0.29f, kSegments);
+  pen.Paint(paint.main)
+      .ShadedFrom(paint.dark)
+      .Lathe({{0.39f, kYardTop - kBoardTop}, {0.36f, -0.002f}, {0.27f, -0.002f}}, kSegments);
 }
 
 void Barrel(const MeshBuilder& pen) {
@@ -92,16 +96,16 @@ void Cauldron(const MeshBuilder& pen) {
   pen.Paint(kPotion, 0, 1).At(0, 0.25f, 0).Disc(0.15f, 9);
 }
 
+void Standard(const MeshBuilder& pen) {
+  pen.Paint(kCream).Cone(0.1f, 0.06f, 0.1f, 6);
+  Pennant(pen.Turned(0, 180, 0), 0.7f, kTeamPaint[Colour::kYellow].main);
+}
+
 // Each yard has room for a tall prop beside its home and a low one further along, on each of its two outer sides.
 struct Props {
   using Prop = void (*)(const MeshBuilder&);
   Prop tall, low;
 };
-
-void Standard(const MeshBuilder& pen) {
-  pen.Paint(kCream).Cone(0.1f, 0.06f, 0.1f, 6);
-  Pennant(pen.Turned(0, 180, 0), 0.7f, kTeamPaint[Colour::kRed].main);
-}
 
 constexpr PerColour<Props> kProps{{{{Brazier, Barrel}, {Palm, Fern}, {Standard, Target}, {Crystals, Cauldron}}}};
 
@@ -114,11 +118,11 @@ void YardFloor(const MeshBuilder& pen, Colour colour) {
   const MeshBuilder floor = InQuarter(pen, colour).At(kMiddle);
   Pave(floor, kPavings[colour]);
   const Outline border = Border();
-  Inlay(floor.Paint(paint.dark).At(0, -0.004f, 0), border);
+  Inlay(floor.Paint(Lerp(kPavings[colour].deep, paint.main, 0.6f)).At(0, -0.004f, 0), border);
   std::vector<MeshBuilder::TubePoint> kerb;
-  for (const Vec2 point : border) kerb.push_back({{point.x, -0.03f, point.y}, 0.08f});
+  for (const Vec2 point : border) kerb.push_back({{point.x, -0.04f, point.y}, 0.105f});
   kerb.push_back(kerb.front());
-  floor.Paint(paint.light).ShadedFrom(paint.dark).Tube(kerb, 6);
+  floor.Paint(paint.main).ShadedFrom(paint.dark).Tube(kerb, 5);
 }
 
 void YardProps(const MeshBuilder& pen, Colour colour) {
