@@ -61,6 +61,12 @@ vec3 Frozen(vec3 colour) {
   return vec3(0.35, 0.62, 0.85) + 0.45 * dot(colour, vec3(0.3, 0.5, 0.2)) + 0.4 * Rim(normalize(v_normal));
 }
 
+// The light on a surface that has no highlights, for a fraction of the cost of Lit.
+vec3 MattLight(float sunlight) {
+  float facing = clamp(dot(v_normal, u_to_sun) * 1.1 + 0.1, 0.0, 1.0);
+  return mix(u_ground, u_sky, v_normal.y * 0.5 + 0.5) + u_key * (facing * sunlight);
+}
+
 vec4 Colour();
 
 out vec4 result;

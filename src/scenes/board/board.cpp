@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "engine/world/light.h"
+#include "engine/world/particle_system.h"
 #include "scenes/board/homes.h"
 #include "scenes/board/island.h"
 #include "scenes/board/motion.h"
@@ -25,13 +26,19 @@ constexpr Lighting kDaylight{.key = {0.46f, 0.39f, 0.25f, 1},
 // High, so that no seat looks into the light, and behind the kill close-up.
 constexpr Vec3 kToSun{0.16f, 0.78f, -0.6f};
 
-// The ground is modelled from the top down, so that what is covered is never shaded.
+// Modelled from the top down, so that what is covered is never shaded.
 std::shared_ptr<const Mesh> GroundMesh() {
   const MeshBuilder ground;
   Track(ground);
   for (const Colour colour : kColours) YardFloor(ground, colour);
-  IslandGround(ground);
+  IslandTurf(ground);
   return ground.Build();
+}
+
+std::shared_ptr<const Mesh> CliffsMesh() {
+  const MeshBuilder cliffs;
+  IslandCliffs(cliffs);
+  return cliffs.Build();
 }
 
 std::shared_ptr<const Mesh> PropsMesh() {
@@ -72,19 +79,36 @@ MeshRenderer& AddHome(Node& root, Colour colour) {
       .Add<MeshRenderer>(meshes[colour], material);
 }
 
+void AddSparkles(Node& crystal) {
+  crystal.AddChild("Sparkles")
+      .Add<ParticleSystem>(ParticleSystem::Settings{.sprite = Sprite("effects/sparkle"),
+                                                    .rate = 4,
+                                                    .life = {1, 1.8f},
+                                                    .area = {0.5f, 0.6f, 0.5f},
+                                                    .spread = 20,
+                                                    .speed = {0.1f, 0.3f},
+                                                    .size = {0.16f, 0.3f},
+                                                    .end_scale = 0.3f,
+                                                    .fade_in = 0.3f});
+}
+
 MeshRenderer& AddCrystal(Node& root) {
   static const auto mesh = CrystalMesh();
   const auto hover = [](float phase, int) {
     return JointPose{.offset = kUp * 0.05f * Wave(3 * phase), .turn = {0, 360 * phase, 0}};
   };
-  return AddMoving(root.AddChild("Crystal").SetPosition({0, 2.45f, 0}), mesh, Material("crystal"),
-                   {.period = 12, .pose = hover});
+  Node& node = root.AddChild("Crystal").SetPosition({0, 2.45f, 0});
+  MeshRenderer& crystal = AddMoving(node, mesh, Material("crystal"), {.period = 12, .pose = hover});
+  crystal.SetCastsShadow(false);
+  AddSparkles(node);
+  return crystal;
 }
 
 void AddLand(Node& root) {
-  static const auto ground = GroundMesh(), props = PropsMesh();
+  static const auto ground = GroundMesh(), cliffs = CliffsMesh(), props = PropsMesh();
   const auto matt = std::make_shared<Material>("matt");
   root.AddChild("Ground").Add<MeshRenderer>(ground, matt).SetCastsShadow(false);
+  root.AddChild("Cliffs").Add<MeshRenderer>(cliffs, std::make_shared<Material>("unshadowed")).SetCastsShadow(false);
   root.AddChild("Props").Add<MeshRenderer>(props, matt);
 }
 

@@ -21,23 +21,25 @@ Vec3 Shore(float degrees, float inset = 0) {
   return Vec3(bearing.x, 0, bearing.y) * (reach - inset);
 }
 
+Vec2 Level(Vec3 point) { return {point.x, point.z}; }
+
+// Only a border: the board covers the rest.
 void Turf(const MeshBuilder& pen) {
-  constexpr int kSteps = 64, kPatches = 44;
-  constexpr float kLip = 0.15f;
-  Outline top;
-  std::vector<MeshBuilder::TubePoint> lip;
-  for (int i = 0; i < kSteps; ++i) {
-    const Vec3 point = Shore(360.f * i / kSteps);
-    top.emplace_back(point.x, point.z);
-    lip.push_back({point - kUp * (kLip + 0.002f), kLip});
-  }
-  lip.push_back(lip.front());
+  constexpr int kSteps = 80, kPatches = 44;
+  constexpr float kLip = 0.15f, kWidth = 1.2f, kStep = 360.f / kSteps;
   for (int i = 0; i < kPatches; ++i) {
     const float radius = 0.12f + 0.14f * Scatter(i, 1);
     const Vec3 place = Shore(360 * Scatter(i), radius + 0.04f + 0.25f * Scatter(i, 2));
-    pen.Paint(kPaleGrass).At(place + kUp * 0.003f).Disc(radius, 9);
+    pen.Paint(kPaleGrass).At(place + kUp * 0.003f).Disc(radius, 10);
   }
-  Inlay(pen.Paint(kGrass), top);
+  std::vector<MeshBuilder::TubePoint> lip;
+  for (int i = 0; i < kSteps; ++i) {
+    const float from = kStep * i, to = kStep * (i + 1);
+    Inlay(pen.Paint(kGrass),
+          {Level(Shore(from)), Level(Shore(to)), Level(Shore(to, kWidth)), Level(Shore(from, kWidth))});
+    lip.push_back({Shore(from) - kUp * (kLip + 0.002f), kLip});
+  }
+  lip.push_back(lip.front());
   pen.Paint(kGrass).ShadedFrom(kGrassLip).Tube(lip, 5);
 }
 
@@ -78,7 +80,10 @@ void IslandPlants(const MeshBuilder& pen) {
   for (const MeshBuilder& side : pen.At(0, kTurfTop, 0).Around(4)) {
     Bush(side.At(5.25f, 0, 1.5f).Scaled(1.15f));
     Bush(side.At(5.2f, 0, -2.05f).Turned(0, 170, 0));
-    Boulder(side.At(5.27f, 0, -1.45f));
+    // The banks of the spring.
+    Boulder(side.At(5.1f, 0, -0.45f).Turned(0, 40, 0).Scaled(0.95f));
+    Boulder(side.At(5.42f, 0, -0.47f).Scaled(0.6f));
+    Boulder(side.At(5.15f, 0, 0.45f).Turned(0, 160, 0).Scaled(0.8f));
     for (int i = 0; i < 5; ++i) {
       const Vec3 place = Shore(-26 + 13.f * i + 4 * Scatter(i, 1), 0.12f + 0.2f * Scatter(i));
       Flower(side.At(place).Turned(0, 50.f * i, 0), kPetals[i % kPetals.size()]);
@@ -86,17 +91,17 @@ void IslandPlants(const MeshBuilder& pen) {
   }
 }
 
-void IslandGround(const MeshBuilder& pen) {
-  const MeshBuilder turf = pen.At(0, kTurfTop, 0);
-  Turf(turf);
-  Fringe(turf);
-  Crags(turf);
+void IslandTurf(const MeshBuilder& pen) { Turf(pen.At(0, kTurfTop, 0)); }
+
+void IslandCliffs(const MeshBuilder& pen) {
+  Fringe(pen.At(0, kTurfTop, 0));
+  Crags(pen.At(0, kTurfTop, 0));
 }
 
 void Waterfalls(const MeshBuilder& pen) {
   for (const MeshBuilder& side : pen.At(0, kTurfTop, 0).Around(4)) {
-    side.At(Shore(0)).Scaled(1, 1, 6).Tube({{{-0.62f, -0.06f, 0}, 0.07f},
-                                            {{-0.5f, -0.02f, 0}, 0.07f},
+    side.At(Shore(0)).Scaled(1, 1, 6).Tube({{{-0.85f, -0.03f, 0}, 0.04f},
+                                            {{-0.55f, -0.02f, 0}, 0.07f},
                                             {{0, -0.02f, 0}, 0.065f},
                                             {{0.18f, -0.13f, 0}, 0.065f},
                                             {{0.3f, -0.6f, 0}, 0.065f},
@@ -107,7 +112,7 @@ void Waterfalls(const MeshBuilder& pen) {
 }
 
 void Islet(const MeshBuilder& pen) {
-  pen.Paint(kGrass).ShadedFrom(kGrassFringe).Lathe({{0.9f, -0.32f}, {1.03f, -0.18f}, {0.92f, -0.02f}, {0, 0}}, 12);
+  pen.Paint(kGrass).ShadedFrom(kGrassFringe).Lathe({{0.9f, -0.32f}, {1.03f, -0.18f}, {0.92f, -0.02f}, {0, 0}}, 16);
   Crag(pen.At(0, -0.2f, 0), 0.7f, 2.6f, 0.7f);
   int piece = 0;
   for (const MeshBuilder& side : pen.Around(4)) {

@@ -5,9 +5,9 @@
 
 namespace kestrune::board {
 
-// What grows on the turf, which casts shadows.
 void IslandPlants(const MeshBuilder& pen);
-void IslandGround(const MeshBuilder& pen);
+void IslandTurf(const MeshBuilder& pen);
+void IslandCliffs(const MeshBuilder& pen);
 // One spills over the middle of each side.
 void Waterfalls(const MeshBuilder& pen);
 // A little one of radius 1 and with nothing on it, with its turf at the pen.

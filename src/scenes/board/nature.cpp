@@ -23,7 +23,7 @@ void Fronds(const MeshBuilder& pen, int count, float rise) {
 
 void Bush(const MeshBuilder& pen) {
   const MeshBuilder leaves = pen.Paint(kLeaf).ShadedFrom(kDarkPineNeedles);
-  leaves.At(0, 0.11f, 0).Sphere(0.19f, 7);
+  leaves.At(0, 0.11f, 0).Sphere(0.19f, 9);
   leaves.At(0.03f, 0.06f, 0.2f).Sphere(0.14f, 6);
   leaves.At(0.05f, 0.05f, -0.19f).Sphere(0.12f, 6);
 }
@@ -43,7 +43,7 @@ void Pine(const MeshBuilder& pen) {
 void Palm(const MeshBuilder& pen) {
   constexpr Vec3 kCrown{0.14f, 0.72f, 0};
   pen.Paint(kWood).ShadedFrom(kDarkWood).Tube({{Vec3(0), 0.065f}, {{0.02f, 0.36f, 0}, 0.045f}, {kCrown, 0.035f}}, 5);
-  Fronds(pen.At(kCrown), 6, 5);
+  Fronds(pen.At(kCrown).Scaled(0.9f), 6, 5);
 }
 
 void Fern(const MeshBuilder& pen) { Fronds(pen.Scaled(0.75f), 5, 38); }

@@ -45,20 +45,27 @@ std::shared_ptr<const Mesh> SkyMesh() {
   return sky.Build();
 }
 
-// From the back to the front for an eye above it.
+// Flat puffs, which the shader makes look round, from the lowest up.
 void Cloud(const MeshBuilder& pen) {
-  pen.At(1.6f, -0.3f, -0.1f).Ellipsoid({0.6f, 0.4f, 0.55f}, 7);
-  pen.At(0.1f, -0.3f, -0.7f).Ellipsoid({0.75f, 0.45f, 0.65f}, 7);
-  pen.At(-1, -0.2f, 0.1f).Ellipsoid({0.8f, 0.55f, 0.7f}, 8);
-  pen.At(0.85f, -0.1f, 0.25f).Ellipsoid({0.8f, 0.65f, 0.8f}, 8);
-  pen.Ellipsoid({1, 0.85f, 1}, 9);
+  struct Puff {
+    float x, z, radius;
+  };
+  constexpr std::array<Puff, 8> kPuffs{{{1.75f, 0.05f, 0.45f},
+                                        {-1.6f, -0.1f, 0.48f},
+                                        {0.45f, 0.6f, 0.62f},
+                                        {-0.5f, -0.55f, 0.6f},
+                                        {0.55f, -0.5f, 0.55f},
+                                        {-0.9f, 0.15f, 0.72f},
+                                        {1.05f, 0, 0.68f},
+                                        {0, 0, 0.88f}}};
+  for (const Puff& puff : kPuffs) pen.At(puff.x, 0, puff.z).Disc(puff.radius, 8);
 }
 
 std::shared_ptr<const Mesh> CloudsMesh() {
   const MeshBuilder clouds;
   int piece = 0;
-  for (const MeshBuilder& bearing : clouds.Around(7)) {
-    Cloud(bearing.At(9.5f + 4 * Scatter(piece), -3.4f - Scatter(piece, 1), 0)
+  for (const MeshBuilder& bearing : clouds.Around(9)) {
+    Cloud(bearing.At(9 + 5 * Scatter(piece), -3.4f - Scatter(piece, 1), 0)
               .Turned(0, 60 + 70 * Scatter(piece, 2), 0)
               .Scaled(0.95f + 0.45f * Scatter(piece, 1)));
     ++piece;
@@ -77,7 +84,7 @@ std::shared_ptr<const Mesh> IsletsMesh() {
   const MeshBuilder islets;
   for (int i = 0; i < kIslets; ++i) {
     const MeshBuilder quarter = islets.Joint(i).Turned(0, 90.f * i, 0);
-    const MeshBuilder islet = quarter.At(7.9f, 0.3f, -3.9f).Scaled(0.8f);
+    const MeshBuilder islet = quarter.At(7.9f, -0.3f, -3.7f).Scaled(0.8f);
     Islet(islet);
     kLandmarks[i](islet.At(-0.15f, 0, 0.1f).Scaled(1.7f));
     Bush(islet.At(0.5f, 0, -0.25f).Scaled(1.2f));
@@ -121,9 +128,9 @@ void AddSurroundings(Node& root) {
                 .Add<MeshRenderer>(falls, std::make_shared<Material>("waterfall", Blend::kAlpha)),
            &AddMoving(root.AddChild("Clouds"), clouds, Material("cloud", Blend::kAlpha),
                       {.period = 600, .pose = CloudsPose}),
-           &AddMoving(root.AddChild("Islets"), islets, Material("matt"),
+           &AddMoving(root.AddChild("Islets"), islets, Material("unshadowed"),
                       {.period = 7, .joints = kIslets, .pose = IsletPose}),
-           &AddMoving(root.AddChild("Gulls"), gulls, Material("matt"),
+           &AddMoving(root.AddChild("Gulls"), gulls, Material("unshadowed"),
                       {.period = 50, .joints = 2 * kGulls, .pose = GullPose}),
        }) {
     renderer->SetCastsShadow(false);

@@ -8,8 +8,8 @@ namespace kestrune::board {
 namespace {
 
 constexpr TeamPaint kPaint = kTeamPaint[Colour::kGreen];
-constexpr Rgba kStone = Hex(0xB4C48C), kDarkStone = Hex(0x5C7C5C), kStair = Hex(0xFFF2C4), kGloom = Hex(0x14402C);
-constexpr Rgba kJade = Hex(0x7DFFC0);
+constexpr Rgba kStone = Hex(0xFAE6B4), kDarkStone = Hex(0xB08A5C), kStair = Hex(0xFFFBE8), kGloom = Hex(0x14402C);
+constexpr Rgba kJade = Hex(0x7DFFC0), kJadeStone = Hex(0x14A070);
 constexpr int kTiers = 3;
 constexpr float kTierHeight = 0.27f, kTerrace = kTiers * kTierHeight;
 
@@ -29,7 +29,7 @@ void Stairs(const MeshBuilder& pen) {
     pen.Paint(kStair).ShadedFrom(kWood).At(0, rise * (step + 0.5f), reach - 0.15f).Box({0.28f, rise, 0.3f});
   }
   for (const MeshBuilder& side : pen.BothSides()) {
-    side.Paint(kGold, 0.4f)
+    side.Paint(kJadeStone, 0.4f)
         .At(0.16f, 0, 0)
         .Turned(0, -90, 0)
         .Extrude({{0.3f, 0},
@@ -63,12 +63,13 @@ void Temple(const MeshBuilder& pen) {
   Block(shrine.Paint(kPaint.main, 0.3f).ShadedFrom(kPaint.dark).At(0, 0.44f, 0), 0.33f, 0.16f, 0.22f);
   shrine.Paint(kJade, 1, 0.5f).Faceted().At(0, 0.66f, 0).Lathe({{0.02f, 0}, {0.14f, 0.19f}, {0, 0.42f}}, 6);
 
-  int face = 0;
   for (const MeshBuilder& side : pen.Around(4)) {
     Stairs(side);
     Opening(side.Paint(kGloom).At(0, kTerrace, 0.24f), 0.19f, 0.29f, kPaint.main);
-    Moss(side, face++ % 2);
   }
+  Moss(pen, 0);
+  Moss(pen.Turned(0, 90, 0), 1);
+  Moss(pen.Turned(0, 180, 0), 0);
 }
 
 }  // namespace kestrune::board

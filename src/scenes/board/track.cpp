@@ -17,7 +17,7 @@ constexpr float kTileSide = kTile - 0.035f;
 
 // The pen is at the middle of the top.
 void Tile(const MeshBuilder& pen, Rgba top, Rgba foot) {
-  constexpr float kHeight = 0.2f;
+  constexpr float kHeight = 0.16f;
   pen.Paint(top).ShadedFrom(foot).At(0, -kHeight / 2, 0).Box({kTileSide, kHeight, kTileSide}, 0.05f);
 }
 
@@ -61,7 +61,7 @@ void Column(const MeshBuilder& pen, Colour colour) {
   const auto facing_in = [&](int count) {
     return InQuarter(pen.At(PositionOfCount(colour, count)), colour).Turned(0, -90, 0);
   };
-  Mark(facing_in(kLastRingCount).Paint(paint.main), 1,
+  Mark(facing_in(kLastRingCount).Paint(Lerp(paint.main, paint.dark, 0.3f)), 1,
        {{0, 0.31f}, {-0.28f, 0}, {-0.12f, 0}, {-0.12f, -0.27f}, {0.12f, -0.27f}, {0.12f, 0}, {0.28f, 0}});
   for (int count = kFirstColumnCount; count <= kHomeCount; ++count) {
     const MeshBuilder tile = facing_in(count);
@@ -98,8 +98,8 @@ void Plaza(const MeshBuilder& pen) {
 void Bed(const MeshBuilder& pen) {
   const MeshBuilder bed = pen.Paint(kBed).At(0, kTurfTop, 0);
   for (const MeshBuilder& arm : bed.Around(4))
-    arm.At(3.5f * kTile + 0.02f, 0, 0).Box({4 * kTile + 0.08f, 0.06f, 3 * kTile + 0.12f});
-  Inlay(bed.Paint(kDarkMarble).At(0, 0.02f, 0), RoundedSquare(3.6f * kTile, 0.1f));
+    arm.At(3.5f * kTile + 0.02f, 0, 0).Box({4 * kTile + 0.08f, 0.06f, 3 * kTile + 0.24f});
+  Inlay(bed.Paint(kDarkMarble).At(0, 0.02f, 0), RoundedSquare(3.8f * kTile, 0.1f));
 }
 
 }  // namespace

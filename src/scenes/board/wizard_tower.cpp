@@ -7,7 +7,7 @@ namespace {
 
 constexpr TeamPaint kPaint = kTeamPaint[Colour::kBlue];
 constexpr Rgba kWall = Hex(0xF3EEFF), kWallFoot = Hex(0xA596E0), kDoor = Hex(0x42279C);
-constexpr float kHeight = 1.2f;
+constexpr float kHeight = 1.13f;
 
 // The roof is a wizard's hat, with a bent tip.
 void Hat(const MeshBuilder& pen) {

@@ -98,7 +98,7 @@ void Cauldron(const MeshBuilder& pen) {
 
 void Standard(const MeshBuilder& pen) {
   pen.Paint(kCream).Cone(0.1f, 0.06f, 0.1f, 6);
-  Pennant(pen.Turned(0, 180, 0), 0.7f, kTeamPaint[Colour::kYellow].main);
+  Pennant(pen.Turned(0, 180, 0), 0.7f, kTeamPaint[Colour::kRed].main);
 }
 
 // Each yard has room for a tall prop beside its home and a low one further along, on each of its two outer sides.
@@ -129,7 +129,7 @@ void YardProps(const MeshBuilder& pen, Colour colour) {
   // Mirrored in the yard's diagonal.
   for (const MeshBuilder& half : InQuarter(pen, colour).At(0, kYardTop, 0).Turned(0, -45, 0).BothSides()) {
     const MeshBuilder side = half.Turned(0, 45, 0);
-    kProps[colour].tall(side.At(2.62f, 0, -4.5f));
+    kProps[colour].tall(side.At(2.55f, 0, -4.5f));
     kProps[colour].low(side.At(1.9f, 0, -4.42f));
   }
 }
