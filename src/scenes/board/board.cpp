@@ -106,10 +106,10 @@ MeshRenderer& AddCrystal(Node& root) {
 
 void AddLand(Node& root) {
   static const auto ground = GroundMesh(), cliffs = CliffsMesh(), props = PropsMesh();
-  const auto matt = std::make_shared<Material>("matt");
-  root.AddChild("Ground").Add<MeshRenderer>(ground, matt).SetCastsShadow(false);
-  root.AddChild("Cliffs").Add<MeshRenderer>(cliffs, std::make_shared<Material>("unshadowed")).SetCastsShadow(false);
-  root.AddChild("Props").Add<MeshRenderer>(props, matt);
+  const auto unshadowed = std::make_shared<Material>("unshadowed");
+  root.AddChild("Ground").Add<MeshRenderer>(ground, std::make_shared<Material>("matt")).SetCastsShadow(false);
+  root.AddChild("Cliffs").Add<MeshRenderer>(cliffs, unshadowed).SetCastsShadow(false);
+  root.AddChild("Props").Add<MeshRenderer>(props, unshadowed);
 }
 
 }  // namespace
