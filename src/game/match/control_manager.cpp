@@ -93,8 +93,8 @@ void ControlManager::SetUp() {
 }
 
 void ControlManager::Update() {
-  chooser.WatchForTap();
-  targets.WatchForTap();
+  // A chosen token stops catching taps at once, so the same tap would reach a power's target behind it.
+  if (!chooser.WatchForTap()) targets.WatchForTap();
   timer.Advance();
 }
 

@@ -85,16 +85,19 @@ Routine MoveChooser::AITokenTurnWithDelay(Ref<TokenScript> token, std::vector<Re
   }
 }
 
-void MoveChooser::WatchForTap() {
-  if (!allowTouch) return;
+bool MoveChooser::WatchForTap() {
+  if (!allowTouch) return false;
   const Ref<TokenScript> token = match_.TappedToken(TokenScript::kLayer);
-  if (!token || !token->canTakeTurnStatus()) return;
-  if (!match_.setup.online()) return Move(*token);
-
-  match_.timer.Stop();
-  MultiplayerManager::Instance()->SendTokenSelectToServer(token->TeamPos());
-  DisableAllTokenTurn(token->Team());
-  match_.arrows.HideArrowMarkers();
+  if (!token || !token->canTakeTurnStatus()) return false;
+  if (match_.setup.online()) {
+    match_.timer.Stop();
+    MultiplayerManager::Instance()->SendTokenSelectToServer(token->TeamPos());
+    DisableAllTokenTurn(token->Team());
+    match_.arrows.HideArrowMarkers();
+  } else {
+    Move(*token);
+  }
+  return true;
 }
 
 void MoveChooser::Move(TokenScript& token) {

@@ -15,8 +15,8 @@ class MoveChooser : public Owner {
   explicit MoveChooser(ControlManager& match);
 
   void OptionToDo(Colour colour);
-  // Each frame.
-  void WatchForTap();
+  // Each frame. True if a tap chose a token.
+  bool WatchForTap();
 
   // One of that colour's tokens has been chosen.
   void DisableAllTokenTurn(Colour colour);
