@@ -43,7 +43,9 @@ void HomingMissile::Hit() {
   const Piece struck = target_->piece();  // A copy, since dying sends it back to count 0.
   for (const Ref<TokenScript>& token : match.AllTokens()) {
     const Piece& piece = token->piece();
-    if (piece.on_board() && piece.colour == struck.colour && piece.count == struck.count) token->Die();
+    if (!piece.on_board() || piece.colour != struck.colour || piece.count != struck.count) continue;
+    token->Die();
+    if (piece.frozen) token->UnfreezeMe();
   }
   view_.deathParticle->SetActive(false).SetWorldPosition(target_->node().WorldPosition()).SetActive(true);
   view_.body->SetEnabled(false);

@@ -32,7 +32,7 @@ void PlayerPowerUpHolder::AddPowerUp(const PowerUpData& data) {
 }
 
 void PlayerPowerUpHolder::AddPowerUpAtSlot(int slotIndex, const PowerUpData& data) {
-  if (!IsSlot(slotIndex)) return Log::Warning("There is no power-up slot {}", slotIndex);
+  if (!IsSlot(slotIndex)) return;
   incoming_[slotIndex] = &data;
   const auto land = [self = Ref(*this), slotIndex, &data, hold = Match().timer.HoldForAnimation()] {
     self->incoming_[slotIndex] = nullptr;

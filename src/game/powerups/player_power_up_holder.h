@@ -16,6 +16,8 @@ class PlayerPowerUpHolder final : public Behaviour {
 
   explicit PlayerPowerUpHolder(std::array<Ref<PowerUpSlotUI>, MaxSlots> slotUIs) : slotUIs_(std::move(slotUIs)) {}
 
+  static bool IsSlot(int index) { return index >= 0 && index < MaxSlots; }
+
   Colour PlayerIndex() const { return playerIndex_; }
   void SetPlayerIndex(Colour colour) { playerIndex_ = colour; }
 
@@ -43,7 +45,6 @@ class PlayerPowerUpHolder final : public Behaviour {
   PowerUpSlotUI& slot(int slotIndex) const { return *slotUIs_.at(slotIndex); }
 
  private:
-  static bool IsSlot(int index) { return index >= 0 && index < MaxSlots; }
   void FillSlot(int slotIndex, const PowerUpData& data);
   void EmptySlot(int slotIndex);
 

@@ -18,6 +18,7 @@ void PowerUpManager::RotateHolders(Colour myTeam) {
 }
 
 void PowerUpManager::SetPendingGrant(Colour colour, int slotIndex, const PowerUpData& data) {
+  if (!PlayerPowerUpHolder::IsSlot(slotIndex)) return Log::Warning("There is no power-up slot {}", slotIndex);
   pendingGrant_ = {colour, slotIndex, &data};
   Log::Debug("[PowerUpManager] Pending grant set for color={} slot={} type={}", ColourIndex(colour), slotIndex,
              data.Name);
