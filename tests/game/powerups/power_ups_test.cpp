@@ -1,3 +1,5 @@
+#include "engine/world/camera.h"
+#include "game/powerups/freeze_base.h"
 #include "game/powerups/remote_power_ups.h"
 #include "support/match_test.h"
 
@@ -13,6 +15,19 @@ class PowerUps : public MatchTest {
     return PlayerPowerUpHolder::MaxSlots - static_cast<int>(std::ranges::count(Holder(colour).SlotTypes(), -1));
   }
   static bool Revealing() { return static_cast<bool>(Scenes().Find("RevealCard")); }
+
+  // Where on the screen a tappable token of that colour hides part of `hidden`.
+  static std::optional<Vec2> PointWhereHiddenBy(Colour colour, const TokenScript& hidden) {
+    const Vec2 feet = Camera::Main()->WorldToScreen(hidden.node().WorldPosition());
+    for (int x = -60; x <= 60; x += 3) {
+      for (int y = -60; y <= 60; y += 3) {
+        const Ray ray = Camera::Main()->ScreenPointToRay(feet + Vec2(x, y));
+        if (hidden.view().collider->Distance(ray) && Raycast(ray)->Get<TokenScript>()->Team() == colour)
+          return feet + Vec2(x, y);
+      }
+    }
+    return std::nullopt;
+  }
 };
 
 TEST_F(PowerUps, ATileGrantsACardForWhichTheTurnWaitsAndWhichIsUsableNextTurn) {
@@ -48,6 +63,17 @@ TEST_F(PowerUps, ACardThatLandsDuringAKillDoesNotStartTheTimer) {
   TapToken(kRed, 0);
   Wait(4.5f);
   EXPECT_EQ(std::tuple(Held(kRed), Skips(kRed), OnTurn()), std::tuple(1, 0, kRed));
+}
+
+TEST_F(PowerUps, ARevealThatEndsDuringAKillDoesNotStartTheTimer) {
+  Begin(Holding(FreezeToken, Duel({21, 1, kBase, kBase}, {4, 12, kBase, kBase})));
+  table.UsePowerUp(0);
+  table.Roll(1);
+  Wait(14.3f);
+  TapToken(kYellow, 1);
+  TapToken(kRed, 0);
+  Wait(4.5f);
+  EXPECT_EQ(std::tuple(Revealing(), Skips(kRed), OnTurn()), std::tuple(false, 0, kRed));
 }
 
 TEST_F(PowerUps, ThePopupSaysWhyOneCannotBeUsedAndUseEndsWithTheTurn) {
@@ -97,6 +123,19 @@ TEST_F(PowerUps, ATargetPickedAfterTheRollLeavesTheRollsOffers) {
     WaitForTurnOf(kYellow);
     EXPECT_EQ(std::pair(CountOf(kRed, 1), Skips(kRed)), std::pair(7, 0));
   }
+}
+
+TEST_F(PowerUps, ATapThatMovesATokenDoesNotAlsoPickTheTargetBehindIt) {
+  // All four stand on the same safe square.
+  Begin(Holding(FreezeToken, Duel({9, 9, kBase, kBase}, {27, 27, kBase, kBase})));
+  table.UsePowerUp(0);
+  table.Roll(1);
+  const auto point = PointWhereHiddenBy(kRed, Match().Token(kYellow, 0));
+  ASSERT_TRUE(point);
+  phone.TapAt(*point);
+  WaitForTurnOf(kYellow);
+  EXPECT_EQ(CountOf(kRed, 0) + CountOf(kRed, 1), 19);
+  EXPECT_FALSE(PieceOf(kYellow, 0).frozen || PieceOf(kYellow, 1).frozen);
 }
 
 TEST_F(PowerUps, OneWhoseTargetIsNeverPickedIsSpentAndItsMarksGoWithTheTurn) {
@@ -165,6 +204,7 @@ TEST_F(PowerUps, TheComputerUsesTheOneThatHelpsMost) {
 TEST_F(PowerUps, OnlineTheServerGrantsSyncsAndTellsOfUses) {
   BeginScripted(MatchMode::kRandom);
   ApplyRemoteGrant(1, 2, 0);
+  ApplyRemoteGrant(1, 3, 4);  // There is no such slot, so the first stands.
   for (const Colour colour : {kYellow, kRed}) TokenScript::OnPowerUpTileEnter(colour, 5);
   Wait(2.1f);
   SyncRemoteSlots(1, {4, -1, 7});
@@ -201,6 +241,33 @@ TEST_F(PowerUps, NumbersOutOfRangeFromTheServerChangeNothing) {
   EXPECT_TRUE(Match().Pieces() == board && Held(kRed) == 0 && Match().turns.BaseFreezed == PerColour<bool>());
 }
 
+TEST_F(PowerUps, AFrozenHomeKeepsItsIceAfterTheBeamUntilItsTurnIsSkipped) {
+  Begin(Holding(FreezeHome, Duel(kInBase)));
+  const Node& home = Match().House(kYellow).node();
+  const auto ice_factor = [&] { return home.Get<MeshRenderer>()->material().GetFloat("_IceFactor", 1); };
+  table.UsePowerUp(0);
+  phone.Tap("Homes/Yellow");
+  Wait(1);
+  EXPECT_TRUE(home.Find("Freeze beam")->shown());
+  Wait(3);
+  EXPECT_EQ(std::pair(ice_factor(), home.Find("Freeze beam")->shown()), std::pair(0.f, false));
+  table.TapOnSeat("Skip");
+  Wait(2.1f);
+  EXPECT_EQ(ice_factor(), 1);
+}
+
+TEST_F(PowerUps, TheLastTokenFloatsIntoTheCrystalWhileOnlyTheLosersHomesBurn) {
+  Begin(Duel({37, kHome, kHome, kHome}));
+  table.Roll(1);
+  Wait(12);
+  const Node& token = Match().Token(kRed, 0).node();
+  EXPECT_EQ(std::pair(token.shown(), token.position()), std::pair(false, Vec3(0, 3.2f, 0)));
+  for (const Colour colour : kColours)
+    EXPECT_EQ(Match().House(colour).node().Find("Fire")->shown(), colour == kYellow) << kColourNames[colour];
+  EXPECT_EQ(std::pair(phone.ports.audio.TimesPlayed("fire"), phone.ports.audio.TimesPlayed("fireworks")),
+            std::pair(1, 1));
+}
+
 class OlderPowersTest : public MatchTest {
  protected:
   static OlderPowers& Older() { return PowerUpScript::Instance()->older; }
@@ -233,6 +300,7 @@ TEST_F(OlderPowersTest, TheMissileAlwaysArrivesAndKillsTheWholeStack) {
   // The last is on the same square, but of another colour.
   Begin(sim::Position(MatchMode::kLocal,
                       {{kRed, kInBase}, {kYellow, {6, 6, 0, kBase}}, {kGreen, {15, kBase, kBase, kBase}}}));
+  Match().Token(kYellow, 1).FreezeMe();
   MakeReady();
   Older().Hit(kRed, OlderPowers::Nuke);
   EXPECT_TRUE(CanTapToken(kYellow, 0) && !CanTapToken(kYellow, 2) && !phone.CanTap("Seat0/Dice"));
@@ -245,6 +313,7 @@ TEST_F(OlderPowersTest, TheMissileAlwaysArrivesAndKillsTheWholeStack) {
   Wait(0.5f);
   EXPECT_THAT((std::array{CountOf(kYellow, 0), CountOf(kYellow, 1), CountOf(kYellow, 2), CountOf(kGreen, 0)}),
               ElementsAre(kBase, kBase, 0, 15));
+  EXPECT_FALSE(PieceOf(kYellow, 1).frozen);
   EXPECT_EQ(OnTurn(), kGreen);
 }
 
