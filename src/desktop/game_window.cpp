@@ -85,6 +85,7 @@ void GameWindow::Handle(const SDL_Event& event, Device& device) {
     case SDL_WINDOWEVENT:
       minimised_ = SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_MINIMIZED;
       device.SetPaused(minimised_);
+      device.SetFocused(SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_INPUT_FOCUS);
       if (event.window.event == SDL_WINDOWEVENT_LEAVE && !input.PointerHeld())
         input.Push(input::PointerMoved{Vec2(-1)});
       return;

@@ -27,6 +27,8 @@ class Application {
 
   // True when the window is minimised, false when it is back. Frames go on either way.
   static inline StaticEvent<bool> OnPause;
+  // True when the window gains the keyboard's focus, false when it loses it.
+  static inline StaticEvent<bool> OnFocus;
   // Raised once, before the scenes are destroyed.
   static inline StaticEvent<> OnQuit;
 

@@ -79,6 +79,11 @@ void Device::SetPaused(bool paused) {
   if (std::exchange(paused_, paused) != paused) Guarded("a pause handler", [=] { Application::OnPause(paused); });
 }
 
+void Device::SetFocused(bool focused) {
+  const Scope scope(*this);
+  if (std::exchange(focused_, focused) != focused) Guarded("a focus handler", [=] { Application::OnFocus(focused); });
+}
+
 void Device::Shutdown() {
   const Scope scope(*this);
   Guarded("a quit handler", [] { Application::OnQuit(); });

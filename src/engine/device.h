@@ -63,6 +63,7 @@ class Device {
 
   void Resize(Vec2 pixels);
   void SetPaused(bool paused);
+  void SetFocused(bool focused);
   // Quits in good order. No frame may follow.
   void Shutdown();
 
@@ -88,6 +89,7 @@ class Device {
   Ports ports_;
   ApplicationState application_;
   bool paused_ = false;
+  bool focused_ = true;
   Clock clock_;
   Random random_;
   InputState input_;
