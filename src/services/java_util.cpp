@@ -1,6 +1,7 @@
 #include "services/java_util.h"
 
 #include "engine/log.h"
+#include "services/game_services_helper_object.h"
 #include "services/logger.h"
 
 namespace kestrune::JavaUtil {
@@ -79,6 +80,25 @@ Value ResultCallback(std::function<void(const Value&)> onResult) {
   const auto proxy = NewSdkProxy("common.api.ResultCallback");
   proxy->On("onResult", std::move(onResult));
   return proxy;
+}
+
+Value PostStatus(std::function<void(bool, const std::string&)> callback) {
+  return ResultCallback([callback = std::move(callback)](const Value& result) {
+    const bool success = GetStatusCode(result) == kStatusOk;
+    const std::string failure = result.null() ? "Internal error!" : GetStatusMessage(result);
+    GameServicesHelperObject::Post(callback, success, success ? "" : failure);
+  });
+}
+
+bool StartActivity(const std::function<Value()>& getIntent) {
+  try {
+    const Value intent = getIntent();
+    if (!intent.null()) GetActivity().Call("startActivity", intent);
+    return !intent.null();
+  } catch (const bridge::Error& error) {
+    Log::Info("Could not open the platform's screen: {}", error.what());
+    return false;
+  }
 }
 
 std::optional<Bytes> ConvertByteArray(const Value& byteArrayObj) {

@@ -49,6 +49,11 @@ std::vector<bridge::Value> BufferElements(const bridge::Value& buffer);
 std::shared_ptr<bridge::Proxy> NewSdkProxy(std::string_view interfaceName);
 // The proxy that a pending result takes.
 bridge::Value ResultCallback(std::function<void(const bridge::Value& result)> onResult);
+// One that posts to `callback` whether the result is a success, and its message if not.
+bridge::Value PostStatus(std::function<void(bool, const std::string&)> callback);
+
+// Opens the screen that `getIntent` asks the SDK for. A failure is logged, and the answer is false.
+bool StartActivity(const std::function<bridge::Value()>& getIntent);
 
 std::optional<Bytes> ConvertByteArray(const bridge::Value& byteArrayObj);
 Player ConvertPlayer(const bridge::Value& player);
