@@ -3,6 +3,7 @@
 #include "engine/log.h"
 #include "services/game_services_helper_object.h"
 #include "services/logger.h"
+#include "services/turns/match_conversion.h"
 
 namespace kestrune {
 namespace {
@@ -97,6 +98,7 @@ void AndroidClient::CheckForConnectionExtras(const Value& bundle) {
   Logger::d("AndroidClient: CheckInvitationFromNotification.");
   Logger::d("AndroidClient: looking for invitation local.");
   if (mConfiguration.mInvitationDelegate) RegisterInvitationDelegate(mConfiguration.mInvitationDelegate);
+  mTbmpClient.RegisterMatchDelegate(mConfiguration.mMatchDelegate);
 
   if (const Value from = Extra(bundle, "getString", "serdown_from"); !from.null()) servicedown_from = from.ToString();
   if (const Value to = Extra(bundle, "getString", "serdown_to"); !to.null()) servicedown_to = to.ToString();
@@ -106,6 +108,11 @@ void AndroidClient::CheckForConnectionExtras(const Value& bundle) {
     OnInvitationFromNotification(invitation);
   } else {
     Logger::d("Found invitation in our GameHelper: No invitation");
+  }
+  if (const Value match = Extra(bundle, "getParcelable", "turn_based_match"); !match.null()) {
+    OnMatchFromNotification(match);
+  } else {
+    Logger::d("No match in our GameHelper. Trying SignInHelperManager.");
   }
 }
 
@@ -206,6 +213,13 @@ void AndroidClient::OnInvitationFromNotification(const Value& invitationObj) {
     Logger::d("No delegate to handle invitation from notification; queueing.");
     mInvitationFromNotification = std::move(invitation);
   }
+}
+
+void AndroidClient::OnMatchFromNotification(const Value& matchObj) {
+  Logger::d("Found match in GameHelper. Converting.");
+  TurnBasedMatch match = JavaUtil::ConvertMatch(GetUserId(), matchObj);
+  Logger::d("Match from GameHelper: {}", match.ToString());
+  mTbmpClient.HandleMatchFromNotification(std::move(match));
 }
 
 void AndroidClient::DeliverInvitation(Invitation invitation, bool shouldAutoAccept) {

@@ -12,6 +12,7 @@
 #include "services/game_services_client_configuration.h"
 #include "services/java_util.h"
 #include "services/quorvane_login_callback.h"
+#include "services/turns/android_tbmp_client.h"
 
 namespace kestrune {
 
@@ -50,6 +51,8 @@ class AndroidClient {
 
   void RegisterInvitationDelegate(InvitationReceivedDelegate invitationDelegate);
   void ClearInvitationIfFromNotification(const std::string& invitationId);
+
+  AndroidTbmpClient& GetTbmpClient() { return mTbmpClient; }
 
   // The way to the SDK.
 
@@ -98,6 +101,7 @@ class AndroidClient {
   void RegisterInvitationListener();
   void OnInvitationReceived(const bridge::Value& invitationObj);
   void OnInvitationFromNotification(const bridge::Value& invitationObj);
+  void OnMatchFromNotification(const bridge::Value& matchObj);
   void DeliverInvitation(Invitation invitation, bool shouldAutoAccept);
 
   GameServicesClientConfiguration mConfiguration;
@@ -111,6 +115,8 @@ class AndroidClient {
   bool mRegisteredInvitationListener = false;
   InvitationReceivedDelegate mInvitationDelegate;
   std::optional<Invitation> mInvitationFromNotification;
+
+  AndroidTbmpClient mTbmpClient{*this};
 };
 
 }  // namespace kestrune

@@ -93,6 +93,7 @@ class GameServicesPlatform {
   void RegisterInvitationDelegate(InvitationReceivedDelegate delegate) const {
     gate_.client().RegisterInvitationDelegate(std::move(delegate));
   }
+  ITurnBasedMultiplayerClient& TurnBased() const { return gate_.client().GetTbmpClient(); }
   const bridge::Value& GetQuorvaneClient() const { return gate_.client().GetQuorvaneClient(); }
   const bridge::Value& GetLoginCallBackInstance() const { return gate_.client().GetLoginCallBackInstance(); }
 
