@@ -47,6 +47,11 @@ void Autoplay(Session& session, Text seconds) {
   if (seconds.empty() && player.playing()) throw Failure("the match does not end");
 }
 
+void SetLink(Session& session, Text state) {
+  if (state != "up" && state != "down") throw Failure("a link is up or down");
+  session.phone().uplink.up = state == "up";
+}
+
 void PrintPreference(Session& session, Text key) {
   const PreferenceMap& stored = session.phone().ports.preferences.values;
   if (!stored.contains(key)) {
@@ -74,6 +79,9 @@ const struct Command {
     {"autoplay", "[SECONDS]", "play the match at random, to its end or for that long", Autoplay},
     {"kill", "", "end the game without warning", [](Session& s, Text) { s.phone().Kill(); }},
     {"start", "", "start it again", [](Session& s, Text) { s.phone().Start(); }},
+    {"link", "up|down", "join or cut this phone's network", SetLink},
+    {"latency", "MS", "delay its messages by that much each way",
+     [](Session& s, Text delay) { s.phone().uplink.latency = ParseSeconds(delay) / 1000; }},
     {"clock", "+SECONDS", "move the calendar on", [](Session& s, Text by) { s.simulator.SkipTime(ParseSeconds(by)); }},
 };
 

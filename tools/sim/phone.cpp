@@ -1,5 +1,6 @@
 #include "sim/phone.h"
 
+#include "sdk/install.h"
 #include "sim/screen_reader.h"
 #include "sim/simulator.h"
 
@@ -24,8 +25,9 @@ Vec2 FindTapPoint(std::string_view wanted) {
 }  // namespace
 
 Phone::Phone(Simulator& simulator, std::string name, std::uint64_t seed)
-    : simulator_(simulator), name_(std::move(name)), seeds_(seed) {
+    : uplink(simulator.network(), name), simulator_(simulator), name_(std::move(name)), seeds_(seed) {
   ports.log.least_level = LogLevel::kInfo;
+  ports.http.serve = std::bind_front(&Uplink::Fetch, &uplink);
   ports.host.photographer = std::bind_front(&Simulator::Photograph, &simulator);
 }
 
@@ -33,6 +35,7 @@ void Phone::Start() {
   if (running()) throw Failure("the game is already running on " + name_);
   device_.emplace(ports.ports(), seeds_.Next());
   device_->Resize(simulator_.options().pixels);
+  sdk::Install(*device_, {&uplink, fmt::format("ws://{}", Network::kHost), simulator_.options().server.guests});
   simulator_.options().install(*device_);
   simulator_.Step();
 }

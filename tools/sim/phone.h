@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "engine/headless/headless_ports.h"
+#include "sim/network.h"
 
 namespace kestrune::sim {
 
@@ -62,6 +63,7 @@ class Phone {
   void Tick();
 
   HeadlessPorts ports;
+  Uplink uplink;
 
  private:
   void CheckLog();

@@ -6,7 +6,10 @@
 
 namespace kestrune::sim {
 
-Simulator::Simulator(SimulatorOptions options) : options_(std::move(options)) {}
+Simulator::Simulator(SimulatorOptions options)
+    : options_(std::move(options)), network_(options_.server, options_.seed) {
+  network_.utc = HeadlessHost().utc;
+}
 
 Simulator::~Simulator() = default;
 
@@ -25,6 +28,11 @@ Phone& Simulator::phone(const std::string& name) {
 
 void Simulator::Step() {
   ++frames_;
+  const std::size_t logged = network_.log.size();
+  network_.Advance(kFrame);
+  for (const std::string& line : std::span(network_.log).subspan(logged)) {
+    if (line.starts_with("error")) throw LoggedError("the server logged: " + line);
+  }
   for (auto& [name, phone] : phones_) phone.Tick();
 }
 
@@ -40,6 +48,7 @@ void Simulator::WaitUntil(std::string_view what, const std::function<bool()>& ha
 
 void Simulator::SkipTime(double seconds) {
   skipped_ += seconds;
+  network_.utc += seconds;
   for (auto& [name, phone] : phones_) phone.ports.host.utc += seconds;
 }
 

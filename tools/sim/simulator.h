@@ -1,4 +1,5 @@
-// Any number of phones running the real game in one process, on one virtual clock. A seed replays a run exactly.
+// Any number of phones running the real game and the real server in one process, on one virtual clock. A seed replays a
+// run exactly.
 #pragma once
 
 #include <functional>
@@ -20,6 +21,8 @@ struct SimulatorOptions {
   std::uint64_t seed = 1;
   glm::ivec2 pixels{1280, 720};
   std::function<void(Device&)> install = InstallGame;
+  // Where the server takes guests, the phones sign in without asking, as with the server inside the game.
+  server::Settings server{.guests = true};
 };
 
 class Simulator {
@@ -41,6 +44,7 @@ class Simulator {
   void SkipTime(double seconds);
   double elapsed() const { return static_cast<double>(frames_) * kFrame; }
 
+  Network& network() { return network_; }
   const SimulatorOptions& options() const { return options_; }
   void Photograph(const Frame& frame, const std::filesystem::path& file);
 
@@ -49,6 +53,7 @@ class Simulator {
   std::uint64_t frames_ = 0;
   double skipped_ = 0;
   std::unique_ptr<Offscreen> offscreen_;  // Started for the first picture.
+  Network network_;
   std::map<std::string, Phone> phones_;
 };
 

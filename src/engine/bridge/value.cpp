@@ -9,6 +9,12 @@ void ReportMistake(const std::string& what) {
   throw Error(what);
 }
 
+Value::Value(const Value&) = default;
+Value::Value(Value&&) noexcept = default;
+Value& Value::operator=(const Value&) = default;
+Value& Value::operator=(Value&&) noexcept = default;
+Value::~Value() = default;
+
 std::string Value::ToString() const {
   struct {
     std::string operator()(std::monostate) const { return "null"; }

@@ -59,6 +59,12 @@ class Value {
   }
   template <class T>
   Value(std::optional<T> maybe) : Value(maybe ? Value(std::move(*maybe)) : Value()) {}
+  // Out of line, or g++ 12 sees uninitialised members in the alternatives that are not held.
+  Value(const Value&);
+  Value(Value&&) noexcept;
+  Value& operator=(const Value&);
+  Value& operator=(Value&&) noexcept;
+  ~Value();
 
   bool null() const { return std::holds_alternative<std::monostate>(held_); }
   std::string ToString() const;

@@ -1,0 +1,84 @@
+#include "sdk/runtime.h"
+
+namespace kestrune::sdk {
+namespace {
+
+using bridge::Proxy;
+
+template <class T>
+const T& At(const std::vector<T>& items, int index) {
+  if (index < 0 || index >= std::ssize(items)) throw bridge::Error("an index is out of range");
+  return items[index];
+}
+
+}  // namespace
+
+bridge::Class& SdkClass(std::string_view name) {
+  return bridge::DefineClass("com.quorvane.android.sdk." + std::string(name));
+}
+
+Value List(std::vector<Value> items) {
+  const auto list = std::make_shared<Proxy>("List");
+  for (const char* name : {"size", "getCount"}) list->On(name, [size = items.size()] { return size; });
+  for (const char* name : {"release", "close"}) list->On(name, [] {});
+  list->On("get", [items = std::move(items)](int index) { return At(items, index); });
+  return list;
+}
+
+Value Map(std::map<std::string, Value> entries) {
+  const auto map = std::make_shared<Proxy>("Map");
+  map->On("containsKey", [=](const std::string& key) { return entries.contains(key); });
+  for (const char* name : {"get", "getString", "getParcelable"}) {
+    map->On(name, [=](const std::string& key) { return entries.contains(key) ? entries.at(key) : Value(); });
+  }
+  return map;
+}
+
+Value BoxedLong(std::int64_t number) {
+  const auto box = std::make_shared<Proxy>("Long");
+  box->On("longValue", [=] { return number; });
+  return box;
+}
+
+std::shared_ptr<Proxy> Result(int status, std::string message) {
+  const auto described = std::make_shared<Proxy>("Status"), result = std::make_shared<Proxy>("Result");
+  described->On("getStatusCode", [=] { return status; }).On("getStatusMessage", [=] { return message; });
+  result->On("getStatus", [=] { return described; });
+  return result;
+}
+
+std::shared_ptr<Proxy> Result(const Answer& answer) { return Result(static_cast<int>(answer.status), answer.message); }
+
+void PendingResult::Bind(bridge::MethodTable<PendingResult>& methods) {
+  methods.Add("setResultCallback",
+              [](PendingResult& pending, Value listener) { pending.listener_ = std::move(listener); });
+}
+
+void PendingResult::Resolve(const Value& result) const {
+  if (!listener_.null()) listener_.Call("onResult", result);
+}
+
+Value Ask(std::string op, Json body, Describe describe) {
+  const auto pending = std::make_shared<PendingResult>();
+  TheLink().Request(std::move(op), std::move(body), [pending, describe = std::move(describe)](const Answer& answer) {
+    const auto result = Result(answer);
+    if (describe) describe(answer, *result);
+    pending->Resolve(result);
+  });
+  return pending;
+}
+
+Value Resolved(Value result) {
+  const auto pending = std::make_shared<PendingResult>();
+  TheLink().Later([pending, result = std::move(result)] { pending->Resolve(result); });
+  return pending;
+}
+
+void InstallRuntime() {
+  bridge::DefineClass(bridge::kPlayerClass).AddField("currentActivity", std::make_shared<Proxy>("Activity"));
+  bridge::DefineClass("java.lang.reflect.Array")
+      .On("getLength", [](const bridge::Bytes& bytes) { return bytes.size(); })
+      .On("getByte", [](const bridge::Bytes& bytes, int index) { return At(bytes, index); });
+}
+
+}  // namespace kestrune::sdk

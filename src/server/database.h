@@ -1,0 +1,72 @@
+// The server's SQLite store. A commit is on the disk before it returns. Values reach SQL only as parameters.
+//
+//   database.Run("UPDATE wallets SET coins = ? WHERE user = ?", coins, user);
+//   for (const Row& row : database.Run("SELECT name FROM accounts")) row.Text(0);
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+struct sqlite3;
+
+namespace kestrune::server {
+
+using Blob = std::vector<std::uint8_t>;
+using Cell = std::variant<std::nullptr_t, std::int64_t, std::string, Blob>;
+
+// A cell of another type throws.
+struct Row {
+  bool IsNull(int column) const { return std::holds_alternative<std::nullptr_t>(cells.at(column)); }
+  std::int64_t Whole(int column) const { return std::get<std::int64_t>(cells.at(column)); }
+  const std::string& Text(int column) const { return std::get<std::string>(cells.at(column)); }
+  const Blob& Bytes(int column) const { return std::get<Blob>(cells.at(column)); }
+
+  std::vector<Cell> cells;
+};
+
+// Every failure throws std::runtime_error.
+class Database {
+ public:
+  // Undone unless committed. It may lie inside another.
+  class Transaction {
+   public:
+    explicit Transaction(Database& database);
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+    ~Transaction();
+    void Commit();
+
+   private:
+    Database& database_;
+    bool committed_ = false;
+  };
+
+  static constexpr const char* kInMemory = ":memory:";
+
+  explicit Database(const std::string& file);
+
+  // Several statements with no parameters, for making tables.
+  void Script(const char* sql);
+
+  template <class... Parameters>
+  std::vector<Row> Run(const char* sql, Parameters&&... parameters) {
+    return Execute(sql, {Cell(std::forward<Parameters>(parameters))...});
+  }
+  template <class... Parameters>
+  std::optional<Row> First(const char* sql, Parameters&&... parameters) {
+    std::vector<Row> rows = Run(sql, std::forward<Parameters>(parameters)...);
+    return rows.empty() ? std::nullopt : std::optional(std::move(rows.front()));
+  }
+
+ private:
+  std::vector<Row> Execute(const char* sql, const std::vector<Cell>& parameters);
+  void Check(int result) const;
+
+  std::unique_ptr<sqlite3, int (*)(sqlite3*)> handle_;
+};
+
+}  // namespace kestrune::server

@@ -1,0 +1,207 @@
+#include "server/server.h"
+
+#include <fmt/core.h>
+
+#include <map>
+
+#include "server/gate.h"
+#include "server/service.h"
+
+namespace kestrune::server {
+
+// Knows who is on which connection, and carries requests to the services and their answers and events back.
+class Server::Switchboard final : public Hub {
+ public:
+  Switchboard(Settings settings, Database& database, Environment& environment)
+      : settings_(std::move(settings)),
+        database_(database),
+        environment_(environment),
+        services_(MakeServices(*this)) {}
+
+  ConnectionId Open(Connection& connection, std::string address) {
+    lines_.emplace(++last_id_, Line{connection, std::move(address), environment_.Now()});
+    return last_id_;
+  }
+
+  void Receive(ConnectionId id, std::string_view text) {
+    if (!lines_.contains(id)) return;
+    const auto message = wire::Decode(text);
+    if (const auto* request = message ? std::get_if<wire::Request>(&*message) : nullptr) {
+      lines_.at(id).user ? Serve(id, *request) : SignIn(id, *request);
+    } else {
+      Drop(id, "sent something that is no request");
+    }
+    Flush();
+  }
+
+  void Closed(ConnectionId id) {
+    Forget(id);
+    Flush();
+  }
+
+  HttpResponse Serve(const HttpRequest& request) {
+    HttpResponse response{.status = 404, .body = "Not found\n"};
+    for (const auto& [path, handler] : routes_) {
+      if (!request.target.starts_with(path)) continue;
+      const wire::Answer outcome =
+          Attempt(path, [&, &handler = handler] { return response = handler(request), Json(); });
+      if (outcome.ok()) break;
+      return {.status = outcome.status == Status::kInternal ? 500 : 400, .body = outcome.message + '\n'};
+    }
+    return response;
+  }
+
+  void Tick() {
+    std::vector<ConnectionId> silent;
+    for (const auto& [id, line] : lines_) {
+      if (environment_.Now() - line.heard > (line.user ? wire::kLongestSilence : kLongestSignIn)) silent.push_back(id);
+    }
+    for (const ConnectionId id : silent) Drop(id, "fell silent");
+    TellServices("tick", [](Service& service) { service.Tick(); });
+    Flush();
+  }
+
+  void Handle(std::string op, Handler handler) override { handlers_[std::move(op)] = std::move(handler); }
+  void Route(std::string path, HttpHandler handler) override { routes_[std::move(path)] = std::move(handler); }
+  void Send(UserId user, std::string event, Json body) override {
+    if (IsOnline(user)) events_.emplace_back(online_.at(user), wire::Event{std::move(event), std::move(body)});
+  }
+  bool IsOnline(UserId user) const override { return online_.contains(user); }
+  const Settings& settings() const override { return settings_; }
+  Environment& environment() override { return environment_; }
+  Database& database() override { return database_; }
+  Accounts& accounts() override { return accounts_; }
+
+ private:
+  static constexpr double kLongestSignIn = 20;
+
+  struct Line {
+    Connection& connection;
+    std::string address;
+    double heard;  // Until it has signed in, when it was opened.
+    std::optional<UserId> user;
+    std::string token;
+  };
+
+  // Runs `work` in a transaction, and makes an answer of whatever becomes of it.
+  wire::Answer Attempt(std::string_view what, const std::function<Json()>& work) try {
+    Database::Transaction transaction(database_);
+    wire::Answer answer{.body = work()};
+    transaction.Commit();
+    return answer;
+  } catch (const Refusal& refusal) {
+    return {.status = refusal.status(), .message = refusal.what()};
+  } catch (const std::exception& error) {
+    environment_.Log(fmt::format("error in {}: {}", what, error.what()));
+    return {.status = Status::kInternal, .message = "The server could not do that."};
+  }
+
+  void Reply(ConnectionId id, std::int64_t request, wire::Answer answer) {
+    answer.id = request;
+    if (lines_.contains(id)) lines_.at(id).connection.Send(wire::Encode(answer));
+  }
+
+  void Serve(ConnectionId id, const wire::Request& request) {
+    Line& line = lines_.at(id);
+    line.heard = environment_.Now();
+    const bool leaving = request.op == "account.sign_out";
+    Reply(id, request.id, Attempt(request.op, [&] {
+            if (leaving) accounts_.EndSession(line.token);
+            if (leaving || request.op == "ping") return Json::object();
+            if (!handlers_.contains(request.op)) throw Refusal(Status::kBadRequest, "There is no such operation.");
+            return handlers_.at(request.op)(*line.user, request.body);
+          }));
+    if (leaving) Drop(id, "signed out");
+  }
+
+  void SignIn(ConnectionId id, const wire::Request& request) {
+    try {
+      gate_.Admit(request, lines_.at(id).address, std::bind_front(&Switchboard::Conclude, this, id, request.id));
+    } catch (const std::exception&) {
+      Reply(id, request.id, Attempt("sign-in", []() -> Json { throw; }));
+    }
+  }
+
+  void Conclude(ConnectionId id, std::int64_t request, const Gate::Verdict& verdict) {
+    if (!lines_.contains(id) || lines_.at(id).user) return;
+    Gate::Pass pass{};
+    wire::Answer answer = Attempt("sign-in", [&] {
+      pass = verdict();
+      return Json{{"user", std::to_string(pass.user)}, {"name", accounts_.Name(pass.user)}, {"token", pass.token}};
+    });
+    if (answer.ok()) {
+      Seat(id, pass);
+      TellServices("sign-in", [&](Service& service) { service.OnSignIn(pass.user, answer.body); });
+    }
+    Reply(id, request, std::move(answer));
+    Flush();
+  }
+
+  void Seat(ConnectionId id, const Gate::Pass& pass) {
+    if (IsOnline(pass.user)) {
+      // A device that is told this stays away. One that has only lost its link never hears it.
+      const ConnectionId earlier = online_.at(pass.user);
+      lines_.at(earlier).connection.Send(wire::Encode(wire::Event{"account.replaced"}));
+      Drop(earlier, "was replaced");
+    }
+    Line& line = lines_.at(id);
+    line.user = pass.user;
+    line.token = pass.token;
+    line.heard = environment_.Now();
+    online_[pass.user] = id;
+    environment_.Log(fmt::format("connection {} is user {}", id, pass.user));
+  }
+
+  void Drop(ConnectionId id, std::string_view why) {
+    environment_.Log(fmt::format("connection {} {}", id, why));
+    lines_.at(id).connection.Close();
+    Forget(id);
+  }
+
+  void Forget(ConnectionId id) {
+    const auto line = lines_.extract(id);
+    if (!line || !line.mapped().user) return;
+    const UserId user = *line.mapped().user;
+    online_.erase(user);
+    TellServices("going offline", [&](Service& service) { service.OnOffline(user); });
+  }
+
+  void TellServices(std::string_view what, const std::function<void(Service&)>& tell) {
+    for (const auto& service : services_) Attempt(what, [&] { return tell(*service), Json(); });
+  }
+
+  void Flush() {
+    for (const auto& [id, event] : std::exchange(events_, {})) {
+      if (lines_.contains(id)) lines_.at(id).connection.Send(wire::Encode(event));
+    }
+  }
+
+  Settings settings_;
+  Database& database_;
+  Environment& environment_;
+  Accounts accounts_{database_, environment_};
+  Gate gate_{settings_, accounts_, environment_};
+
+  ConnectionId last_id_ = 0;
+  std::map<ConnectionId, Line> lines_;
+  std::map<UserId, ConnectionId> online_;
+  std::vector<std::pair<ConnectionId, wire::Event>> events_;
+
+  std::map<std::string, Handler> handlers_;
+  std::map<std::string, HttpHandler> routes_;
+  std::vector<std::unique_ptr<Service>> services_;
+};
+
+Server::Server(Settings settings, Database& database, Environment& environment)
+    : switchboard_(std::make_unique<Switchboard>(std::move(settings), database, environment)) {}
+Server::~Server() = default;
+
+ConnectionId Server::Open(Connection& connection, std::string address) {
+  return switchboard_->Open(connection, std::move(address));
+}
+void Server::Receive(ConnectionId id, std::string_view message) { switchboard_->Receive(id, message); }
+void Server::Closed(ConnectionId id) { switchboard_->Closed(id); }
+HttpResponse Server::Serve(const HttpRequest& request) { return switchboard_->Serve(request); }
+void Server::Tick() { switchboard_->Tick(); }
+
+}  // namespace kestrune::server

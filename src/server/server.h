@@ -1,0 +1,36 @@
+// The server's logic. It does no I/O of its own and runs on one thread: it is told of connections, messages, HTTP
+// requests and the passing of time, and nothing that it is told makes it throw.
+#pragma once
+
+#include <memory>
+
+#include "server/world.h"
+
+namespace kestrune::server {
+
+class Database;
+
+using ConnectionId = std::uint64_t;
+
+class Server {
+ public:
+  // Throws if the database cannot be used or the settings are not sound.
+  Server(Settings settings, Database& database, Environment& environment);
+  ~Server();
+
+  // The connection must live until it is Closed or told to close. `address` is the peer's, without a port.
+  ConnectionId Open(Connection& connection, std::string address);
+  // Both ignore a connection that the server has closed.
+  void Receive(ConnectionId id, std::string_view message);
+  void Closed(ConnectionId id);
+
+  HttpResponse Serve(const HttpRequest& request);
+  // Call it about ten times a second.
+  void Tick();
+
+ private:
+  class Switchboard;  // Keeps JSON out of the files that include this one.
+  std::unique_ptr<Switchboard> switchboard_;
+};
+
+}  // namespace kestrune::server

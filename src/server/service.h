@@ -1,0 +1,56 @@
+// One thing that the server offers to signed-in players, such as the wallet or the rooms. A service makes its tables
+// and names its operations in its constructor, and is listed in services.cpp.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "server/accounts.h"
+#include "wire/fields.h"
+
+namespace kestrune::server {
+
+using wire::Json;
+using wire::Refusal;
+using wire::Status;
+
+// What a service can reach.
+class Hub {
+ public:
+  // Returns the body of the answer, or throws a Refusal. `user` comes from the session. It runs in a transaction that
+  // a throw undoes, and nothing is sent until that is committed: the answer first, then any events.
+  using Handler = std::function<Json(UserId user, const Json& body)>;
+  using HttpHandler = std::function<HttpResponse(const HttpRequest&)>;
+
+  virtual void Handle(std::string op, Handler handler) = 0;
+  // For every target that starts with `path`.
+  virtual void Route(std::string path, HttpHandler handler) = 0;
+
+  // A user has one connection at most. Without one the event is lost.
+  virtual void Send(UserId user, std::string event, Json body) = 0;
+  virtual bool IsOnline(UserId user) const = 0;
+
+  virtual const Settings& settings() const = 0;
+  virtual Environment& environment() = 0;
+  virtual Database& database() = 0;
+  virtual Accounts& accounts() = 0;
+
+ protected:
+  ~Hub() = default;
+};
+
+class Service {
+ public:
+  virtual ~Service() = default;
+
+  // At every sign-in, which includes a device coming back after a lost link. `welcome` is the body of its answer.
+  virtual void OnSignIn(UserId /*user*/, Json& /*welcome*/) {}
+  // The connection closed, fell silent, signed out, or is about to be replaced by another.
+  virtual void OnOffline(UserId /*user*/) {}
+  // Several times a second.
+  virtual void Tick() {}
+};
+
+std::vector<std::unique_ptr<Service>> MakeServices(Hub& hub);
+
+}  // namespace kestrune::server

@@ -1,0 +1,49 @@
+#include "wire/envelope.h"
+
+#include "wire/fields.h"
+
+namespace kestrune::wire {
+namespace {
+
+constexpr int kMostDepth = 16, kMostValues = 20'000, kMostKeys = 4000;
+constexpr std::size_t kMostWordBytes = 64, kMostReasonBytes = 500;
+
+Json Envelope(const Request& request) { return {{"id", request.id}, {"op", request.op}, {"body", request.body}}; }
+Json Envelope(const Event& event) { return {{"event", event.name}, {"body", event.body}}; }
+Json Envelope(const Answer& answer) {
+  return {{"id", answer.id}, {"status", answer.status}, {"message", answer.message}, {"body", answer.body}};
+}
+
+// Copying a value recurses and adding a key searches, so a small hostile text could cost the stack or minutes.
+Json ParseBounded(std::string_view text) {
+  return Json::parse(text, [values = 0, keys = 0](int depth, Json::parse_event_t event, Json&) mutable {
+    if (depth > kMostDepth || ++values > kMostValues || (event == Json::parse_event_t::key && ++keys > kMostKeys))
+      throw Refusal(Status::kBadRequest, "The message is too involved.");
+    return true;
+  });
+}
+
+}  // namespace
+
+std::string Encode(const Message& message) {
+  const Json envelope = std::visit([](const auto& kind) { return Envelope(kind); }, message);
+  return envelope.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+std::optional<Message> Decode(std::string_view text) try {
+  if (text.size() > kMostMessageBytes) return std::nullopt;
+  Json envelope = ParseBounded(text);
+  Json body = envelope.contains("body") ? std::move(envelope["body"]) : Json();
+  if (body.is_null()) body = Json::object();
+  if (!body.is_object()) return std::nullopt;
+
+  if (envelope.contains("event")) return Event{Text(envelope, "event", kMostWordBytes), std::move(body)};
+  const std::int64_t id = Whole(envelope, "id");
+  if (envelope.contains("op")) return Request{id, Text(envelope, "op", kMostWordBytes), std::move(body)};
+  return Answer{id, static_cast<Status>(Whole(envelope, "status", 0, 255)), Text(envelope, "message", kMostReasonBytes),
+                std::move(body)};
+} catch (const std::exception&) {
+  return std::nullopt;
+}
+
+}  // namespace kestrune::wire
