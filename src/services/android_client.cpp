@@ -3,6 +3,7 @@
 #include "engine/log.h"
 #include "services/game_services_helper_object.h"
 #include "services/logger.h"
+#include "services/rooms/android_rtmp_client.h"
 #include "services/turns/match_conversion.h"
 
 namespace kestrune {
@@ -27,6 +28,11 @@ AndroidClient::AndroidClient(GameServicesClientConfiguration configuration) : mC
 }
 
 AndroidClient::~AndroidClient() = default;
+
+IRealTimeMultiplayerClient& AndroidClient::GetRtmpClient() {
+  if (!rtmpClient) rtmpClient = std::make_unique<AndroidRtmpClient>(*this);
+  return *rtmpClient;
+}
 
 void AndroidClient::Authenticate(QuorvaneLoginCallback& quorvaneLoginCallback) {
   quorvaneLoginCallbackInstance = &quorvaneLoginCallback;

@@ -19,6 +19,8 @@ namespace kestrune {
 // Whether a request succeeded, and why not.
 using StatusCallback = std::function<void(bool success, const std::string& message)>;
 
+class IRealTimeMultiplayerClient;
+
 class AndroidClient {
  public:
   static constexpr int PROFILE_UNVERFIFIED = 0, PROFILE_EMAIL_VERIFIED = 1, PROFILE_PHONE_VERFIRIED = 2,
@@ -52,6 +54,8 @@ class AndroidClient {
   void RegisterInvitationDelegate(InvitationReceivedDelegate invitationDelegate);
   void ClearInvitationIfFromNotification(const std::string& invitationId);
 
+  // Made at first use, which is when it registers with the native message library.
+  IRealTimeMultiplayerClient& GetRtmpClient();
   AndroidTbmpClient& GetTbmpClient() { return mTbmpClient; }
 
   // The way to the SDK.
@@ -116,6 +120,7 @@ class AndroidClient {
   InvitationReceivedDelegate mInvitationDelegate;
   std::optional<Invitation> mInvitationFromNotification;
 
+  std::unique_ptr<IRealTimeMultiplayerClient> rtmpClient;
   AndroidTbmpClient mTbmpClient{*this};
 };
 

@@ -10,6 +10,7 @@
 #include "services/records/leaderboard_client.h"
 #include "services/records/profile_client.h"
 #include "services/records/saved_game_client.h"
+#include "services/rooms/i_real_time_multiplayer_client.h"
 #include "services/social/achievement_client.h"
 #include "services/social/challenge_client.h"
 #include "services/social/community_client.h"
@@ -93,6 +94,7 @@ class GameServicesPlatform {
   void RegisterInvitationDelegate(InvitationReceivedDelegate delegate) const {
     gate_.client().RegisterInvitationDelegate(std::move(delegate));
   }
+  IRealTimeMultiplayerClient& RealTime() const { return gate_.client().GetRtmpClient(); }
   ITurnBasedMultiplayerClient& TurnBased() const { return gate_.client().GetTbmpClient(); }
   const bridge::Value& GetQuorvaneClient() const { return gate_.client().GetQuorvaneClient(); }
   const bridge::Value& GetLoginCallBackInstance() const { return gate_.client().GetLoginCallBackInstance(); }
