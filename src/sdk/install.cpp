@@ -4,6 +4,7 @@
 #include "sdk/client.h"
 #include "sdk/link.h"
 #include "sdk/runtime.h"
+#include "sdk/social/social.h"
 
 namespace kestrune::sdk {
 
@@ -12,6 +13,7 @@ void Install(Device& device, Settings settings) {
   TheLink().Begin(std::move(settings));
   InstallRuntime();
   InstallClient();
+  InstallSocial();
 }
 
 }  // namespace kestrune::sdk

@@ -11,6 +11,18 @@ const T& At(const std::vector<T>& items, int index) {
   return items[index];
 }
 
+class HashMap final : public bridge::Bound<HashMap> {
+ public:
+  static constexpr std::string_view kClassName = "HashMap";
+  static void Bind(bridge::MethodTable<HashMap>& methods) {
+    methods.Add("put", [](HashMap& map, const std::string& key, Value value) { map.entries_[key] = std::move(value); });
+    methods.Add("get", [](HashMap& map, const std::string& key) { return map.entries_[key]; });
+  }
+
+ private:
+  std::map<std::string, Value> entries_;
+};
+
 }  // namespace
 
 bridge::Class& SdkClass(std::string_view name) {
@@ -74,8 +86,17 @@ Value Resolved(Value result) {
   return pending;
 }
 
+Value Intent(Action open) {
+  const auto intent = std::make_shared<Proxy>("Intent");
+  intent->On("start", std::move(open));
+  return intent;
+}
+
 void InstallRuntime() {
-  bridge::DefineClass(bridge::kPlayerClass).AddField("currentActivity", std::make_shared<Proxy>("Activity"));
+  const auto activity = std::make_shared<Proxy>("Activity");
+  activity->On("startActivity", [](const Value& intent) { intent.Call("start"); });
+  bridge::DefineClass(bridge::kPlayerClass).AddField("currentActivity", activity);
+  bridge::DefineClass("java.util.HashMap").Constructor([] { return std::make_shared<HashMap>(); });
   bridge::DefineClass("java.lang.reflect.Array")
       .On("getLength", [](const bridge::Bytes& bytes) { return bytes.size(); })
       .On("getByte", [](const bridge::Bytes& bytes, int index) { return At(bytes, index); });

@@ -41,7 +41,10 @@ Value Ask(std::string op, Json body, Describe describe = {});
 // A pending result that is known already.
 Value Resolved(Value result);
 
-// The game's window, and reading byte arrays.
+// What the game passes to its window's "startActivity" to have `open` show a screen.
+Value Intent(Action open);
+
+// The game's window, reading byte arrays, and a map that the game can fill.
 void InstallRuntime();
 
 }  // namespace kestrune::sdk
