@@ -66,7 +66,7 @@ PerColour<Ref<FreezeBase>> AddHomeFreezes(const Board& board) {
   PerColour<Ref<FreezeBase>> houses;
   for (const Colour colour : kColours) {
     Node& home = board.homes[colour]->node();
-    BoxCollider& collider = home.Add<BoxCollider>(Vec3(1.2f), Vec3(0, 0.6f, 0));
+    BoxCollider& collider = home.Add<BoxCollider>(Vec3(1.5f, 1.9f, 1.5f), Vec3(0, 0.95f, 0));
     collider.SetEnabled(false);
     houses[colour] =
         home.Add<FreezeBase>(FreezeBase::View{board.homes[colour], effects::AddFreezeBeam(home), collider});
