@@ -3,6 +3,7 @@
 #include "engine/device.h"
 #include "sdk/client.h"
 #include "sdk/link.h"
+#include "sdk/records/records.h"
 #include "sdk/runtime.h"
 #include "sdk/social/social.h"
 
@@ -13,6 +14,10 @@ void Install(Device& device, Settings settings) {
   TheLink().Begin(std::move(settings));
   InstallRuntime();
   InstallClient();
+  InstallProfiles();
+  InstallSavedGames();
+  InstallLeaderboards();
+  InstallWallet();
   InstallSocial();
 }
 

@@ -46,6 +46,12 @@ Value Map(std::map<std::string, Value> entries) {
   return map;
 }
 
+Value Record(std::string class_name, const std::map<std::string, Value>& getters) {
+  const auto record = std::make_shared<Proxy>(std::move(class_name));
+  for (const auto& [name, value] : getters) record->On(name, [value = value] { return value; });
+  return record;
+}
+
 Value BoxedLong(std::int64_t number) {
   const auto box = std::make_shared<Proxy>("Long");
   box->On("longValue", [=] { return number; });

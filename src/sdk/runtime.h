@@ -15,6 +15,8 @@ bridge::Class& SdkClass(std::string_view name);
 Value List(std::vector<Value> items);
 // "containsKey", "get", "getString" and "getParcelable". An absent key gives null.
 Value Map(std::map<std::string, Value> entries = {});
+// An object of getters that always give the same.
+Value Record(std::string class_name, const std::map<std::string, Value>& getters);
 // "longValue".
 Value BoxedLong(std::int64_t number);
 

@@ -1,9 +1,15 @@
+#include "server/records/records.h"
 #include "server/service.h"
 
 namespace kestrune::server {
 
-std::vector<std::unique_ptr<Service>> MakeServices(Hub& /*hub*/) {
+std::vector<std::unique_ptr<Service>> MakeServices(Hub& hub) {
   std::vector<std::unique_ptr<Service>> services;
+  services.push_back(MakeProfiles(hub));
+  services.push_back(MakeWallets(hub));
+  services.push_back(MakeSavedGames(hub));
+  services.push_back(MakeLeaderboards(hub));
+  services.push_back(MakeDataEndpoint(hub));
   return services;
 }
 

@@ -48,6 +48,8 @@ struct HttpResponse {
 
 struct Settings {
   int entry_fee = 100;
+  // The key by which the game names the wallet of coins, which is the only one.
+  std::string coin_wallet = "coins";
   std::int64_t opening_balance = 500;
   // A JSON object, laid over what the data endpoint returns.
   std::string remote_configuration = "{}";

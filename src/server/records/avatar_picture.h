@@ -1,0 +1,20 @@
+// The PNG files that players are known by: the one that each account starts with, and the check on those they upload.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace kestrune {
+
+inline constexpr std::size_t kMaxAvatarBytes = 512 << 10;
+inline constexpr std::uint32_t kMaxAvatarSide = 1024;
+
+// A smiling pawn whose colours and face depend only on `seed`.
+std::string DrawDefaultAvatar(std::uint64_t seed);
+
+// Whether `file` is a whole PNG picture within the limits above.
+bool IsAcceptableAvatar(std::string_view file);
+
+}  // namespace kestrune
