@@ -4,6 +4,10 @@
 #include "sdk/client.h"
 #include "sdk/link.h"
 #include "sdk/records/records.h"
+#include "sdk/rooms/invitation_inbox.h"
+#include "sdk/rooms/invitations.h"
+#include "sdk/rooms/opponent_picker.h"
+#include "sdk/rooms/real_time_multiplayer.h"
 #include "sdk/runtime.h"
 #include "sdk/social/social.h"
 
@@ -19,6 +23,10 @@ void Install(Device& device, Settings settings) {
   InstallLeaderboards();
   InstallWallet();
   InstallSocial();
+  RealTimeMultiplayer::Install();
+  InstallInvitations();
+  InstallInvitationInbox();
+  InstallOpponentPicker();
 }
 
 }  // namespace kestrune::sdk

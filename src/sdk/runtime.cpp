@@ -23,6 +23,22 @@ class HashMap final : public bridge::Bound<HashMap> {
   std::map<std::string, Value> entries_;
 };
 
+class ArrayList final : public bridge::Bound<ArrayList> {
+ public:
+  static constexpr std::string_view kClassName = "ArrayList";
+  static void Bind(bridge::MethodTable<ArrayList>& methods) {
+    methods.Add("size", [](ArrayList& list) { return list.items_.size(); });
+    methods.Add("get", [](ArrayList& list, int index) { return At(list.items_, index); });
+    methods.Add("add", [](ArrayList& list, Value item) {
+      list.items_.push_back(std::move(item));
+      return true;
+    });
+  }
+
+ private:
+  std::vector<Value> items_;
+};
+
 }  // namespace
 
 bridge::Class& SdkClass(std::string_view name) {
@@ -103,6 +119,7 @@ void InstallRuntime() {
   activity->On("startActivity", [](const Value& intent) { intent.Call("start"); });
   bridge::DefineClass(bridge::kPlayerClass).AddField("currentActivity", activity);
   bridge::DefineClass("java.util.HashMap").Constructor([] { return std::make_shared<HashMap>(); });
+  bridge::DefineClass("java.util.ArrayList").Constructor([] { return std::make_shared<ArrayList>(); });
   bridge::DefineClass("java.lang.reflect.Array")
       .On("getLength", [](const bridge::Bytes& bytes) { return bytes.size(); })
       .On("getByte", [](const bridge::Bytes& bytes, int index) { return At(bytes, index); });

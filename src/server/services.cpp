@@ -1,4 +1,5 @@
 #include "server/records/records.h"
+#include "server/rooms/room_service.h"
 #include "server/service.h"
 
 namespace kestrune::server {
@@ -10,6 +11,7 @@ std::vector<std::unique_ptr<Service>> MakeServices(Hub& hub) {
   services.push_back(MakeSavedGames(hub));
   services.push_back(MakeLeaderboards(hub));
   services.push_back(MakeDataEndpoint(hub));
+  services.push_back(std::make_unique<RoomService>(hub));
   return services;
 }
 

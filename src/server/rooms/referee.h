@@ -1,0 +1,31 @@
+// The server's own seat in a room. A room that has one relays nothing between its players and takes no orders from its
+// owner: the referee hears what each player sends, and it alone closes the room and removes people.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string_view>
+
+#include "server/accounts.h"
+
+namespace kestrune::server {
+
+class Room;
+
+class Referee {
+ public:
+  virtual ~Referee() = default;
+
+  virtual void OnJoined(UserId user) = 0;
+  // The player is already out of the room. Not called for one whom the referee has kicked.
+  virtual void OnLeft(UserId user) = 0;
+  virtual void OnMessage(UserId user, std::string_view message) = 0;
+  // At every tick of the server, for as long as anybody is in the room.
+  virtual void Tick() = 0;
+};
+
+// Asked for each new room, before anybody is in it. It gives null for a room that needs no referee, and throws a
+// Refusal for one that must not be made.
+using RefereeMaker = std::function<std::unique_ptr<Referee>(Room&)>;
+
+}  // namespace kestrune::server

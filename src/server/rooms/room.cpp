@@ -1,0 +1,231 @@
+#include "server/rooms/room.h"
+
+#include <algorithm>
+
+#include "server/records/player_card.h"
+
+namespace kestrune::server {
+namespace {
+
+constexpr int kRealTimeInvitation = 0;
+
+Json Message(const std::string& from, std::span<const std::uint8_t> bytes, bool reliable) {
+  return {{"kind", "message"}, {"from", from}, {"data", wire::ToBase64(bytes)}, {"reliable", reliable}};
+}
+
+}  // namespace
+
+Room::Room(Hub& hub, std::string id, std::string code, RoomTerms terms, const RefereeMaker& make_referee)
+    : hub_(hub), id_(std::move(id)), code_(std::move(code)), terms_(terms), made_at_(hub.environment().Now()) {
+  if (make_referee) referee_ = make_referee(*this);
+}
+
+Json Room::Describe() const {
+  Json participants = Json::array();
+  for (const Member& member : members_)
+    participants.push_back(Describe(member.user, wire::Membership::kJoined, member.reachable(), member.since));
+  for (const Invitation& invitation : invitations_)
+    participants.push_back(Describe(invitation.guest, wire::Membership::kInvited, false, invitation.since));
+  return {
+      {"id", id_}, {"code", code_}, {"variant", terms_.variant}, {"size", terms_.size}, {"participants", participants}};
+}
+
+Json Room::Describe(UserId user, wire::Membership status, bool connected, std::int64_t since) const {
+  return {{"id", ParticipantId(user)},
+          {"status", status},
+          {"connected", connected},
+          {"created", since},
+          {"player", PlayerCard(hub_, user)}};
+}
+
+void Room::Send(UserId user, std::string_view message) {
+  if (Has(user)) MemberOf(user).events.Push(Message(wire::kToServer, Blob(message.begin(), message.end()), true));
+}
+
+void Room::Broadcast(std::string_view message) {
+  for (const Member& member : members_) Send(member.user, message);
+}
+
+void Room::Start() {
+  if (std::exchange(started_, true)) return;
+  if (!open()) WithdrawAll();
+  const Json news = News("started");
+  for (Member& member : members_) member.events.Push(news);
+}
+
+void Room::Kick(UserId user) {
+  if (!Has(user)) return;
+  MemberOf(user).events.Push(News("kicked"));
+  Remove(user);
+}
+
+bool Room::Has(UserId user) const { return std::ranges::count(members_, user, &Member::user) > 0; }
+
+bool Room::Admits(UserId user) const { return open() && !Has(user) && (FreeSeats() > 0 || InvitationOf(user)); }
+
+bool Room::Suits(const RoomTerms& wanted, std::int64_t mask) const {
+  return terms_.automatch && terms_.variant == wanted.variant && terms_.size == wanted.size &&
+         terms_.endless == wanted.endless && std::ranges::any_of(members_, &Member::reachable) &&
+         std::ranges::none_of(members_, [&](const Member& member) { return (member.mask & mask) != 0; });
+}
+
+Json Room::Join(UserId user, std::int64_t mask) {
+  Withdraw(user);
+  members_.push_back({user, hub_.environment().UtcSeconds(), mask, EventStream(hub_, user)});
+  Json first_sight = Describe();
+  TellOthers(user, "joined");
+  if (started_) members_.back().events.Push(News("started"));
+  if (referee_) {
+    referee_->OnJoined(user);
+  } else if (std::ssize(members_) == terms_.size) {
+    Start();
+  }
+  return first_sight;
+}
+
+void Room::Leave(UserId user) {
+  if (!Has(user)) return;
+  Remove(user);
+  if (referee_) referee_->OnLeft(user);
+}
+
+void Room::LoseLink(UserId user) {
+  Member& member = MemberOf(user);
+  if (!member.reachable()) return;
+  member.events.Pause();
+  TellOthers(user, "unreachable");
+}
+
+std::optional<std::int64_t> Room::Resume(UserId user, std::int64_t heard) {
+  Member& member = MemberOf(user);
+  if (member.reachable()) throw Refusal(Status::kConflict, "You have not been away.");
+  if (!member.events.Resume(heard)) {
+    Leave(user);
+    return std::nullopt;
+  }
+  TellOthers(user, "reachable");
+  return member.last_message;
+}
+
+void Room::Tick() {
+  const double now = hub_.environment().Now();
+  std::vector<UserId> overdue;
+  for (const Member& member : members_) {
+    if (now - member.events.paused_at().value_or(now) >= kSeatHeldSeconds) overdue.push_back(member.user);
+  }
+  for (const UserId user : overdue) Leave(user);
+
+  if (members_.empty()) return;
+  if (referee_) {
+    referee_->Tick();
+  } else if (!started_ && terms_.timeout > 0 && now - made_at_ >= terms_.timeout) {
+    TimeOut();
+  }
+}
+
+void Room::Invite(UserId inviter, const std::vector<UserId>& guests) {
+  std::vector<UserId> fresh;
+  for (const UserId guest : guests) {
+    if (!Has(guest) && !InvitationOf(guest) && std::ranges::count(fresh, guest) == 0) fresh.push_back(guest);
+  }
+  if (!open() || std::ssize(fresh) > FreeSeats()) throw Refusal(Status::kConflict, "There are not enough free seats.");
+  const Json from = Describe(inviter, wire::Membership::kJoined, true, MemberOf(inviter).since);
+  for (const UserId guest : fresh) {
+    invitations_.push_back({guest, hub_.environment().UtcSeconds(), from});
+    hub_.Send(guest, "invitation.received", {{"invitation", *InvitationOf(guest)}});
+    TellOthers(guest, "invited");
+  }
+}
+
+std::optional<Json> Room::InvitationOf(UserId guest) const {
+  const auto invitation = std::ranges::find(invitations_, guest, &Invitation::guest);
+  if (invitation == invitations_.end()) return std::nullopt;
+  return Json{{"id", ParticipantId(guest)},
+              {"type", kRealTimeInvitation},
+              {"variant", terms_.variant},
+              {"inviter", invitation->inviter}};
+}
+
+void Room::Decline(UserId guest) {
+  Withdraw(guest);
+  TellOthers(guest, "declined");
+}
+
+void Room::Pass(UserId from, std::int64_t number, const std::string& to, const Blob& message, bool reliable) {
+  MemberOf(from).last_message = number;
+  if (to == wire::kToServer) {
+    if (!referee_) throw Refusal(Status::kNotFound, "This room has no referee.");
+    return referee_->OnMessage(from, std::string(message.begin(), message.end()));
+  }
+  // It could pose as the referee's.
+  if (referee_) throw Refusal(Status::kForbidden, "Players cannot message each other in this room.");
+
+  const Json event = Message(ParticipantId(from), message, reliable);
+  bool addressed = to == wire::kToOthers;
+  for (Member& member : members_) {
+    if (to == wire::kToAll || (to == wire::kToOthers && member.user != from) || to == ParticipantId(member.user)) {
+      addressed = true;
+      member.events.Push(event);
+    }
+  }
+  if (!addressed) throw Refusal(Status::kNotFound, "That player is not in the room.");
+}
+
+void Room::StartAtRequestOf(UserId user) {
+  RequireOwner(user);
+  Start();
+}
+
+void Room::KickAtRequestOf(UserId user, const std::vector<std::string>& participants) {
+  RequireOwner(user);
+  for (const std::string& participant : participants) {
+    const auto named = [&](const Member& member) { return ParticipantId(member.user) == participant; };
+    if (const auto member = std::ranges::find_if(members_, named); member != members_.end()) Kick(member->user);
+  }
+}
+
+Room::Member& Room::MemberOf(UserId user) {
+  const auto member = std::ranges::find(members_, user, &Member::user);
+  if (member == members_.end()) throw Refusal(Status::kNotFound, "You are not in that room.");
+  return *member;
+}
+
+int Room::FreeSeats() const { return terms_.size - static_cast<int>(members_.size() + invitations_.size()); }
+
+Json Room::News(const char* kind) const { return {{"kind", kind}, {"room", Describe()}}; }
+
+void Room::TellOthers(UserId about, const char* kind) {
+  Json news = News(kind);
+  news["who"] = ParticipantId(about);
+  for (Member& member : members_) {
+    if (member.user != about) member.events.Push(news);
+  }
+}
+
+void Room::Remove(UserId user) {
+  std::erase_if(members_, [&](const Member& member) { return member.user == user; });
+  if (members_.empty()) WithdrawAll();
+  TellOthers(user, "left");
+}
+
+void Room::Withdraw(UserId guest) {
+  if (std::erase_if(invitations_, [&](const Invitation& invitation) { return invitation.guest == guest; }) > 0)
+    hub_.Send(guest, "invitation.removed", {{"id", ParticipantId(guest)}});
+}
+
+void Room::WithdrawAll() {
+  while (!invitations_.empty()) Withdraw(invitations_.back().guest);
+}
+
+void Room::TimeOut() {
+  if (std::ssize(members_) >= terms_.least_players) return Start();
+  WithdrawAll();
+  const Json news = News("timed_out");
+  for (Member& member : std::exchange(members_, {})) member.events.Push(news);
+}
+
+void Room::RequireOwner(UserId user) const {
+  if (referee_ || members_.front().user != user) throw Refusal(Status::kForbidden, "That is not for you to decide.");
+}
+
+}  // namespace kestrune::server

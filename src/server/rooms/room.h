@@ -1,0 +1,103 @@
+// One real-time room: who is in it or invited to it, and what they are told of each other. A member whose link is lost
+// keeps the seat for a while. The member who has been there longest is the owner.
+#pragma once
+
+#include "server/rooms/event_stream.h"
+#include "server/rooms/referee.h"
+#include "wire/rooms.h"
+
+namespace kestrune::server {
+
+struct RoomTerms {
+  std::int64_t variant = 0;
+  int size = 0;
+  bool automatch = false;  // Open to strangers who ask for the same.
+  bool endless = false;    // Still open after it has started.
+  // After the time-out, if it is not 0, the room starts if it has enough players and fails if not.
+  int timeout = 0, least_players = 2;
+};
+
+class Room {
+ public:
+  static constexpr double kSeatHeldSeconds = 40;
+
+  struct Member {
+    UserId user;
+    std::int64_t since;
+    std::int64_t mask;
+    EventStream events;
+    std::int64_t last_message = 0;  // The device's number for it.
+
+    bool reachable() const { return !events.paused_at(); }
+  };
+
+  Room(Hub& hub, std::string id, std::string code, RoomTerms terms, const RefereeMaker& make_referee);
+  Room(const Room&) = delete;
+  Room& operator=(const Room&) = delete;
+
+  const std::string& id() const { return id_; }
+  const std::string& code() const { return code_; }
+  const RoomTerms& terms() const { return terms_; }
+  const std::vector<Member>& members() const { return members_; }
+  std::string ParticipantId(UserId user) const { return wire::ParticipantId(id_, std::to_string(user)); }
+  Json Describe() const;
+
+  // What a referee does.
+  void Send(UserId user, std::string_view message);
+  void Broadcast(std::string_view message);
+  // Reports the room as complete and, unless it is endless, lets nobody else in.
+  void Start();
+  void Kick(UserId user);
+
+  // Coming and going.
+  bool Has(UserId user) const;
+  bool Admits(UserId user) const;
+  bool Suits(const RoomTerms& wanted, std::int64_t mask) const;
+  // Returns the room as the newcomer first sees it.
+  Json Join(UserId user, std::int64_t mask = 0);
+  void Leave(UserId user);
+  void LoseLink(UserId user);
+  // Returns the number of the last message that arrived from the device, or nothing if the seat had to be given up.
+  std::optional<std::int64_t> Resume(UserId user, std::int64_t heard);
+  void Tick();
+
+  // An invitation keeps a seat free. Its id is the participant id that the guest would have.
+  void Invite(UserId inviter, const std::vector<UserId>& guests);
+  std::optional<Json> InvitationOf(UserId guest) const;
+  void Decline(UserId guest);
+
+  // What members ask for.
+  void Pass(UserId from, std::int64_t number, const std::string& to, const Blob& message, bool reliable);
+  void StartAtRequestOf(UserId user);
+  void KickAtRequestOf(UserId user, const std::vector<std::string>& participants);
+
+ private:
+  struct Invitation {
+    UserId guest;
+    std::int64_t since;
+    Json inviter;
+  };
+
+  Member& MemberOf(UserId user);
+  int FreeSeats() const;
+  bool open() const { return !members_.empty() && (!started_ || terms_.endless); }
+  Json Describe(UserId user, wire::Membership status, bool connected, std::int64_t since) const;
+  Json News(const char* kind) const;
+  void TellOthers(UserId about, const char* kind);
+  void Remove(UserId user);
+  void Withdraw(UserId guest);
+  void WithdrawAll();
+  void TimeOut();
+  void RequireOwner(UserId user) const;
+
+  Hub& hub_;
+  std::string id_, code_;
+  RoomTerms terms_;
+  double made_at_;
+  bool started_ = false;
+  std::vector<Member> members_;
+  std::vector<Invitation> invitations_;
+  std::unique_ptr<Referee> referee_;
+};
+
+}  // namespace kestrune::server

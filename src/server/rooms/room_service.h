@@ -1,0 +1,46 @@
+// The real-time rooms: making and matching them, finding them by code or invitation, and checking what their members
+// ask. A player is in one room at most. Rooms live in memory and end with the server.
+#pragma once
+
+#include <list>
+
+#include "server/rate_limit.h"
+#include "server/rooms/room.h"
+
+namespace kestrune::server {
+
+class RoomService final : public Service {
+ public:
+  explicit RoomService(Hub& hub, RefereeMaker make_referee = {});
+
+  void OnSignIn(UserId user, Json& welcome) override;
+  void OnOffline(UserId user) override;
+  void Tick() override;
+
+ private:
+  Json Create(UserId user, const Json& body);
+  Json JoinByCode(UserId user, const Json& body);
+  Json Resume(UserId user, const Json& body);
+  void Send(UserId user, const Json& body);
+  void Invite(UserId user, const Json& body);
+  Json Invitations(UserId user) const;
+  Json Opponents(UserId user) const;
+
+  Room& Make(const RoomTerms& terms);
+  Json Enter(Room& room, UserId user, std::int64_t mask = 0);
+  std::vector<UserId> Guests(UserId inviter, const Json& body);
+  Room* RoomOf(UserId user);
+  // The one that `body` names. Both refuse anybody else.
+  Room& OwnRoom(UserId user, const Json& body);
+  Room& InvitingRoom(UserId user, const Json& body);
+  std::uint64_t RandomNumber();
+  void Charge(RateLimit& limit, UserId user);
+
+  Hub& hub_;
+  RefereeMaker make_referee_;
+  std::list<Room> rooms_;        // The oldest first, which is the order in which they are filled.
+  std::deque<UserId> visitors_;  // Who signed in lately, the latest first.
+  RateLimit code_guesses_{5, 12}, entries_{20, 1}, invitations_{20, 5}, messages_{100, 0.02};
+};
+
+}  // namespace kestrune::server
