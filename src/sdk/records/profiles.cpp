@@ -39,7 +39,7 @@ Value UpdateProfile(const Value& /*client*/, Text email, Text phone, Text passwo
 }  // namespace
 
 void InstallProfiles() {
-  own->card = Json::object();
+  own->card = Json::object();  // This first use starts its subscription.
   const auto players = std::make_shared<Proxy>("Players"), operations = std::make_shared<Proxy>("ProfileOperations");
   players->On("getCurrentPlayer", &CurrentPlayer)
       .On("openUserProfile", [](const Value&, Text player_id, bool /*as_dialog*/) { OpenProfile(player_id); });

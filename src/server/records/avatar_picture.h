@@ -11,7 +11,8 @@ namespace kestrune {
 inline constexpr std::size_t kMaxAvatarBytes = 512 << 10;
 inline constexpr std::uint32_t kMaxAvatarSide = 1024;
 
-// A smiling pawn whose colours and face depend only on `seed`.
+// A smiling pawn whose colours and face depend only on `seed`, and repeat after this many.
+inline constexpr int kDefaultAvatars = 210;
 std::string DrawDefaultAvatar(std::uint64_t seed);
 
 // Whether `file` is a whole PNG picture within the limits above.

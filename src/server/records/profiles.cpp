@@ -2,7 +2,9 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <array>
 
+#include "server/rate_limit.h"
 #include "server/records/avatar_picture.h"
 #include "server/records/player_card.h"
 #include "server/records/records.h"
@@ -46,6 +48,7 @@ class Profiles final : public Service {
       hub_.accounts().Rename(user, name);
     }
     if (const Blob file = wire::Bytes(body, "avatar"); !file.empty()) {
+      uploads_.Charge(std::to_string(user), hub_.environment().Now());
       if (!IsAcceptableAvatar(std::string(file.begin(), file.end())))
         throw Refusal(Status::kBadRequest, "An avatar is a PNG picture of at most 1024 by 1024 pixels and 512 KiB.");
       hub_.database().Run(
@@ -56,17 +59,26 @@ class Profiles final : public Service {
   }
 
   // An earlier address gives the latest picture, for the players in a room who were told that one.
-  HttpResponse Download(const HttpRequest& request) const {
+  HttpResponse Download(const HttpRequest& request) {
     if (request.method != "GET") return {.status = 405, .body = "Use GET\n"};
     const std::string_view name = std::string_view(request.target).substr(kAvatarFolder.size());
     const auto user = hub_.accounts().Find(name.substr(0, name.find('-')));
     if (!user) return {.status = 404, .body = "Not found\n"};
     const auto upload = hub_.database().First("SELECT file FROM avatars WHERE user = ?", *user);
     return {.content_type = "image/png",
-            .body = upload ? std::string(upload->Bytes(0).begin(), upload->Bytes(0).end()) : DrawDefaultAvatar(*user)};
+            .body = upload ? std::string(upload->Bytes(0).begin(), upload->Bytes(0).end()) : DefaultAvatar(*user)};
+  }
+
+  const std::string& DefaultAvatar(UserId user) {
+    std::string& file = default_avatars_.at(user % kDefaultAvatars);
+    if (file.empty()) file = DrawDefaultAvatar(user);
+    return file;
   }
 
   Hub& hub_;
+  // Drawing and checking pictures hold up the server's one thread.
+  std::array<std::string, kDefaultAvatars> default_avatars_;
+  RateLimit uploads_{10, 10};
 };
 
 }  // namespace

@@ -1,0 +1,89 @@
+#include "platform/records/records_test.h"
+#include "server/records/avatar_picture.h"
+
+namespace kestrune {
+namespace {
+
+std::string Base64(const std::string& file) { return wire::ToBase64(Bytes(file.begin(), file.end())); }
+
+class Profiles : public RecordsTest {
+ protected:
+  std::string Name(sim::Phone& phone) {
+    return phone.Inside([] { return platform().GetUserDisplayName(); });
+  }
+  std::string AvatarUrl() {
+    return ann.Inside([] { return platform().GetUserImageUrl().value(); });
+  }
+  HttpResponse Download(const std::string& url) { return ann.uplink.Fetch({.url = url}); }
+
+  const std::string picture = DrawDefaultAvatar(40);
+};
+
+TEST_F(Profiles, EmptyMeansUnchangedAndEveryNewAvatarHasANewAddress) {
+  const std::string first = AvatarUrl();
+  EXPECT_TRUE(IsAcceptableAvatar(Download(first).body));
+  EXPECT_EQ(UpdateProfile(ann, "Ann the 1st").PicUrl, first);
+
+  const UserProfile changed = UpdateProfile(ann, "", Base64(picture));
+  EXPECT_EQ(changed.PlayerName, "Ann the 1st");
+  EXPECT_NE(changed.PicUrl, first);
+  EXPECT_EQ(AvatarUrl(), changed.PicUrl);
+  EXPECT_EQ(Download(changed.PicUrl).body, picture);
+  EXPECT_NE(UpdateProfile(ann, "", Base64(DrawDefaultAvatar(41))).PicUrl, changed.PicUrl);
+
+  ann.Kill();
+  ann.Start();
+  EXPECT_EQ(Name(SignIn("ann")), "Ann the 1st");
+  EXPECT_EQ(Download("http://kestrune.test/avatars/../99-0.png").status, 404);
+}
+
+TEST_F(Profiles, ARefusedUpdateIsFiveEmptyTextsAndChangesNothing) {
+  const char* const k1025PixelsWide =
+      "iVBORw0KGgoAAAANSUhEUgAABAEAAAABAQAAAACHt4qmAAAADElEQVQI12NgGGgAAACCAAGO1oR6AAAAAElFTkSuQmCC";
+  const std::pair<std::string, std::string> updates[] = {
+      {"Ann", ""},
+      {"ThirteenChars", ""},
+      {"<b>Ann</b>", ""},
+      {"     ", ""},
+      {"Annie", "not Base64!"},
+      {"Annie", Base64("<svg/>")},
+      {"Annie", Base64(picture.substr(0, picture.size() / 2))},
+      {"Annie", k1025PixelsWide},
+      {"Annie", Base64(picture + std::string(kMaxAvatarBytes, ' '))},
+  };
+  const wire::Json before = Ask(ann, "profile.get", {{"player", UserId(ann)}}).body;
+  for (const auto& [name, avatar] : updates)
+    EXPECT_EQ(UpdateProfile(ann, name, avatar), UserProfile()) << name << ' ' << avatar.size();
+
+  const std::string victim = UserId(ann);
+  sim::Phone& bob = SignIn("bob");
+  EXPECT_EQ(
+      Await<UserProfile>(bob, [&](auto done) { platform().UpdateProfile("", "", "", "", "Owned", victim, done); }),
+      UserProfile());
+  Ask(bob, "profile.update", {{"player", victim}, {"name", "Owned"}, {"avatar", ""}});
+  EXPECT_EQ(Ask(ann, "profile.get", {{"player", victim}}).body, before);
+}
+
+TEST_F(Profiles, OnlyOnesOwnScreenSignsOut) {
+  sim::Phone& bob = SignIn("bob");
+  UpdateProfile(bob, "Bobby");
+  ann.Inside([id = UserId(bob)] { platform().Community().showUserProfile(id, true); });
+  simulator.Wait(1);
+  EXPECT_TRUE(ann.Sees("Bobby"));
+  EXPECT_FALSE(ann.CanTap("Sign out"));
+
+  testing::MockFunction<void(bool, const std::string&)> signed_out;
+  EXPECT_CALL(signed_out, Call(true, ""));
+  ann.Inside([&] {
+    platform().SetSignOutCallback(signed_out.AsStdFunction());
+    platform().showMyProfile(platform().GetUserId());
+  });
+  simulator.Wait(1);
+  EXPECT_FALSE(ann.Sees("Bobby"));
+  ann.Tap("Sign out");
+  simulator.Wait(1);
+  EXPECT_FALSE(ann.Sees("My Profile"));
+}
+
+}  // namespace
+}  // namespace kestrune
