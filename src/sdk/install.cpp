@@ -10,6 +10,7 @@
 #include "sdk/rooms/real_time_multiplayer.h"
 #include "sdk/runtime.h"
 #include "sdk/social/social.h"
+#include "sdk/turns/turn_based_multiplayer.h"
 
 namespace kestrune::sdk {
 
@@ -27,6 +28,7 @@ void Install(Device& device, Settings settings) {
   InstallInvitations();
   InstallInvitationInbox();
   InstallOpponentPicker();
+  InstallTurnBasedMultiplayer();
 }
 
 }  // namespace kestrune::sdk

@@ -1,6 +1,7 @@
 #include "server/records/records.h"
 #include "server/rooms/room_service.h"
 #include "server/service.h"
+#include "server/turns/turn_service.h"
 
 namespace kestrune::server {
 
@@ -12,6 +13,7 @@ std::vector<std::unique_ptr<Service>> MakeServices(Hub& hub) {
   services.push_back(MakeLeaderboards(hub));
   services.push_back(MakeDataEndpoint(hub));
   services.push_back(std::make_unique<RoomService>(hub));
+  services.push_back(std::make_unique<TurnService>(hub));
   return services;
 }
 

@@ -121,7 +121,9 @@ void AndroidTbmpClient::LaunchSelectOpponents(std::string_view desc, std::uint32
                                               std::uint32_t maxOpponents, std::uint32_t variant,
                                               UiStatusCallback callback) {
   const auto listener = std::make_shared<bridge::Proxy>(SupportName("SelectOpponentsHelperActivity$Listener"));
-  const auto onResult = [=, this](bool success, const Value& opponents, bool hasAutoMatch, const Value& criteria) {
+  // The screen's own status is not passed on: it says Valid even when no match can then be made.
+  const auto onResult = [=, this](bool success, const Value& opponents, bool hasAutoMatch, const Value& criteria,
+                                  int /*status*/) {
     OnSelectOpponentsResult(success, opponents, hasAutoMatch ? criteria : Value(), variant, callback);
   };
   listener->On("onSelectOpponentsResult", onResult);
