@@ -33,6 +33,17 @@ Value NoTournaments() {
   return result;
 }
 
+void InstallFriends() {
+  const auto players = SdkClass("games.Games").Field("Players").As<std::shared_ptr<Proxy>>();
+  players->On("openFriendsListActivity",
+              [](Client) { ShowEmptyList("Friends", "This server keeps no friend lists."); });
+  players->On("LoadPlayerFriends", [](Client) {
+    const auto result = Result(static_cast<int>(Status::kOk));
+    result->On("getPlayers", [] { return List({}); });
+    return Resolved(result);
+  });
+}
+
 void InstallTournaments() {
   const auto show = [] { ShowEmptyList("Tournaments", "There are no tournaments."); };
   AddService("Tournaments")
@@ -86,6 +97,7 @@ void InstallMetadata() {
 }  // namespace
 
 void InstallSocial() {
+  InstallFriends();
   InstallTournaments();
   InstallAchievements();
   InstallChallenges();
