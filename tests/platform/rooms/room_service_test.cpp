@@ -1,0 +1,162 @@
+#include "server/rooms/room_service.h"
+
+#include "support/platform_test.h"
+
+namespace kestrune {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+using wire::Json;
+using wire::Status;
+
+Json Terms(const Json& changes = Json::object()) {
+  Json terms{{"variant", 7}, {"size", 3},  {"automatch", false}, {"endless", false},
+             {"timeout", 0}, {"least", 2}, {"mask", 0},          {"guests", Json::array()}};
+  terms.update(changes);
+  return terms;
+}
+
+Json Letter(const Json& room, const std::string& to, const std::string& text = "hello") {
+  const server::Blob bytes(text.begin(), text.end());
+  return {{"room", room["id"]}, {"number", 1}, {"to", to}, {"data", wire::ToBase64(bytes)}, {"reliable", true}};
+}
+
+class RoomServer : public PlatformTest {
+ protected:
+  Json Create(sim::Phone& phone, const Json& changes = Json::object()) {
+    return Ask(phone, "room.create", Terms(changes)).body.at("room");
+  }
+  Status Join(sim::Phone& phone, const Json& room) { return Ask(phone, "room.join", {{"code", room["code"]}}).status; }
+
+  sim::Phone &ann = Linked("ann"), &bob = Linked("bob"), &eve = Linked("eve");
+};
+
+TEST_F(RoomServer, MatchesOnlyThoseWhoAskForTheSameAndCanBeReached) {
+  const Json open{{"automatch", true}, {"mask", 0b01}};
+  const Json first = Create(ann, open)["id"];
+  const struct {
+    Json changes;
+    bool matched;
+  } cases[] = {{{{"variant", 8}}, false},    {{{"size", 4}}, false},    {{{"automatch", false}}, false},
+               {{{"endless", true}}, false}, {{{"mask", 0b11}}, false}, {{{"mask", 0b10}}, true}};
+  for (const auto& c : cases) {
+    Json changes{{"automatch", true}};
+    changes.update(c.changes);
+    EXPECT_EQ(Create(bob, changes)["id"] == first, c.matched) << c.changes;
+  }
+
+  const Json hidden = Create(bob)["id"];
+  ann.Kill();
+  simulator.Wait(10);
+  EXPECT_THAT(Create(eve, {{"automatch", true}})["id"], Not(testing::AnyOf(first, hidden)));
+}
+
+TEST_F(RoomServer, KeepsOutsidersOutAndOrdersToTheOwner) {
+  const Json room = Create(ann, {{"guests", {UserId(bob)}}});
+  const Json id{{"room", room["id"]}}, invitation{{"invitation", room["participants"][0]["id"].get<std::string>()}};
+  const Json bobs = {{"invitation", Ask(bob, "room.invitations").body["invitations"][0]["id"]}};
+  const Json kick{{"room", room["id"]}, {"participants", {room["participants"][0]["id"]}}};
+  Create(eve);
+  EXPECT_TRUE(Ask(eve, "room.invitations").body["invitations"].empty());
+  const std::pair<const char*, Json> tries[] = {
+      {"room.accept", bobs},       {"room.decline", bobs},
+      {"room.accept", invitation}, {"room.send", Letter(room, "all")},
+      {"room.start", id},          {"room.kick", kick},
+      {"room.leave", id},          {"room.resume", {{"room", room["id"]}, {"heard", 0}}}};
+  for (const auto& [op, body] : tries) EXPECT_EQ(Ask(eve, op, body).status, Status::kNotFound) << op;
+
+  EXPECT_EQ(Ask(bob, "room.accept", bobs).body["room"]["participants"].size(), 2);
+  EXPECT_EQ(Ask(bob, "room.kick", kick).status, Status::kForbidden);
+  EXPECT_EQ(Ask(bob, "room.start", id).status, Status::kForbidden);
+  EXPECT_EQ(Ask(bob, "room.send", Letter(room, "all", std::string(5000, 'x'))).status, Status::kBadRequest);
+  EXPECT_EQ(Ask(bob, "room.create", Terms({{"size", 9}})).status, Status::kBadRequest);
+  EXPECT_TRUE(Ask(ann, "room.start", id).ok());
+  EXPECT_EQ(Join(eve, room), Status::kConflict);
+  EXPECT_TRUE(Ask(bob, "room.leave", id).ok());
+}
+
+TEST_F(RoomServer, SlowsTheGuessingOfCodesAndLogsNone) {
+  const Json room = Create(ann);
+  for (int guess = 0; guess < 5; ++guess) EXPECT_EQ(Join(eve, {{"code", "1"}}), Status::kNotFound);
+  EXPECT_EQ(Join(eve, room), Status::kTooMany);
+  EXPECT_EQ(Join(bob, room), Status::kOk);
+  simulator.Wait(12);
+  EXPECT_EQ(Join(eve, room), Status::kOk);
+  EXPECT_THAT(simulator.network().log, Not(Contains(HasSubstr(room["code"].get<std::string>()))));
+}
+
+// Echoes what it hears to everyone, but for two orders.
+class EchoReferee final : public server::Referee {
+ public:
+  explicit EchoReferee(server::Room& room) : room_(room) {}
+
+  void OnJoined(server::UserId user) override { room_.Send(user, "welcome"); }
+  void OnLeft(server::UserId) override { room_.Broadcast("gone"); }
+  void OnMessage(server::UserId user, std::string_view message) override {
+    if (message == "start") return room_.Start();
+    if (message == "kick me") return room_.Kick(user);
+    room_.Broadcast(message);
+  }
+  void Tick() override {}
+
+ private:
+  server::Room& room_;
+};
+
+class RefereedRoom : public testing::Test, public server::Hub {
+ protected:
+  void Handle(std::string op, Handler handler) override { handlers_[op] = std::move(handler); }
+  void Route(std::string, HttpHandler) override {}
+  void Send(server::UserId user, std::string, Json event) override {
+    if (event["kind"] != "message") return heard[user].push_back(event["kind"]);
+    const auto bytes = wire::Bytes(event, "data");
+    heard[user].push_back(wire::Text(event, "from") + ": " + std::string(bytes.begin(), bytes.end()));
+  }
+  bool IsOnline(server::UserId) const override { return true; }
+  const server::Settings& settings() const override { return settings_; }
+  server::Environment& environment() override { return network_; }
+  server::Database& database() override { return network_.database(); }
+  server::Accounts& accounts() override { return accounts_; }
+
+  Json Ask(server::UserId user, const std::string& op, const Json& body) { return handlers_.at(op)(user, body); }
+
+  server::Settings settings_;
+  sim::Network network_{settings_, 1};
+  server::Accounts accounts_{database(), network_};
+  std::map<std::string, Handler> handlers_;
+  server::RoomService rooms{*this, [](server::Room& room) { return std::make_unique<EchoReferee>(room); }};
+  std::map<server::UserId, std::vector<std::string>> heard;
+  const server::UserId ann = accounts_.CreateGuest(), bob = accounts_.CreateGuest();
+};
+
+TEST_F(RefereedRoom, RelaysNothingAndObeysOnlyTheReferee) {
+  const Json room = Ask(ann, "room.create", Terms({{"size", 2}}))["room"];
+  const Json bobs_id = Ask(bob, "room.join", {{"code", room["code"]}})["room"]["participants"][1]["id"];
+  for (const Json& to : {Json("all"), Json("others"), bobs_id})
+    EXPECT_THROW(Ask(ann, "room.send", Letter(room, to)), wire::Refusal) << to;
+  EXPECT_THROW(Ask(ann, "room.start", {{"room", room["id"]}}), wire::Refusal);
+  EXPECT_THROW(Ask(ann, "room.kick", {{"room", room["id"]}, {"participants", {bobs_id}}}), wire::Refusal);
+
+  for (const char* text : {"hello", "start", "kick me"}) Ask(bob, "room.send", Letter(room, "server", text));
+  EXPECT_THAT(heard[ann], ElementsAre("server: welcome", "joined", "server: hello", "started", "left"));
+  EXPECT_THAT(heard[bob], ElementsAre("server: welcome", "server: hello", "started", "kicked"));
+}
+
+TEST_F(RefereedRoom, GivesUpTheSeatOfOneWhoHasMissedMoreThanIsKept) {
+  const Json room = Ask(ann, "room.create", Terms())["room"];
+  Ask(bob, "room.join", {{"code", room["code"]}});
+  rooms.OnOffline(bob);
+  for (std::size_t i = 0; i <= server::EventStream::kMostKept; ++i) {
+    network_.Advance(0.02);
+    Ask(ann, "room.send", Letter(room, "server"));
+  }
+  EXPECT_THROW(Ask(bob, "room.resume", {{"room", room["id"]}, {"heard", 1}}), wire::Refusal);
+  EXPECT_THAT(heard[bob], ElementsAre("server: welcome"));
+  EXPECT_EQ(heard[ann].back(), "server: gone");
+}
+
+}  // namespace
+}  // namespace kestrune
