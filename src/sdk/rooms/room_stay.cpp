@@ -17,7 +17,11 @@ Value Code(Status status) { return static_cast<int>(status); }
 
 void RoomStay::Enter(std::string op, Json body, const char* event, Link::OnAnswer on_answer) {
   TheLink().Request(std::move(op), std::move(body), [weak = weak_from_this(), event, on_answer](const Answer& answer) {
-    if (const auto self = weak.lock()) self->Entered(answer, event);
+    if (const auto self = weak.lock()) {
+      self->Entered(answer, event);
+    } else if (answer.ok()) {
+      TheLink().Request("room.leave", {{"room", answer.body.at("room").at("id")}});
+    }
     if (on_answer) on_answer(answer);
   });
 }

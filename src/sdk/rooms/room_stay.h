@@ -18,7 +18,7 @@ class RoomStay : public std::enable_shared_from_this<RoomStay> {
 
   // Sends the request. `event` is the update listener's method for its outcome.
   void Enter(std::string op, Json body, const char* event, Link::OnAnswer on_answer);
-  // The listeners hear nothing more. If the server has not answered yet, the next room takes this one's place there.
+  // The listeners hear nothing more. A stay that is dropped before the server has answered leaves when it does.
   void Leave();
 
   // Empty before the answer, and once the server has put the device out.

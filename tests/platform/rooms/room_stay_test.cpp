@@ -85,6 +85,19 @@ TEST_F(RoomStay, ASeatLeftWhileAwayIsFreedWhenTheLinkIsBack) {
   EXPECT_THAT(bobs->events, ElementsAre("onLeftRoom"));
 }
 
+TEST_F(RoomStay, ARequestOvertakenByAnotherLeavesNobodyBehind) {
+  anns = Match(ann);
+  anns->events.clear();
+  bob.uplink.latency = 1;
+  bobs = Match(bob);
+  const auto wrong_code = std::make_shared<sdk::RoomConfig>();
+  wrong_code->short_code = "000000";
+  Call(bob, "join", wrong_code);
+  simulator.Wait(5);
+  EXPECT_THAT(anns->events, ElementsAre("onPeerJoined", "onPeerLeft"));
+  EXPECT_THAT(bobs->events, ElementsAre());
+}
+
 TEST_F(RoomStay, EndsWithARestartOfTheServer) {
   Meet();
   simulator.network().RestartServer();
