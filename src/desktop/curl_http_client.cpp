@@ -81,6 +81,8 @@ class CurlHttpClient::Transfer {
     Set(CURLOPT_FOLLOWLOCATION, 1L);
     Set(CURLOPT_MAXREDIRS, kMostRedirects);
     Set(CURLOPT_NOPROXY, HostsWithoutProxy().c_str());
+    // The sockets, through OpenSSL, heed this variable, and the two must trust the same servers.
+    if (const char* authorities = std::getenv("SSL_CERT_FILE")) Set(CURLOPT_CAINFO, authorities);
     Set(CURLOPT_TIMEOUT_MS, std::lround(timeout * 1000));
     Set(CURLOPT_NOSIGNAL, 1L);
     Set(CURLOPT_QUICK_EXIT, 1L);  // Or giving up on a slow name look-up would stall the frame until it ends.

@@ -1,0 +1,107 @@
+#include "net/channel.h"
+
+#include <boost/beast/core/buffers_to_string.hpp>
+#include <boost/beast/core/flat_buffer.hpp>
+#include <boost/beast/websocket/stream.hpp>
+#include <deque>
+
+#include "net/limits.h"
+
+namespace kestrune::net {
+namespace {
+
+namespace websocket = beast::websocket;
+
+class BeastChannel final : public Channel, public std::enable_shared_from_this<BeastChannel> {
+ public:
+  BeastChannel(Stream stream, Events events) : socket_(std::move(stream)), events_(std::move(events)) {
+    tcp().expires_never();  // The WebSocket keeps its own time.
+    socket_.set_option(websocket::stream_base::timeout{kStepTimeout, kSilenceTimeout, /*keep_alive_pings=*/true});
+    socket_.read_message_max(kLargestMessage);
+    socket_.auto_fragment(false);
+  }
+
+  void Accept(const Upgrade& request) { socket_.async_accept(request, Then(&BeastChannel::OnHandshake)); }
+  void Request(const std::string& host, const std::string& path) {
+    socket_.async_handshake(host, path, Then(&BeastChannel::OnHandshake));
+  }
+
+  void Send(std::string text) override {
+    if (closing_) return;
+    queued_bytes_ += text.size();
+    if (queued_bytes_ > kLargestSendQueue) return Drop();
+    queue_.push_back(std::move(text));
+    if (queue_.size() == 1) Write();
+  }
+
+  void Close() override {
+    if (!std::exchange(closing_, true) && queue_.empty()) SayGoodbye();
+  }
+
+ private:
+  using Step = void (BeastChannel::*)(Error);
+  // The one completion handler, so that Beast's operations are compiled once.
+  struct Completion {
+    std::shared_ptr<BeastChannel> channel;
+    Step step;
+    void operator()(Error error, std::size_t = 0) const { (*channel.*step)(error); }
+  };
+  Completion Then(Step step) { return {shared_from_this(), step}; }
+
+  beast::tcp_stream& tcp() { return beast::get_lowest_layer(socket_); }
+
+  void OnHandshake(Error error) {
+    if (error) return events_.closed(error.message());
+    events_.opened(shared_from_this());
+    Read();
+  }
+
+  // A read is under way for as long as the channel is open, so this is where every kind of ending shows.
+  void Read() { socket_.async_read(incoming_, Then(&BeastChannel::OnRead)); }
+  void OnRead(Error error) {
+    if (error || !socket_.got_text()) {
+      Drop();
+      return events_.closed(error ? error.message() : "a message was not text");
+    }
+    std::string text = beast::buffers_to_string(incoming_.data());
+    incoming_ = {};  // One large message must not cost its size for the life of the connection.
+    if (!closing_) events_.received(std::move(text));
+    Read();
+  }
+
+  void Write() { socket_.async_write(asio::buffer(queue_.front()), Then(&BeastChannel::OnWrite)); }
+  void OnWrite(Error error) {
+    if (error) return Drop();
+    queued_bytes_ -= queue_.front().size();
+    queue_.pop_front();
+    if (!queue_.empty()) return Write();
+    if (closing_) SayGoodbye();
+  }
+
+  void SayGoodbye() { socket_.async_close(websocket::close_code::normal, Then(&BeastChannel::OnGoodbye)); }
+  void OnGoodbye(Error) { Drop(); }
+
+  void Drop() {
+    closing_ = true;
+    tcp().close();
+  }
+
+  websocket::stream<Stream, /*deflateSupported=*/false> socket_;
+  Events events_;
+  beast::flat_buffer incoming_;
+  std::deque<std::string> queue_;  // The first is being written.
+  std::size_t queued_bytes_ = 0;
+  bool closing_ = false;
+};
+
+}  // namespace
+
+void Channel::Accept(Stream stream, const Upgrade& request, Events events) {
+  std::make_shared<BeastChannel>(std::move(stream), std::move(events))->Accept(request);
+}
+
+void Channel::Request(Stream stream, const std::string& host, const std::string& path, Events events) {
+  std::make_shared<BeastChannel>(std::move(stream), std::move(events))->Request(host, path);
+}
+
+}  // namespace kestrune::net

@@ -1,0 +1,68 @@
+// One port that speaks WebSocket and HTTP, with or without TLS, and the event loop behind it. It knows nothing of
+// what is said. Everything happens on the thread that calls Run; only Post and Stop may be called from another.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace kestrune::net {
+
+class Listener {
+ public:
+  using ConnectionId = std::uint64_t;
+
+  struct Options {
+    std::string address = "127.0.0.1";
+    std::uint16_t port = 0;  // 0 takes any that is free.
+    // PEM files. Without them there is no TLS.
+    std::filesystem::path certificate;
+    std::filesystem::path key;
+  };
+
+  struct Query {
+    std::string method, target, body;
+  };
+  struct Reply {
+    int status;
+    std::string content_type, body;
+  };
+
+  // None of these is called from inside Send or Close.
+  class Handler {
+   public:
+    virtual ~Handler() = default;
+    virtual void Opened(ConnectionId id, const std::string& address) = 0;
+    virtual void Received(ConnectionId id, const std::string& text) = 0;
+    virtual void Closed(ConnectionId id) = 0;
+    virtual Reply Answer(const Query& query) = 0;
+    virtual void Tick() = 0;
+    // One of the above, or posted work, has thrown. The listener carries on.
+    virtual void Failed(const std::exception& error) = 0;
+  };
+
+  // Takes the port. Throws, with a message for the operator, when that or the certificate cannot be had.
+  explicit Listener(const Options& options);
+  ~Listener();
+
+  std::uint16_t port() const;
+
+  // Serves until Stop. Connections still open then are dropped with the listener.
+  void Run(Handler& handler);
+  void Stop();
+  void StopOnSignals();
+  void Post(std::function<void()> work);
+
+  // These do nothing for a connection that has closed.
+  void Send(ConnectionId id, std::string text);
+  void Close(ConnectionId id);
+
+ private:
+  class Loop;
+  std::unique_ptr<Loop> loop_;
+};
+
+}  // namespace kestrune::net
