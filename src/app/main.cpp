@@ -15,11 +15,15 @@
 #include "desktop/sqlite_preference_store.h"
 #include "desktop/window_size.h"
 #include "engine/device.h"
+#include "net/embedded_server.h"
+#include "net/web_sockets.h"
+#include "sdk/install.h"
 
 namespace kestrune {
 namespace {
 
 struct Options {
+  std::optional<net::ServerUrl> server;
   std::string data_dir;
   std::string profile = "default";
   std::string size = kUsualWindowSize;
@@ -33,17 +37,23 @@ void Play(const Options& options) {
   const Profile profile(options.data_dir.empty() ? DefaultDataDir().string() : options.data_dir, options.profile);
   LogFile log(profile.log_file());
   log.Write(LogLevel::kInfo, fmt::format("Starting with seed {}", options.seed));
-  SqlitePreferenceStore preferences(profile.preferences_file(), log);
+  SqlitePreferenceStore preferences(
+      options.server ? profile.preferences_file(options.server->ToFileName()) : profile.preferences_file(), log);
   if (preferences.damage_notice()) Tell(*preferences.damage_notice());
+  std::optional<net::EmbeddedServer> own_server;
+  const net::ServerUrl server =
+      options.server ? *options.server : own_server.emplace(profile.server_database_file(), log).url();
 
   ChatterTrap chatter(profile.chatter_file(), log);
   const std::filesystem::path assets = FindAssets();
   GameWindow window(assets, profile.folder(), size);
   Speaker speaker(assets / "sounds", log);
   CurlHttpClient http;
+  net::WebSockets sockets(log);
 
   Device device({log, preferences, speaker, http, window}, options.seed);
   const Subscription draining = device.OnPoll.Subscribe([&] { chatter.Drain(); });
+  sdk::Install(device, {.sockets = &sockets, .server_url = server.ToString(), .guest = own_server.has_value()});
   InstallGame(device);
   window.Run(device);
   preferences.Close();
@@ -55,6 +65,10 @@ void Play(const Options& options) {
 int main(int argc, char** argv) try {
   kestrune::Options options;
   CLI::App app("Kestrune, a 3D Ludo game. F11 is full screen.", "kestrune");
+  app.add_option_function<std::string>(
+         "--server", [&](const std::string& url) { options.server = kestrune::net::ServerUrl::Parse(url); },
+         "A shared server to play on: ws://HOST:PORT or wss://HOST:PORT")
+      ->type_name("URL");
   app.add_option("--profile", options.profile, "Whose progress to use; each running copy needs its own")
       ->type_name("NAME")
       ->capture_default_str();

@@ -1,5 +1,5 @@
-// The folder that holds one player's preferences and log: <data folder>/profiles/<name>, open to its owner alone.
-// One running copy of the game has it at a time. The lock ends with the process, however that ends.
+// The folder that holds one player's preferences, own server and log: <data folder>/profiles/<name>, open to its owner
+// alone. One running copy of the game has it at a time. The lock ends with the process, however that ends.
 #pragma once
 
 #include <filesystem>
@@ -19,6 +19,11 @@ class Profile {
 
   const std::filesystem::path& folder() const { return folder_; }
   std::filesystem::path preferences_file() const { return folder_ / "preferences.db"; }
+  // What is kept for one shared server is never shown to another, nor mixed with the game's own.
+  std::filesystem::path preferences_file(const std::string& server) const {
+    return folder_ / ("preferences-" + server + ".db");
+  }
+  std::filesystem::path server_database_file() const { return folder_ / "server.db"; }
   std::filesystem::path log_file() const { return folder_ / "kestrune.log"; }
   std::filesystem::path chatter_file() const { return folder_ / "stderr.txt"; }
 

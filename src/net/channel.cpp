@@ -6,6 +6,7 @@
 #include <deque>
 
 #include "net/limits.h"
+#include "wire/limits.h"
 
 namespace kestrune::net {
 namespace {
@@ -17,14 +18,12 @@ class BeastChannel final : public Channel, public std::enable_shared_from_this<B
   BeastChannel(Stream stream, Events events) : socket_(std::move(stream)), events_(std::move(events)) {
     tcp().expires_never();  // The WebSocket keeps its own time.
     socket_.set_option(websocket::stream_base::timeout{kStepTimeout, kSilenceTimeout, /*keep_alive_pings=*/true});
-    socket_.read_message_max(kLargestMessage);
+    socket_.read_message_max(wire::kMostMessageBytes);
     socket_.auto_fragment(false);
   }
 
   void Accept(const Upgrade& request) { socket_.async_accept(request, Then(&BeastChannel::OnHandshake)); }
-  void Request(const std::string& host, const std::string& path) {
-    socket_.async_handshake(host, path, Then(&BeastChannel::OnHandshake));
-  }
+  void Request(const std::string& host) { socket_.async_handshake(host, "/", Then(&BeastChannel::OnHandshake)); }
 
   void Send(std::string text) override {
     if (closing_) return;
@@ -100,8 +99,8 @@ void Channel::Accept(Stream stream, const Upgrade& request, Events events) {
   std::make_shared<BeastChannel>(std::move(stream), std::move(events))->Accept(request);
 }
 
-void Channel::Request(Stream stream, const std::string& host, const std::string& path, Events events) {
-  std::make_shared<BeastChannel>(std::move(stream), std::move(events))->Request(host, path);
+void Channel::Request(Stream stream, const std::string& host, Events events) {
+  std::make_shared<BeastChannel>(std::move(stream), std::move(events))->Request(host);
 }
 
 }  // namespace kestrune::net

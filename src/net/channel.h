@@ -24,7 +24,7 @@ class Channel {
 
   // Each runs its half of the opening handshake. The channel keeps itself alive until it has closed.
   static void Accept(Stream stream, const Upgrade& request, Events events);
-  static void Request(Stream stream, const std::string& host, const std::string& path, Events events);
+  static void Request(Stream stream, const std::string& host, Events events);
 
   virtual ~Channel() = default;
   virtual void Send(std::string text) = 0;

@@ -6,7 +6,6 @@
 
 namespace kestrune::net {
 
-inline constexpr std::size_t kLargestMessage = 2 << 20;
 inline constexpr std::size_t kLargestSendQueue = 8 << 20;
 inline constexpr std::size_t kLargestHttpBody = 64 << 10;
 inline constexpr std::size_t kMostConnectionsPerAddress = 128;

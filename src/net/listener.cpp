@@ -31,7 +31,7 @@ class Visit : public std::enable_shared_from_this<Visit> {
  public:
   struct Routes {
     std::function<void(Stream, const Channel::Upgrade&)> upgrade;
-    std::function<Listener::Reply(const Listener::Query&)> answer;
+    std::function<server::HttpResponse(const server::HttpRequest&)> answer;
   };
 
   Visit(Stream stream, Routes routes) : stream_(std::move(stream)), routes_(std::move(routes)) {
@@ -66,7 +66,7 @@ class Visit : public std::enable_shared_from_this<Visit> {
 
   void Refuse(http::status status) { Write({static_cast<int>(status), "text/plain", http::obsolete_reason(status)}); }
 
-  void Write(Listener::Reply reply) {
+  void Write(server::HttpResponse reply) {
     response_.result(reply.status);
     response_.set(http::field::content_type, reply.content_type);
     response_.set("X-Content-Type-Options", "nosniff");
@@ -109,10 +109,13 @@ Tcp::acceptor TakePort(asio::io_context& io, const Listener::Options& options) t
 
 class Listener::Loop {
  public:
-  explicit Loop(const Options& options) : tls_(LoadCertificate(options)), acceptor_(TakePort(io_, options)) {}
+  explicit Loop(const Options& options)
+      : tls_(LoadCertificate(options)),
+        acceptor_(TakePort(io_, options)),
+        url_{tls_.has_value(), options.address, acceptor_.local_endpoint().port()} {}
 
   asio::io_context& io() { return io_; }
-  std::uint16_t port() const { return port_; }
+  const ServerUrl& url() const { return url_; }
 
   void Run(Handler& handler) {
     handler_ = &handler;
@@ -169,13 +172,14 @@ class Listener::Loop {
     socket.set_option(Tcp::no_delay(true), ignored);
     Visit::Routes routes{
         .upgrade = [this, ticket](Stream stream, const auto& request) { Upgrade(std::move(stream), request, ticket); },
-        .answer = [this](const Query& query) { return Answer(query); }};
+        .answer = [this](const server::HttpRequest& request) { return Answer(request); }};
     std::make_shared<Visit>(Stream(std::move(socket), tls_ ? &*tls_ : nullptr), std::move(routes))->Start();
   }
 
-  Reply Answer(const Query& query) {
-    Reply reply{static_cast<int>(http::status::internal_server_error), "text/plain", "Internal Server Error"};
-    Guarded([&] { reply = handler_->Answer(query); });
+  server::HttpResponse Answer(const server::HttpRequest& request) {
+    server::HttpResponse reply{static_cast<int>(http::status::internal_server_error), "text/plain",
+                               "Internal Server Error"};
+    Guarded([&] { reply = handler_->Answer(request); });
     return reply;
   }
 
@@ -198,7 +202,7 @@ class Listener::Loop {
   std::optional<asio::ssl::context> tls_;
   asio::io_context io_{1};
   Tcp::acceptor acceptor_;
-  const std::uint16_t port_ = acceptor_.local_endpoint().port();
+  const ServerUrl url_;
   Tcp::endpoint visitor_;
   asio::steady_timer ticker_{io_}, pause_{io_};
   std::optional<asio::signal_set> signals_;
@@ -211,7 +215,7 @@ class Listener::Loop {
 Listener::Listener(const Options& options) : loop_(std::make_unique<Loop>(options)) {}
 Listener::~Listener() = default;
 
-std::uint16_t Listener::port() const { return loop_->port(); }
+const ServerUrl& Listener::url() const { return loop_->url(); }
 void Listener::Run(Handler& handler) { loop_->Run(handler); }
 void Listener::Stop() { loop_->io().stop(); }
 void Listener::StopOnSignals() { loop_->StopOnSignals(); }

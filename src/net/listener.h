@@ -2,12 +2,14 @@
 // what is said. Everything happens on the thread that calls Run; only Post and Stop may be called from another.
 #pragma once
 
-#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
+
+#include "net/server_url.h"
+#include "server/world.h"
 
 namespace kestrune::net {
 
@@ -23,14 +25,6 @@ class Listener {
     std::filesystem::path key;
   };
 
-  struct Query {
-    std::string method, target, body;
-  };
-  struct Reply {
-    int status;
-    std::string content_type, body;
-  };
-
   // None of these is called from inside Send or Close.
   class Handler {
    public:
@@ -38,7 +32,7 @@ class Listener {
     virtual void Opened(ConnectionId id, const std::string& address) = 0;
     virtual void Received(ConnectionId id, const std::string& text) = 0;
     virtual void Closed(ConnectionId id) = 0;
-    virtual Reply Answer(const Query& query) = 0;
+    virtual server::HttpResponse Answer(const server::HttpRequest& request) = 0;
     virtual void Tick() = 0;
     // One of the above, or posted work, has thrown. The listener carries on.
     virtual void Failed(const std::exception& error) = 0;
@@ -48,7 +42,8 @@ class Listener {
   explicit Listener(const Options& options);
   ~Listener();
 
-  std::uint16_t port() const;
+  // With the port that was taken.
+  const ServerUrl& url() const;
 
   // Serves until Stop. Connections still open then are dropped with the listener.
   void Run(Handler& handler);

@@ -21,8 +21,7 @@ constexpr int kPlainPort = 80, kSecurePort = 443;
 }  // namespace
 
 ServerUrl ServerUrl::Parse(std::string_view text) {
-  const std::regex form(R"(ws(s?)://(?:([a-z0-9._-]+)|\[([0-9a-f:.]+)\])(?::(\d{1,5}))?((?:/[\w.~-]+)*)/?)",
-                        std::regex::icase);
+  const std::regex form(R"(ws(s?)://(?:([a-z0-9._-]+)|\[([0-9a-f:.]+)\])(?::(\d{1,5}))?/?)", std::regex::icase);
   std::match_results<std::string_view::const_iterator> match;
   if (text.size() > kLongestUrl || !std::regex_match(text.begin(), text.end(), match, form)) Refuse();
 
@@ -31,13 +30,15 @@ ServerUrl ServerUrl::Parse(std::string_view text) {
   std::ranges::transform(host, host.begin(), [](unsigned char c) { return std::tolower(c); });
   const int port = match[4].matched ? std::stoi(match[4]) : secure ? kSecurePort : kPlainPort;
   if (port == 0 || port > std::numeric_limits<std::uint16_t>::max()) Refuse();
-  return {secure, host, static_cast<std::uint16_t>(port), match[5]};
+  return {secure, host, static_cast<std::uint16_t>(port)};
 }
 
 std::string ServerUrl::Authority() const {
   return fmt::format("{}:{}", host.find(':') == std::string::npos ? host : '[' + host + ']', port);
 }
 
-std::string ServerUrl::ToString() const { return (secure ? "wss://" : "ws://") + Authority() + path; }
+std::string ServerUrl::ToString() const { return (secure ? "wss://" : "ws://") + Authority(); }
+
+std::string ServerUrl::ToFileName() const { return fmt::format("{}-{}-{}", secure ? "wss" : "ws", host, port); }
 
 }  // namespace kestrune::net

@@ -1,4 +1,4 @@
-// Where a server is: ws://HOST[:PORT][/PATH], or the same with wss.
+// Where a server is: ws://HOST[:PORT], or the same with wss.
 #pragma once
 
 #include <cstdint>
@@ -15,11 +15,12 @@ struct ServerUrl {
   std::string Authority() const;
   // One spelling for all those that mean the same server.
   std::string ToString() const;
+  // The same, fit to be part of a file's name.
+  std::string ToFileName() const;
 
   bool secure = false;
   std::string host;  // In lower case. An IPv6 address is without its brackets.
   std::uint16_t port = 0;
-  std::string path;  // Without a final slash.
 };
 
 }  // namespace kestrune::net

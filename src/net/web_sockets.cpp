@@ -77,8 +77,7 @@ class Call : public std::enable_shared_from_this<Call> {
     };
     const auto received = [self](std::string text) { self->inbox.push_back(std::move(text)); };
     const auto closed = [self](const std::string& reason) { self->End(reason); };
-    Channel::Request(*std::exchange(stream_, std::nullopt), url_.Authority(), url_.path + "/",
-                     {opened, received, closed});
+    Channel::Request(*std::exchange(stream_, std::nullopt), url_.Authority(), {opened, received, closed});
   }
 
   LogSink& log_;

@@ -75,6 +75,7 @@ TEST_F(Window, SaysInOneLineWhyItCannotStart) {
     const char* reason;
   } cases[] = {{"", "no display"},
                {"--profile ../out", "profile name"},
+               {"--server example.org", "ws://HOST"},
                {"--size 12x", "--size"},
                {"--data-dir /proc/none", "cannot use the folder"}};
   for (const auto& c : cases) {

@@ -12,6 +12,7 @@
 #include "net/server_url.h"
 #include "net/web_sockets.h"
 #include "support/certificate.h"
+#include "wire/limits.h"
 
 namespace kestrune::net {
 namespace {
@@ -25,7 +26,7 @@ class Echo final : public Listener::Handler {
   ~Echo() override { listener_.Stop(); }
 
   std::string Url(const std::string& start = "ws://127.0.0.1") const {
-    return start + ":" + std::to_string(listener_.port());
+    return start + ":" + std::to_string(listener_.url().port);
   }
 
   std::atomic<int> closed = 0;
@@ -34,14 +35,14 @@ class Echo final : public Listener::Handler {
   void Opened(Listener::ConnectionId, const std::string&) override {}
   void Received(Listener::ConnectionId id, const std::string& text) override {
     if (text == "throw") throw std::runtime_error("as asked");
-    for (int i = 0; text == "flood" && i < 64; ++i) listener_.Send(id, std::string(kLargestMessage, 'x'));
+    for (int i = 0; text == "flood" && i < 64; ++i) listener_.Send(id, std::string(wire::kMostMessageBytes, 'x'));
     listener_.Send(id, text);
     if (text == "bye") listener_.Close(id);
   }
   void Closed(Listener::ConnectionId) override { ++closed; }
-  Listener::Reply Answer(const Listener::Query& query) override {
-    if (query.target == "/throw") throw std::runtime_error("as asked");
-    return {200, "text/plain", query.method + query.target + query.body};
+  server::HttpResponse Answer(const server::HttpRequest& request) override {
+    if (request.target == "/throw") throw std::runtime_error("as asked");
+    return {200, "text/plain", request.method + request.target + request.body};
   }
   void Tick() override {}
   void Failed(const std::exception&) override {}
@@ -81,7 +82,7 @@ TEST_F(Network, MessagesComeInOrderUpToTheLastBeforeAClose) {
   const Echo echo;
   const auto socket = Open(echo.Url());
   ASSERT_TRUE(socket);
-  const std::string messages[] = {"one", "", std::string(kLargestMessage, 'x'), "bye"};
+  const std::string messages[] = {"one", "", std::string(wire::kMostMessageBytes, 'x'), "bye"};
   for (const auto& message : messages) socket->Send(message);
   for (const auto& message : messages) EXPECT_TRUE(Next(*socket) == message) << message.size();
   EXPECT_EQ(Next(*socket), std::nullopt);
@@ -92,7 +93,7 @@ TEST_F(Network, ABadConnectionIsClosedAndHarmsNoOther) {
   const auto bystander = Open(echo.Url());
   ASSERT_TRUE(bystander);
   int closed = 0;
-  for (const std::string& message : {std::string(kLargestMessage + 1, 'x'), {"\xff"}, {"throw"}, {"flood"}}) {
+  for (const std::string& message : {std::string(wire::kMostMessageBytes + 1, 'x'), {"\xff"}, {"throw"}, {"flood"}}) {
     const auto socket = Open(echo.Url());
     ASSERT_TRUE(socket);
     socket->Send(message);
@@ -138,11 +139,11 @@ TEST(ServerUrl, HasOneSpellingForEachServer) {
   const struct {
     const char *text, *spelling;
   } cases[] = {{"WS://Example.ORG/", "ws://example.org:80"},
-               {"wss://example.org/ludo/", "wss://example.org:443/ludo"},
+               {"wss://example.org", "wss://example.org:443"},
                {"ws://[::1]:7777", "ws://[::1]:7777"}};
   for (const auto& c : cases) EXPECT_EQ(ServerUrl::Parse(c.text).ToString(), c.spelling);
   for (const char* text :
-       {"", "example.org", "http://a", "ws://", "ws://a:0", "ws://a:65536", "ws://me@a", "ws://a/\n"}) {
+       {"", "example.org", "http://a", "ws://", "ws://a:0", "ws://a:65536", "ws://me@a", "ws://a/b"}) {
     EXPECT_THROW(ServerUrl::Parse(text), std::invalid_argument) << text;
   }
 }
