@@ -50,6 +50,7 @@ TEST_F(Window, DrawsTheLoadingSceneRefusesASecondCopyAndEndsQuietly) {
   EXPECT_EQ(game.End(SIGTERM), 0);
   EXPECT_EQ(game.output(), "");
   EXPECT_TRUE(Logged("playing silently"));
+  EXPECT_TRUE(exists(profile / "server.db"));
   EXPECT_FALSE(Logged(" error: "));
   MemoryLog log;
   EXPECT_EQ(SqlitePreferenceStore(profile / "preferences.db", log).Load()["FirstTimeUser"], PreferenceValue(0));
@@ -67,6 +68,16 @@ TEST_F(Window, AClickStartsAMatchThatIsKeptWhenTheGameIsEnded) {
   EXPECT_FALSE(Logged(" error: "));
   MemoryLog log;
   EXPECT_TRUE(SqlitePreferenceStore(profile / "preferences.db", log).Load().contains("RejoinGameData"));
+}
+
+TEST_F(Window, KeepsASharedServersRecordsApartAndRunsWithoutIt) {
+  const VirtualDisplay display;
+  Process game(display.Setting() + Game("--server ws://LOCALHOST:1/"));
+  EXPECT_TRUE(Eventually([&] { return Logged("Scene \"Menu\" loaded"); }));
+  EXPECT_EQ(game.End(SIGTERM), 0);
+  EXPECT_TRUE(exists(profile / "preferences-ws-localhost-1.db"));
+  EXPECT_FALSE(exists(profile / "preferences.db"));
+  EXPECT_FALSE(exists(profile / "server.db"));
 }
 
 TEST_F(Window, SaysInOneLineWhyItCannotStart) {
