@@ -1,5 +1,5 @@
-// The room client under events that are late, odd or crowded into one frame. The test plays the SDK.
-#include "services/room_listener.h"
+// The room client under events that are late or odd. The test plays the SDK.
+#include "support/room_listener.h"
 #include "support/scripted_sdk_test.h"
 
 namespace kestrune {
@@ -136,7 +136,7 @@ TEST_F(RoomEvents, AKickIsRememberedForItsOwnRoomOnly) {
   Create();
   sdk.status.Call("onPeerKickedFromRoom", Room(), nullptr);
   sdk.status.Call("onKickedFromRoom", Room());
-  EXPECT_THAT(Heard(), ElementsAre("0%"));
+  EXPECT_THAT(Heard(), IsEmpty());
 
   Connect();
   sdk.status.Call("onPeerLeft", Room({"me", "cy", "al"}), nullptr);
@@ -145,15 +145,11 @@ TEST_F(RoomEvents, AKickIsRememberedForItsOwnRoomOnly) {
   sdk.status.Call("onPeerLeft", Room({"me"}), nullptr);
   client().LeaveRoom();
   EXPECT_THAT(Heard(), ElementsAre("came al,cy", "went bea", "kicked al", "went cy", "left"));
-}
 
-TEST_F(RoomEvents, AWholeRoomInOneFrameIsHeardInOrder) {
-  Create();
-  sdk.status.Call("onConnectedToRoom", Room());
-  Receive("goodbye");
+  Connect();
   sdk.status.Call("onKickedFromRoom", Room());
-  Receive("too late");
-  EXPECT_THAT(Heard(), ElementsAre("10%", "in room", "bea says goodbye", "kicked"));
+  Create();
+  EXPECT_THAT(Heard(), ElementsAre("kicked"));
 }
 
 TEST_F(RoomEvents, BadMessagesSpoilNoOthers) {

@@ -31,10 +31,6 @@ class RoomEvents {
     mOwner.StoreRoom(room);
     return true;
   }
-  // The end of a room takes its turn in the queue: clearing at once would lose the messages that came just before it.
-  void EndRoom(std::string reason) const {
-    mOwner.PostForThisRoom([&session = mOwner, reason = std::move(reason)] { session.Clear(reason); });
-  }
 
   RoomSession& mOwner;
 
@@ -90,7 +86,7 @@ class RoomUpdateListener final : public RoomEvents, public room_sdk::Listener<Ro
   }
 
   void OnLeftRoom(int status, const Value& /*roomId*/) {
-    if (Admit("OnLeftRoom", Trace("OnLeftRoom", status))) EndRoom(fmt::format("Got OnLeftRoom {}", status));
+    if (Admit("OnLeftRoom", Trace("OnLeftRoom", status))) mOwner.Clear(fmt::format("Got OnLeftRoom {}", status));
   }
 };
 
@@ -200,13 +196,14 @@ class RoomStatusUpdateListener final : public RoomEvents, public room_sdk::Liste
   }
 
   void OnDisconnectedFromRoom(const Value& /*room*/) {
-    if (Admit("OnDisconnectedFromRoom", "AndroidClient.OnDisconnectedFromRoom")) EndRoom("Got OnDisconnectedFromRoom");
+    if (Admit("OnDisconnectedFromRoom", "AndroidClient.OnDisconnectedFromRoom"))
+      mOwner.Clear("Got OnDisconnectedFromRoom");
   }
 
   void OnKickedFromRoom(const Value& /*room*/) {
     if (!Admit("onKickedFromRoom", "AndroidClient.onKickedFromRoom: ")) return;
     mOwner.NoteKicked();
-    EndRoom("Got onKickedFromRoom");
+    mOwner.Clear("Got onKickedFromRoom");
   }
 };
 
