@@ -4,6 +4,7 @@
 #include "engine/scheduler.h"
 #include "game/audio/audio_manager.h"
 #include "game/menu/cloud_player_data.h"
+#include "game/online/multiplayer_manager.h"
 #include "game/records/game_manager.h"
 #include "game/scene_names.h"
 
@@ -28,6 +29,7 @@ void MenuManager::Awake() {
   Listen(view_.local->OnClick, [this] { StartChosenMatch(MatchMode::kLocal); });
   Listen(view_.resume->OnClick, ReJoinGame);
   view_.resume->SetInteractable(game.IsRejoinGamedataAvailable());
+  MultiplayerManager::Instance()->Authenticate();
 }
 
 void MenuManager::StartChosenMatch(MatchMode mode) const {

@@ -1,4 +1,4 @@
-// The match's way to the game server and the wallet. There is no sign-in or room yet, so nothing arrives, and what is
+// The match's way to the game server and the wallet. It signs in, but joins no room yet: nothing arrives, and what is
 // sent goes no further than the log.
 #pragma once
 
@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "engine/behaviour.h"
+#include "game/online/sign_in.h"
 #include "game/records/room_records.h"
 
 namespace kestrune {
@@ -32,6 +33,9 @@ class MultiplayerManager final : public Single<MultiplayerManager> {
   static inline StaticEvent<int /*team*/, int /*powerupno*/> OnPowerupActivateOnline;
   static inline StaticEvent<int /*team*/, int /*tokenid*/, bool /*isshoot*/, int /*powerupno*/> OnPowerupUseOnline;
 
+  void Authenticate() { sign_in_.Authenticate(); }
+  bool isSignIn() const { return sign_in_.isSignIn(); }
+
   void SendDiceNumberToServer(int dicenumber) const { Send(kDiceTap, {{"dicenumber", dicenumber}}); }
   void SendTokenSelectToServer(int tokenid) const { Send(kTokenTap, {{"token", tokenid}}); }
   void SendUpdateGameStateToServer() const { Send(kGameStateRequest, {}); }
@@ -50,6 +54,8 @@ class MultiplayerManager final : public Single<MultiplayerManager> {
  private:
   void Awake() override { BecomeLastingInstance(); }
   void Send(Tip tip, std::initializer_list<std::pair<const char*, int>> values) const;
+
+  SignIn sign_in_{*this};
 };
 
 }  // namespace kestrune
