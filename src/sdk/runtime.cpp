@@ -120,9 +120,6 @@ void InstallRuntime() {
   bridge::DefineClass(bridge::kPlayerClass).AddField("currentActivity", activity);
   bridge::DefineClass("java.util.HashMap").Constructor([] { return std::make_shared<HashMap>(); });
   bridge::DefineClass("java.util.ArrayList").Constructor([] { return std::make_shared<ArrayList>(); });
-  bridge::DefineClass("java.lang.reflect.Array")
-      .On("getLength", [](const bridge::Bytes& bytes) { return bytes.size(); })
-      .On("getByte", [](const bridge::Bytes& bytes, int index) { return At(bytes, index); });
 }
 
 }  // namespace kestrune::sdk

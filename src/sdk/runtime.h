@@ -46,7 +46,7 @@ Value Resolved(Value result);
 // What the game passes to its window's "startActivity" to have `open` show a screen.
 Value Intent(Action open);
 
-// The game's window, reading byte arrays, and a map that the game can fill.
+// The game's window, and a map and a list that the game can fill.
 void InstallRuntime();
 
 }  // namespace kestrune::sdk

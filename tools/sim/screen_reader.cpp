@@ -58,9 +58,15 @@ void Aim(Target& target, const std::vector<Vec2>& points, const std::function<st
 
 std::string CoveredBy(const Ref<Node>& cover) { return cover ? "covered by " + cover->Path() : "out of reach"; }
 
+const Control* NearestControl(const Node& node) {
+  const Ref<Control> control = node.Get<Control>();
+  return control ? &*control : NearestControl(node.parent());
+}
+
 Target Named(Control& control) {
   Target target{control.node()};
   Visit(control.node(), [&](Node& node) {
+    if (NearestControl(node) != &control) return;  // The text on a button is not also that of the list round it.
     // A hidden control keeps its texts, so that a tap on one can be told why it failed.
     const bool counts = control.node().shown() ? node.shown() : node.active();
     if (std::string text = ReadableText(node); !text.empty() && counts) target.texts.push_back(std::move(text));

@@ -1,6 +1,7 @@
 #include "game/menu/loading_screen.h"
 
 #include "app/game.h"
+#include "sdk/install.h"
 #include "support/device_test.h"
 
 namespace kestrune {
@@ -9,6 +10,7 @@ namespace {
 using Loading = DeviceTest;
 
 TEST_F(Loading, FillsFourFifthsInFourSecondsThenTheRestWhileTheMenuLoads) {
+  sdk::Install(device, {});
   InstallGame(device);
   RunFrames();
   const Ref<Label> status = Scenes().Find("ProgressText")->Get<Label>();
@@ -40,6 +42,7 @@ TEST(FirstRun, IsMarkedInTheReportsOfThatRunAlone) {
     ports.log.Clear();
     ports.preferences.values["showDailyrewardPanel"] = 0;
     Device device(ports.ports(), 1);
+    sdk::Install(device, {});
     InstallGame(device);
     for (int frame = 0; frame < 50; ++frame) device.Tick(0.1f);
 
