@@ -16,6 +16,7 @@ class Referee {
  public:
   virtual ~Referee() = default;
 
+  // If it throws, the player is turned away and OnLeft is not called.
   virtual void OnJoined(UserId user) = 0;
   // The player is already out of the room. Not called for one whom the referee has kicked.
   virtual void OnLeft(UserId user) = 0;

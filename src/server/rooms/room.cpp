@@ -75,11 +75,14 @@ Json Room::Join(UserId user, std::int64_t mask) {
   Json first_sight = Describe();
   TellOthers(user, "joined");
   if (started_) members_.back().events.Push(News("started"));
-  if (referee_) {
-    referee_->OnJoined(user);
-  } else if (std::ssize(members_) == terms_.size) {
-    Start();
+  try {
+    if (referee_) referee_->OnJoined(user);
+  } catch (const std::exception&) {
+    // The device will hear that it was not let in, and so would never give the seat back.
+    if (Has(user)) Remove(user);
+    throw;
   }
+  if (!referee_ && std::ssize(members_) == terms_.size) Start();
   return first_sight;
 }
 
@@ -123,7 +126,12 @@ void Room::Tick() {
   }
 }
 
+void Room::RequireGuestsAllowed() const {
+  if (referee_ && terms_.automatch) throw Refusal(Status::kForbidden, "Seats in this room cannot be kept for anyone.");
+}
+
 void Room::Invite(UserId inviter, const std::vector<UserId>& guests) {
+  RequireGuestsAllowed();
   std::vector<UserId> fresh;
   for (const UserId guest : guests) {
     if (!Has(guest) && !InvitationOf(guest) && std::ranges::count(fresh, guest) == 0) fresh.push_back(guest);

@@ -61,6 +61,8 @@ class Room {
   std::optional<std::int64_t> Resume(UserId user, std::int64_t heard);
   void Tick();
 
+  // Refuses in a refereed room that is open to strangers, where one player could keep the others waiting for ever.
+  void RequireGuestsAllowed() const;
   // An invitation keeps a seat free. Its id is the participant id that the guest would have.
   void Invite(UserId inviter, const std::vector<UserId>& guests);
   std::optional<Json> InvitationOf(UserId guest) const;

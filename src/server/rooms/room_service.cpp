@@ -63,7 +63,16 @@ void RoomService::OnOffline(UserId user) {
 }
 
 void RoomService::Tick() {
-  for (Room& room : rooms_) room.Tick();
+  for (Room& room : rooms_) {
+    // What goes wrong in one room must neither stop the others nor undo what they have stored.
+    try {
+      Database::Transaction transaction(hub_.database());
+      room.Tick();
+      transaction.Commit();
+    } catch (const std::exception& error) {
+      hub_.environment().Log(fmt::format("error in room {}: {}", room.id(), error.what()));
+    }
+  }
   rooms_.remove_if([](const Room& room) { return room.members().empty(); });
 }
 
@@ -80,6 +89,7 @@ Json RoomService::Create(UserId user, const Json& body) {
     }
   }
   Room& room = Make(terms);
+  if (!guests.empty()) room.RequireGuestsAllowed();
   Json answer = Enter(room, user, mask);
   if (!guests.empty()) room.Invite(user, guests);
   return answer;

@@ -88,29 +88,39 @@ TEST_F(RoomServer, SlowsTheGuessingOfCodesAndLogsNone) {
   EXPECT_THAT(simulator.network().log, Not(Contains(HasSubstr(room["code"].get<std::string>()))));
 }
 
-// Echoes what it hears to everyone, but for two orders.
+// Echoes what it hears to everyone, but for three orders.
 class EchoReferee final : public server::Referee {
  public:
   explicit EchoReferee(server::Room& room) : room_(room) {}
 
-  void OnJoined(server::UserId user) override { room_.Send(user, "welcome"); }
+  void OnJoined(server::UserId user) override {
+    FailIfBroken();
+    room_.Send(user, "welcome");
+  }
   void OnLeft(server::UserId) override { room_.Broadcast("gone"); }
   void OnMessage(server::UserId user, std::string_view message) override {
     if (message == "start") return room_.Start();
     if (message == "kick me") return room_.Kick(user);
+    broken_ = message == "break";
     room_.Broadcast(message);
   }
-  void Tick() override {}
+  void Tick() override { FailIfBroken(); }
 
  private:
+  void FailIfBroken() const {
+    if (broken_) throw std::runtime_error("broken");
+  }
+
   server::Room& room_;
+  bool broken_ = false;
 };
 
 class RefereedRoom : public testing::Test, public server::Hub {
  protected:
   void Handle(std::string op, Handler handler) override { handlers_[op] = std::move(handler); }
   void Route(std::string, HttpHandler) override {}
-  void Send(server::UserId user, std::string, Json event) override {
+  void Send(server::UserId user, std::string name, Json event) override {
+    if (name != "room.event") return;
     if (event["kind"] != "message") return heard[user].push_back(event["kind"]);
     const auto bytes = wire::Bytes(event, "data");
     heard[user].push_back(wire::Text(event, "from") + ": " + std::string(bytes.begin(), bytes.end()));
@@ -143,6 +153,32 @@ TEST_F(RefereedRoom, RelaysNothingAndObeysOnlyTheReferee) {
   for (const char* text : {"hello", "start", "kick me"}) Ask(bob, "room.send", Letter(room, "server", text));
   EXPECT_THAT(heard[ann], ElementsAre("server: welcome", "joined", "server: hello", "started", "left"));
   EXPECT_THAT(heard[bob], ElementsAre("server: welcome", "server: hello", "started", "kicked"));
+}
+
+TEST_F(RefereedRoom, KeepsNoSeatsForGuestsAmongStrangers) {
+  const Json guests{{"guests", {std::to_string(bob)}}};
+  Json open = Terms({{"automatch", true}});
+  Ask(ann, "room.create", open);
+  EXPECT_THROW(Ask(ann, "room.invite", guests), wire::Refusal);
+  open.update(guests);
+  EXPECT_THROW(Ask(ann, "room.create", open), wire::Refusal);
+
+  Ask(ann, "room.create", Terms(guests));
+  EXPECT_EQ(Ask(bob, "room.invitations", {})["invitations"].size(), 1);
+}
+
+TEST_F(RefereedRoom, AFailingRefereeSeatsNobodyAndHoldsUpNoOtherRoom) {
+  const Json broken = Ask(ann, "room.create", Terms())["room"];
+  Ask(ann, "room.send", Letter(broken, "server", "break"));
+  EXPECT_ANY_THROW(Ask(bob, "room.join", {{"code", broken["code"]}}));
+  EXPECT_EQ(heard[ann].back(), "left");
+
+  const Json later = Ask(bob, "room.create", Terms())["room"];
+  rooms.OnOffline(bob);
+  network_.Advance(server::Room::kSeatHeldSeconds);
+  rooms.Tick();
+  EXPECT_THROW(Ask(bob, "room.resume", {{"room", later["id"]}, {"heard", 1}}), wire::Refusal);
+  EXPECT_THAT(network_.log, Contains(HasSubstr("broken")));
 }
 
 TEST_F(RefereedRoom, GivesUpTheSeatOfOneWhoHasMissedMoreThanIsKept) {
