@@ -48,7 +48,6 @@ bridge::Class& SdkClass(std::string_view name) {
 Value List(std::vector<Value> items) {
   const auto list = std::make_shared<Proxy>("List");
   for (const char* name : {"size", "getCount"}) list->On(name, [size = items.size()] { return size; });
-  for (const char* name : {"release", "close"}) list->On(name, [] {});
   list->On("get", [items = std::move(items)](int index) { return At(items, index); });
   return list;
 }

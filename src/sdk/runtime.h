@@ -11,7 +11,7 @@ using bridge::Value;
 // The SDK's class of that name, such as "games.Games", whose static fields are the services.
 bridge::Class& SdkClass(std::string_view name);
 
-// "size" and "get"; for a buffer, "getCount", "release" and "close" as well.
+// "size" and "get"; for a buffer, "getCount" as well.
 Value List(std::vector<Value> items);
 // "containsKey", "get", "getString" and "getParcelable". An absent key gives null.
 Value Map(std::map<std::string, Value> entries = {});

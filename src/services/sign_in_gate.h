@@ -2,6 +2,7 @@
 // signed-in player away from it while there is none.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string_view>
 
@@ -34,6 +35,12 @@ class SignInGate {
   bool Admits(std::string_view operation) const {
     if (!IsAuthenticated()) Logger::e("{} can only be called after authentication.", operation);
     return IsAuthenticated();
+  }
+  // For an operation that the SDK does not offer: signed in or not, `callback` hears false, none or an empty list.
+  template <class Answer>
+  void Decline(std::string_view operation, const std::function<void(Answer)>& callback) const {
+    Admits(operation);
+    if (callback) callback({});
   }
 
  private:

@@ -109,6 +109,30 @@ TEST_F(ClientSignIn, AGuardedCallIsRefusedWhileSignedOut) {
   EXPECT_EQ(answer, false);
 }
 
+TEST_F(ClientSignIn, WhatThePlatformDoesNotOfferIsRefusedAndNotLeftWaiting) {
+  testing::MockFunction<void(const std::optional<std::string>&)> token;
+  testing::MockFunction<void(const std::vector<Player>&)> users;
+  testing::MockFunction<void(const std::vector<ChallengeInfo>&)> challenges;
+  testing::MockFunction<void(bool)> done;
+  EXPECT_CALL(token, Call(testing::Eq(std::nullopt))).Times(4);
+  EXPECT_CALL(users, Call(testing::IsEmpty())).Times(2);
+  EXPECT_CALL(challenges, Call(testing::IsEmpty())).Times(2);
+  EXPECT_CALL(done, Call(false)).Times(8);
+  const auto ask = [&] {
+    platform().Metadata().GetIdToken(token.AsStdFunction());
+    platform().Metadata().GetServerAuthCode(token.AsStdFunction());
+    platform().Community().LoadUsers({"7"}, users.AsStdFunction());
+    platform().Achievements().SetStepsAtLeast("a", 2, done.AsStdFunction());
+    platform().Challenges().challengePlayer("7", done.AsStdFunction());
+    platform().Challenges().acceptChallenge("c", done.AsStdFunction());
+    platform().Challenges().declineChallenge("c", done.AsStdFunction());
+    platform().Challenges().GetAllChallenges(challenges.AsStdFunction());
+  };
+  ask();
+  SignIn();
+  ask();
+}
+
 TEST_F(ClientSignIn, CodesThatTheClientDoesNotKnowBecomeUnknown) {
   const auto text = [](const Value& invitation) { return JavaUtil::ConvertInvitation(invitation).ToString(); };
   EXPECT_EQ(text(InvitationRecord(1, 6, PlayerRecord("7"))),

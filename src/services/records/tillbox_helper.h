@@ -24,8 +24,8 @@ class TillBoxStatusListener {
 
 class TillboxHelper {
  public:
-  // What the listener hears when the SDK reports an exception or no balances. The balances are then the last that were
-  // reported for that user, and empty if there are none.
+  // What the listener hears when the SDK reports an exception or no balances. The user is then the one given to `init`,
+  // with the balances last reported for that user; they are empty if there are none.
   static constexpr int kStatusFailed = -1;
   static constexpr const char* kFailedMessage = "transaction failed";
 

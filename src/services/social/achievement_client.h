@@ -21,6 +21,10 @@ class AchievementClient {
   void UnlockAchievement(const std::string& id, Callback callback) const;
   void RevealAchievement(const std::string& id, Callback callback) const;
   void IncrementAchievement(const std::string& id, int steps, Callback callback) const;
+  // The SDK can only add steps, so this always fails, at once.
+  void SetStepsAtLeast(const std::string& /*id*/, int /*steps*/, const Callback& callback) const {
+    gate_.Decline("SetStepsAtLeast", callback);
+  }
   void ShowAchievementsUI() const;
 
  private:

@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "services/sign_in_gate.h"
 
@@ -30,6 +31,7 @@ ChallengeInfo ConvertChallenge(const bridge::Value& challengeObj);
 class ChallengeClient {
  public:
   using ChallengesDelegate = std::function<void(const ChallengeInfo&)>;
+  using Callback = std::function<void(bool)>;
 
   explicit ChallengeClient(const SignInGate& gate) : gate_(gate) {}
 
@@ -37,6 +39,21 @@ class ChallengeClient {
   void RegisterChallengesDelegate(ChallengesDelegate delegate) const;
   void ShowAllChallengesUI() const;
   void submitChallengeResult(const std::string& challengeId, std::int64_t score, StatusCallback callback) const;
+
+  // Only the platform's screen can do these, so the callback hears false, or of no challenges, at once.
+
+  void challengePlayer(const std::string& /*playerId*/, const Callback& callback) const {
+    gate_.Decline("challengePlayer", callback);
+  }
+  void acceptChallenge(const std::string& /*challengeId*/, const Callback& callback) const {
+    gate_.Decline("acceptChallenge", callback);
+  }
+  void declineChallenge(const std::string& /*challengeId*/, const Callback& callback) const {
+    gate_.Decline("declineChallenge", callback);
+  }
+  void GetAllChallenges(const std::function<void(const std::vector<ChallengeInfo>&)>& callback) const {
+    gate_.Decline("GetAllChallenges", callback);
+  }
 
  private:
   const SignInGate& gate_;

@@ -17,6 +17,11 @@ class CommunityClient {
   void LoadFriends(std::function<void(bool)> callback);
   // As last loaded.
   std::vector<Player> GetFriends() const;
+  // The SDK cannot look players up by id, so the callback hears of none, at once.
+  void LoadUsers(const std::vector<std::string>& /*userIds*/,
+                 const std::function<void(const std::vector<Player>&)>& callback) const {
+    gate_.Decline("LoadUsers", callback);
+  }
   void openFriendsListActivity() const;
   void showUserProfile(const std::string& playerID, bool asdialog) const;
 

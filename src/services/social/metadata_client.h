@@ -1,6 +1,8 @@
 // What the platform knows of this game and of the player's account. Signed out, every answer is empty, or false.
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -10,6 +12,8 @@ namespace kestrune {
 
 class MetadataClient {
  public:
+  using TokenCallback = std::function<void(const std::optional<std::string>&)>;
+
   explicit MetadataClient(const SignInGate& gate) : gate_(gate) {}
 
   std::string getGameID() const { return AskGame("getGameID", "getApplicationId"); }
@@ -25,9 +29,14 @@ class MetadataClient {
                                                : AndroidClient::PROFILE_UNVERFIFIED;
   }
 
-  // The session's token never leaves the SDK, so these two answer with nothing of value.
+  // The session's token never leaves the SDK, so these answer with nothing of value.
   static std::string GetToken() { return ""; }
   std::string GetAccessToken() const { return gate_.Admits("GetAccessToken") ? "0000000" : ""; }
+  void GetServerAuthCode(const TokenCallback& callback) const { gate_.Decline("GetServerAuthCode", callback); }
+  void GetIdToken(const TokenCallback& callback) const {
+    if (!gate_.HasClient()) Logger::e("No client available, calling back with null.");
+    gate_.Decline("GetIdToken", callback);
+  }
 
  private:
   std::string AskGame(std::string_view operation, std::string_view getter) const {
