@@ -23,6 +23,7 @@ Key KeyOf(const SDL_Keysym& key) {
     case SDLK_SPACE: return Key::kSpace;
     case SDLK_RETURN:
     case SDLK_KP_ENTER: return Key::kEnter;
+    case SDLK_TAB: return Key::kTab;
     case SDLK_BACKSPACE: return Key::kBackspace;
     case SDLK_DELETE: return Key::kDelete;
     case SDLK_LEFT: return Key::kLeft;

@@ -12,7 +12,7 @@
 
 namespace kestrune {
 
-enum class Key { kBack, kSpace, kEnter, kBackspace, kDelete, kLeft, kRight, kHome, kEnd, kPaste, kOther };
+enum class Key { kBack, kSpace, kEnter, kTab, kBackspace, kDelete, kLeft, kRight, kHome, kEnd, kPaste, kOther };
 
 // What a window or the simulator feeds a device.
 namespace input {

@@ -17,6 +17,7 @@ class SignInForm final : public Behaviour {
     name_ = At(0, 100, kit::Field(card, "Name", "Name", wire::kMostNameBytes, 780));
     password_ = At(0, -14, kit::Field(card, "Password", "Password", kMostPasswordCharacters, 780));
     password_->SetSecret(true);
+    name_->Focus();
     notice_ = At(0, -112, kit::Text(card, "Notice", "", {820, 64}, theme::Body(36, theme::kWarning)));
     At(-205, -226, kit::TextButton(card, "Create", "New Player", kit::Hue::kBlue, "people")).SetAction([this] {
       Submit("account.create");
@@ -31,6 +32,13 @@ class SignInForm final : public Behaviour {
   }
 
  private:
+  // After the fields' own updates, so that the one that gets the keyboard does not see the same key.
+  void Update() override {
+    const bool enter = Input().KeyWentDown(Key::kEnter);
+    if (enter && !password_->text().empty()) return Submit("account.enter");
+    if (enter || Input().KeyWentDown(Key::kTab)) (name_->editing() || enter ? password_ : name_)->Focus();
+  }
+
   void Submit(const char* op) {
     if (std::exchange(waiting_, true)) return;
     notice_->SetText("Connecting...");

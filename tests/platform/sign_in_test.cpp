@@ -93,7 +93,15 @@ TEST_F(SigningIn, SaysWhatIsWrongAndThenMovesTheAccountToTheOtherDevice) {
     Submit(second, c.button, c.name, c.password);
     EXPECT_TRUE(second.Sees(c.notice)) << c.notice;
   }
-  Submit(second, "Enter", "Ann");
+  second.Press(Key::kBack);
+  simulator.Step();
+  heard.clear();
+
+  Connect(second);
+  second.Type("Ann");
+  second.Press(Key::kTab);
+  second.Type(kPassword);
+  second.Press(Key::kEnter);
   simulator.Wait(10);
   EXPECT_EQ(UserId(second), user);
   EXPECT_THAT(heard, ElementsAre("onSignedOut", "onConnected"));

@@ -208,7 +208,7 @@ TEST_F(TurnBased, AnInvitationGoesFromOnePlayersScreenToAnothersInbox) {
     GameServicesPlatform::Instance().RegisterInvitationDelegate(
         [&](const Invitation& invitation, bool) { received.push_back(invitation); });
   });
-  const auto [status, created] = PickOpponents({"Row0/Action", "PLAY"});
+  const auto [status, created] = PickOpponents({"Row0/Action", "Play"});
   EXPECT_EQ(status, UIStatus::Valid);
   ASSERT_EQ(received.size(), 1);
   EXPECT_EQ(received[0].InvitationType(), Invitation::InvType::TurnBased);
@@ -226,7 +226,7 @@ TEST_F(TurnBased, AnInvitationGoesFromOnePlayersScreenToAnothersInbox) {
 
 TEST_F(TurnBased, TheOpponentScreenReportsWhyThereIsNoMatch) {
   EXPECT_EQ(PickOpponents({"Close"}).first, UIStatus::Timeout);
-  EXPECT_EQ(PickOpponents({"PLAY"}, wire::kMostTurnSeats).first, UIStatus::InternalError);
+  EXPECT_EQ(PickOpponents({"Play"}, wire::kMostTurnSeats).first, UIStatus::InternalError);
 }
 
 TEST_F(TurnBased, ATurnFailsWhileSignedOut) {

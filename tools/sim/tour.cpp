@@ -3,8 +3,11 @@
 #include <ostream>
 
 #include "game/powerups/power_up_manager.h"
+#include "sdk/sign_in_screen.h"
+#include "services/game_services_platform.h"
 #include "sim/kit_sheet.h"
 #include "sim/table.h"
+#include "wire/leaderboards.h"
 
 namespace kestrune::sim {
 namespace {
@@ -133,7 +136,42 @@ class Guide {
     std::filesystem::remove_all(folder_ / "files");
   }
 
+  // No button of the game leads to most of these.
+  void ShowPlatform() {
+    for (const auto& [name, score] : {std::pair("Astrid", 42), {"Merlin", 17}, {"Meera", 9}}) AddRival(name, score);
+    phone_.Kill();
+    phone_.Start();
+    table_.WaitForMenu();
+    simulator_.Wait(0.5f);
+    const auto show = [&](std::string_view name, const std::function<void(GameServicesPlatform&)>& open) {
+      phone_.Inside([&] { open(GameServicesPlatform::Instance()); });
+      Picture(name, 0.7f);
+      phone_.Press(Key::kBack);
+      simulator_.Wait(0.2f);
+    };
+    show("sign-in", [](auto&) { sdk::ShowSignInScreen([](bool) {}); });
+    show("platform-profile", [](auto& platform) { platform.showMyProfile(platform.GetUserId()); });
+    show("platform-leaderboards", [](auto& platform) { platform.Leaderboards().ShowLeaderboardUI(); });
+    show("platform-opponents", [](auto& platform) {
+      platform.RealTime().CreateWithInvitationScreen(1, 3, 0, nullptr, true, 4, 0, false, false);
+    });
+    show("platform-invitations", [](auto& platform) { platform.RealTime().AcceptFromInbox(nullptr); });
+    show("platform-achievements", [](auto& platform) { platform.Achievements().ShowAchievementsUI(); });
+  }
+
  private:
+  void AddRival(const std::string& name, int score) {
+    Phone& rival = simulator_.phone(name);
+    Table(simulator_, rival).WaitForMenu();
+    simulator_.Wait(0.5f);
+    rival.Inside([&] {
+      const GameServicesPlatform& platform = GameServicesPlatform::Instance();
+      platform.UpdateProfile("", "", "", "", name, platform.GetUserId(), [](auto&&...) {});
+      platform.ReportScore(score, std::string(wire::kLeaderboards[0].id), [](bool) {});
+    });
+    simulator_.Wait(0.5f);
+  }
+
   void Picture(std::string_view name, Seconds after = 0) {
     simulator_.Wait(after);
     const auto file = folder_ / fmt::format("{:02}-{}.png", ++pictures_, name);
@@ -164,6 +202,7 @@ void Tour(Simulator& simulator, const std::filesystem::path& folder, std::ostrea
   guide.ShowPowerUps();
   guide.ShowDialogs();
   guide.ShowEnd();
+  guide.ShowPlatform();
 }
 
 }  // namespace kestrune::sim

@@ -4,6 +4,7 @@
 
 #include "engine/host.h"
 #include "engine/utf8.h"
+#include "engine/widgets/pointer_router.h"
 
 namespace kestrune {
 namespace {
@@ -43,7 +44,8 @@ void TextField::Update() {
   if (entered) EndEditing();
 }
 
-void TextField::OnPress(Vec2) {
+void TextField::Focus() {
+  Pointer().Select(*this);
   editing_ = true;
   caret_ = CharacterCount(text_);
   caret_moved_ = Time::RealNow();
@@ -95,7 +97,7 @@ void TextField::Show() {
   const auto caret = editing_ ? std::optional(static_cast<int>(CharacterOffset(shown, caret_))) : std::nullopt;
   view_.text->SetCaret(caret, editing_ && std::fmod(Time::RealNow() - caret_moved_, 2 * kBlink) < kBlink);
   view_.text->SetText(std::move(shown));
-  view_.placeholder->SetActive(text_.empty() && !editing_);
+  view_.placeholder->SetActive(text_.empty());
 }
 
 }  // namespace kestrune

@@ -15,7 +15,7 @@ class TextField final : public Control {
  public:
   struct View {
     Ref<Label> text;
-    Ref<Label> placeholder;  // Shown while the field is empty and not being edited.
+    Ref<Label> placeholder;  // Shown while the field is empty.
   };
 
   TextField(View view, int character_limit) : view_(std::move(view)), character_limit_(character_limit) { Show(); }
@@ -25,6 +25,8 @@ class TextField final : public Control {
   void SetText(std::string_view text);
   // Shows dots in place of the characters.
   void SetSecret(bool secret);
+  // As a tap on it does.
+  void Focus();
   bool editing() const { return editing_; }
 
   Event<const std::string&> OnChanged;
@@ -32,7 +34,7 @@ class TextField final : public Control {
 
  private:
   void Update() override;
-  void OnPress(Vec2 point) override;
+  void OnPress(Vec2) override { Focus(); }
   void OnDeselect() override { EndEditing(); }
   void OnDisable() override;
 

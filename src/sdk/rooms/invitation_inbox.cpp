@@ -8,7 +8,7 @@ namespace {
 
 // `choose` is called once, with an empty id if the screen is dismissed.
 void ShowInbox(const char* op, const std::function<void(const std::string& id)>& choose) {
-  const Ref<Screen> screen = Screen::Open("InvitationInbox", "INVITATIONS", kListScreenSize);
+  const Ref<Screen> screen = Screen::Open("InvitationInbox", "Invitations", kListScreenSize);
   screen->Listen(screen->OnDismissed, [choose] { TheLink().Later([choose] { choose(""); }); });
   ShowRows(*screen, {}, "Loading...");
   TheLink().Request(op, Json::object(), [screen, choose](const Answer& answer) {
@@ -20,7 +20,7 @@ void ShowInbox(const char* op, const std::function<void(const std::string& id)>&
         TheLink().Later([choose, id] { choose(id); });
         screen->Close();
       };
-      rows.push_back({wire::Text(invitation.at("inviter").at("player"), "name"), "ACCEPT", accept});
+      rows.push_back({wire::Text(invitation.at("inviter").at("player"), "name"), "Accept", accept});
     }
     ShowRows(*screen, rows, "Nobody has invited you.");
   });

@@ -28,7 +28,7 @@ using OnChoice = std::function<void(const Choice&)>;
 class OpponentPicker final : public Behaviour {
  public:
   static void Open(Wanted wanted, OnChoice on_choice) {
-    Screen& screen = Screen::Open("SelectOpponents", "OPPONENTS", kListScreenSize);
+    Screen& screen = Screen::Open("SelectOpponents", "Opponents", kListScreenSize);
     screen.node().Add<OpponentPicker>(screen, wanted, std::move(on_choice)).Load();
   }
 
@@ -37,7 +37,7 @@ class OpponentPicker final : public Behaviour {
 
  private:
   void Load() {
-    play_ = kit::At(0, kButtonY, kit::TextButton(screen_->card(), "Play", "PLAY", kit::Hue::kGreen, "play"));
+    play_ = kit::At(0, kButtonY, kit::TextButton(screen_->card(), "Play", "Play", kit::Hue::kGreen, "play"));
     Listen(play_->OnClick, [this] { Confirm(); });
     Listen(screen_->OnDismissed, [this] { Report({}); });
     Show();
@@ -54,7 +54,7 @@ class OpponentPicker final : public Behaviour {
     for (const Json& player : players_) {
       const std::string id = wire::Text(player, "id");
       const bool picked = std::ranges::count(picked_, id) > 0;
-      rows.push_back({wire::Text(player, "name"), picked ? "REMOVE" : "INVITE", [this, id] { Toggle(id); }});
+      rows.push_back({wire::Text(player, "name"), picked ? "Remove" : "Invite", [this, id] { Toggle(id); }});
     }
     ShowRows(*screen_, rows, when_empty_, kFoot);
     play_->SetInteractable(wanted_.strangers || count() >= wanted_.least);

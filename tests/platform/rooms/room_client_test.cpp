@@ -216,7 +216,7 @@ TEST_F(RoomClient, TheScreensLeadTwoPlayersIntoOneRoom) {
     } else {
       ann->CreateWithInvitationScreen(1, 1, 7, &ann, false, 2, 0, false, false);
     }
-    Tap(ann, {"Row0/Action", "PLAY"});
+    Tap(ann, {"Row0/Action", "Play"});
     EXPECT_THAT(Heard(ann), Contains("in room"));
     User& guest = bob.invitations.empty() ? cy : bob;
     endless ? guest->AcceptFromInboxEndless(&guest) : guest->AcceptFromInbox(&guest);
