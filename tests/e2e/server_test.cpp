@@ -3,7 +3,6 @@
 #include <gmock/gmock.h>
 
 #include <numeric>
-#include <regex>
 
 #include "desktop/curl_http_client.h"
 #include "engine/device.h"
@@ -107,12 +106,10 @@ class ServerProgram : public testing::Test {
   // The first time on any free port, and after that on the same.
   void Start(const std::string& options = "") {
     server.emplace(Command("--port " + port + " " + options));
-    const std::regex listening(R"(Listening on (\S+:(\d+))\n)");
-    const std::string output = FirstWords(*server);
-    std::smatch match;
-    ASSERT_TRUE(std::regex_search(output, match, listening)) << output;
-    url = match[1];
-    port = match[2];
+    const std::string line = FirstWords(*server);
+    ASSERT_THAT(line, testing::MatchesRegex(".* Listening on [^ ]+\n"));
+    std::istringstream(line.substr(line.rfind(' '))) >> url;
+    port = url.substr(url.rfind(':') + 1);
   }
   std::string Write(const std::string& name, const std::string& text) const {
     std::ofstream(folder / name) << text;
