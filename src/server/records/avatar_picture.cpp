@@ -1,12 +1,14 @@
 #include "server/records/avatar_picture.h"
 
 #include <cairo.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <array>
 #include <memory>
 #include <numbers>
 #include <stdexcept>
+#include <vector>
 
 namespace kestrune {
 namespace {
@@ -63,16 +65,37 @@ void DrawFace(cairo_t* pen, bool winks, bool laughs) {
   }
 }
 
+std::uint32_t NumberAt(std::string_view file, std::size_t at) {
+  std::uint32_t value = 0;
+  for (const unsigned char byte : file.substr(at, 4)) value = value << 8 | byte;
+  return value;
+}
+
 // Read from the header, so that a small file cannot make us unpack a huge picture.
 bool HasAcceptableSize(std::string_view file) {
   constexpr std::string_view kOpening("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16);
   if (!file.starts_with(kOpening) || file.size() < kOpening.size() + 8) return false;
-  const auto side = [file](std::size_t at) {
-    std::uint32_t value = 0;
-    for (const unsigned char byte : file.substr(at, 4)) value = value << 8 | byte;
-    return value;
+  return std::max(NumberAt(file, kOpening.size()), NumberAt(file, kOpening.size() + 4)) <= kMaxAvatarSide;
+}
+
+// A decoder unpacks all the pixel data there is, however little of it the picture needs.
+bool UnpacksWithinLimit(const std::string& pixels) {
+  constexpr uLongf kMostPixelBytes = 8, kMostFilterBytesPerRow = 2;
+  uLongf size = kMaxAvatarSide * (kMaxAvatarSide * kMostPixelBytes + kMostFilterBytesPerRow);
+  std::vector<Bytef> unpacked(size);
+  return uncompress(unpacked.data(), &size, reinterpret_cast<const Bytef*>(pixels.data()), pixels.size()) == Z_OK;
+}
+
+bool Decodes(std::string_view file) {
+  const auto take = [](void* from, unsigned char* bytes, unsigned length) {
+    std::string_view& rest = *static_cast<std::string_view*>(from);
+    if (rest.size() < length) return CAIRO_STATUS_READ_ERROR;
+    std::copy_n(rest.begin(), length, bytes);
+    rest.remove_prefix(length);
+    return CAIRO_STATUS_SUCCESS;
   };
-  return std::max(side(kOpening.size()), side(kOpening.size() + 4)) <= kMaxAvatarSide;
+  const Surface surface(cairo_image_surface_create_from_png_stream(take, &file), cairo_surface_destroy);
+  return cairo_surface_status(surface.get()) == CAIRO_STATUS_SUCCESS;
 }
 
 }  // namespace
@@ -100,17 +123,20 @@ std::string DrawDefaultAvatar(std::uint64_t seed) {
   return file;
 }
 
-bool IsAcceptableAvatar(std::string_view file) {
-  if (file.size() > kMaxAvatarBytes || !HasAcceptableSize(file)) return false;
-  const auto take = [](void* from, unsigned char* bytes, unsigned length) {
-    std::string_view& rest = *static_cast<std::string_view*>(from);
-    if (rest.size() < length) return CAIRO_STATUS_READ_ERROR;
-    std::copy_n(rest.begin(), length, bytes);
-    rest.remove_prefix(length);
-    return CAIRO_STATUS_SUCCESS;
-  };
-  const Surface surface(cairo_image_surface_create_from_png_stream(take, &file), cairo_surface_destroy);
-  return cairo_surface_status(surface.get()) == CAIRO_STATUS_SUCCESS;
+std::optional<std::string> AcceptAvatar(std::string_view file) {
+  // After the signature come chunks: a length, a type, that much data, and a checksum.
+  constexpr std::size_t kSignatureBytes = 8, kFieldBytes = 4, kFrameBytes = 3 * kFieldBytes;
+  if (file.size() > kMaxAvatarBytes || !HasAcceptableSize(file)) return std::nullopt;
+
+  std::string kept(file.substr(0, kSignatureBytes)), pixels;
+  for (file.remove_prefix(kSignatureBytes); file.size() >= kFrameBytes;) {
+    const std::size_t length = NumberAt(file, 0);
+    const std::string_view chunk = file.substr(0, kFrameBytes + length), type = chunk.substr(kFieldBytes, kFieldBytes);
+    if (type == "IDAT") pixels += chunk.substr(2 * kFieldBytes, length);
+    if (type != "zTXt" && type != "iTXt" && type != "iCCP") kept += chunk;
+    file.remove_prefix(chunk.size());
+  }
+  return UnpacksWithinLimit(pixels) && Decodes(kept) ? std::optional(kept) : std::nullopt;
 }
 
 }  // namespace kestrune

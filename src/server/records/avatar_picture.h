@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -15,7 +16,8 @@ inline constexpr std::uint32_t kMaxAvatarSide = 1024;
 inline constexpr int kDefaultAvatars = 210;
 std::string DrawDefaultAvatar(std::uint64_t seed);
 
-// Whether `file` is a whole PNG picture within the limits above.
-bool IsAcceptableAvatar(std::string_view file);
+// What to keep of an upload: the picture without its compressed texts and colour profile, which can unpack to any
+// size. Nothing unless it is a whole PNG picture within the limits above.
+std::optional<std::string> AcceptAvatar(std::string_view file);
 
 }  // namespace kestrune

@@ -49,11 +49,12 @@ class Profiles final : public Service {
     }
     if (const Blob file = wire::Bytes(body, "avatar"); !file.empty()) {
       uploads_.Charge(std::to_string(user), hub_.environment().Now());
-      if (!IsAcceptableAvatar(std::string(file.begin(), file.end())))
+      const auto picture = AcceptAvatar(std::string(file.begin(), file.end()));
+      if (!picture)
         throw Refusal(Status::kBadRequest, "An avatar is a PNG picture of at most 1024 by 1024 pixels and 512 KiB.");
       hub_.database().Run(
           "INSERT INTO avatars VALUES (?1, 1, ?2) ON CONFLICT DO UPDATE SET version = version + 1, file = ?2", user,
-          file);
+          Blob(picture->begin(), picture->end()));
     }
     return {{"player", PlayerCard(hub_, user)}};
   }

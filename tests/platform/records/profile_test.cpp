@@ -1,3 +1,5 @@
+#include <zlib.h>
+
 #include "platform/records/records_test.h"
 #include "server/records/avatar_picture.h"
 
@@ -5,6 +7,20 @@ namespace kestrune {
 namespace {
 
 std::string Base64(const std::string& file) { return wire::ToBase64(Bytes(file.begin(), file.end())); }
+
+std::string BigEndian(std::uint32_t n) { return {char(n >> 24), char(n >> 16), char(n >> 8), char(n)}; }
+
+std::string Chunk(const std::string& type, const std::string& data) {
+  const std::string both = type + data;
+  return BigEndian(data.size()) + both + BigEndian(crc32(0, reinterpret_cast<const Bytef*>(both.data()), both.size()));
+}
+
+std::string PackedZeros(std::size_t count) {
+  Bytes packed(compressBound(count));
+  uLongf size = packed.size();
+  compress(packed.data(), &size, Bytes(count).data(), count);
+  return {packed.begin(), packed.begin() + size};
+}
 
 class Profiles : public RecordsTest {
  protected:
@@ -21,7 +37,7 @@ class Profiles : public RecordsTest {
 
 TEST_F(Profiles, EmptyMeansUnchangedAndEveryNewAvatarHasANewAddress) {
   const std::string first = AvatarUrl();
-  EXPECT_TRUE(IsAcceptableAvatar(Download(first).body));
+  EXPECT_TRUE(AcceptAvatar(Download(first).body));
   EXPECT_EQ(UpdateProfile(ann, "Ann the 1st").PicUrl, first);
 
   const UserProfile changed = UpdateProfile(ann, "", Base64(picture));
@@ -62,6 +78,15 @@ TEST_F(Profiles, ARefusedUpdateIsFiveEmptyTextsAndChangesNothing) {
       UserProfile());
   Ask(bob, "profile.update", {{"player", victim}, {"name", "Owned"}, {"avatar", ""}});
   EXPECT_EQ(Ask(ann, "profile.get", {{"player", victim}}).body, before);
+}
+
+TEST_F(Profiles, NoUploadUnpacksToMoreThanAPicture) {
+  constexpr std::size_t kHeadBytes = 33, kHuge = 20 << 20;
+  const std::string head = picture.substr(0, kHeadBytes), rest = picture.substr(kHeadBytes);
+  const std::string text = Chunk("zTXt", std::string("k\0\0", 3) + PackedZeros(kHuge));
+  EXPECT_EQ(Download(UpdateProfile(ann, "", Base64(head + text + rest)).PicUrl).body, picture);
+  EXPECT_EQ(UpdateProfile(ann, "", Base64(head + Chunk("IDAT", PackedZeros(kHuge)) + Chunk("IEND", ""))),
+            UserProfile());
 }
 
 TEST_F(Profiles, OnlyOnesOwnScreenSignsOut) {
