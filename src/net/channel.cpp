@@ -1,5 +1,6 @@
 #include "net/channel.h"
 
+#include <boost/asio/steady_timer.hpp>
 #include <boost/beast/core/buffers_to_string.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/websocket/stream.hpp>
@@ -34,7 +35,13 @@ class BeastChannel final : public Channel, public std::enable_shared_from_this<B
   }
 
   void Close() override {
-    if (!std::exchange(closing_, true) && queue_.empty()) SayGoodbye();
+    if (std::exchange(closing_, true)) return;
+    // A peer that talks but never reads would otherwise hold on to the connection and its queue for ever.
+    closing_limit_.expires_after(kStepTimeout);
+    closing_limit_.async_wait([channel = weak_from_this()](Error) {
+      if (const auto lingering = channel.lock()) lingering->Drop();
+    });
+    if (queue_.empty()) SayGoodbye();
   }
 
  private:
@@ -86,6 +93,7 @@ class BeastChannel final : public Channel, public std::enable_shared_from_this<B
   }
 
   websocket::stream<Stream, /*deflateSupported=*/false> socket_;
+  asio::steady_timer closing_limit_{socket_.get_executor()};
   Events events_;
   beast::flat_buffer incoming_;
   std::deque<std::string> queue_;  // The first is being written.
