@@ -61,7 +61,10 @@ void Link::Poll() {
 void Link::Deliver(const std::string& text) {
   heard_ = Time::RealNow();
   const auto message = wire::Decode(text);
-  if (!message) return Log::Warning("The server sent something that cannot be read");
+  if (!message) {
+    Log::Warning("The server sent something that cannot be read");
+    return Lose();  // It may have been an answer, which somebody would wait for without end.
+  }
   if (const auto* answer = std::get_if<Answer>(&*message)) {
     if (const auto waiter = waiting_.extract(answer->id); waiter && waiter.mapped()) waiter.mapped()(*answer);
   } else if (const auto* event = std::get_if<wire::Event>(&*message)) {
@@ -73,11 +76,11 @@ void Link::Deliver(const std::string& text) {
 void Link::KeepAlive() {
   const Instant now = Time::RealNow();
   if (!socket_) {
-    if (signed_in() && now - dialled_ >= kRetryInterval) SignIn("account.resume", {{"token", RememberedSession()}}, {});
+    // The player may have moved to another device meanwhile, and must not be thrown out of a game there.
+    if (signed_in() && now - dialled_ >= kRetryInterval)
+      SignIn("account.resume", {{"token", RememberedSession()}, {"yield", true}}, {});
   } else if (socket_->state() == Socket::State::kClosed || now - heard_ > wire::kLongestSilence) {
-    const bool was_up = up_;
-    HangUp();
-    if (was_up) OnDown();
+    Lose();
   } else if (hello_ && socket_->state() == Socket::State::kOpen) {
     socket_->Send(wire::Encode(*std::exchange(hello_, std::nullopt)));
   } else if (up_ && now - pinged_ >= wire::kPingInterval) {
@@ -101,9 +104,9 @@ void Link::Greeted(const Answer& answer) {
   if (answer.status == Status::kNetwork) return;  // That socket is gone already, and there may be another.
   if (!answer.ok()) {
     HangUp();
-    if (answer.status != Status::kNotSignedIn) return;
-    Prefs().DeleteKey(kSessionKey);
-    return EndSession();
+    if (answer.status == Status::kNotSignedIn) Prefs().DeleteKey(kSessionKey);
+    if (answer.status == Status::kNotSignedIn || answer.status == Status::kConflict) EndSession();
+    return;
   }
   Prefs().SetString(kSessionKey, wire::Text(answer.body, "token"));
   user_id_ = wire::Text(answer.body, "user");
@@ -131,6 +134,12 @@ void Link::HangUp() {
   for (auto& [id, on_answer] : std::exchange(waiting_, {})) {
     if (on_answer) Later(std::bind_front(std::move(on_answer), NoAnswer()));
   }
+}
+
+void Link::Lose() {
+  const bool was_up = up_;
+  HangUp();
+  if (was_up) OnDown();
 }
 
 void Link::EndSession() {

@@ -60,6 +60,7 @@ class Link {
   void Greeted(const Answer& answer);
   void Transmit(wire::Request request, OnAnswer on_answer);
   void HangUp();
+  void Lose();
   void EndSession();
 
   Settings settings_;

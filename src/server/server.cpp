@@ -25,7 +25,7 @@ class Server::Switchboard final : public Hub {
 
   void Receive(ConnectionId id, std::string_view text) {
     if (!lines_.contains(id)) return;
-    const auto message = wire::Decode(text);
+    const auto message = wire::Decode(text, wire::kMostRequestTokens);
     if (const auto* request = message ? std::get_if<wire::Request>(&*message) : nullptr) {
       lines_.at(id).user ? Serve(id, *request) : SignIn(id, *request);
     } else {
@@ -116,17 +116,21 @@ class Server::Switchboard final : public Hub {
 
   void SignIn(ConnectionId id, const wire::Request& request) {
     try {
-      gate_.Admit(request, lines_.at(id).address, std::bind_front(&Switchboard::Conclude, this, id, request.id));
+      const bool yields = request.body.contains("yield") && wire::Flag(request.body, "yield");
+      gate_.Admit(request, lines_.at(id).address,
+                  std::bind_front(&Switchboard::Conclude, this, id, request.id, yields));
     } catch (const std::exception&) {
       Reply(id, request.id, Attempt("sign-in", []() -> Json { throw; }));
     }
   }
 
-  void Conclude(ConnectionId id, std::int64_t request, const Gate::Verdict& verdict) {
+  void Conclude(ConnectionId id, std::int64_t request, bool yields, const Gate::Verdict& verdict) {
     if (!lines_.contains(id) || lines_.at(id).user) return;
     Gate::Pass pass{};
     wire::Answer answer = Attempt("sign-in", [&] {
       pass = verdict();
+      if (yields && IsOnline(pass.user) && lines_.at(online_.at(pass.user)).token != pass.token)
+        throw Refusal(Status::kConflict, "The account is in use on another device.");
       return Json{{"user", std::to_string(pass.user)}, {"name", accounts_.Name(pass.user)}, {"token", pass.token}};
     });
     if (answer.ok()) {
@@ -139,7 +143,7 @@ class Server::Switchboard final : public Hub {
 
   void Seat(ConnectionId id, const Gate::Pass& pass) {
     if (IsOnline(pass.user)) {
-      // A device that is told this stays away. One that has only lost its link never hears it.
+      // A device that is told this stays away. One that has lost its link yields when it is back.
       const ConnectionId earlier = online_.at(pass.user);
       lines_.at(earlier).connection.Send(wire::Encode(wire::Event{"account.replaced"}));
       Drop(earlier, "was replaced");

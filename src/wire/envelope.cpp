@@ -5,7 +5,7 @@
 namespace kestrune::wire {
 namespace {
 
-constexpr int kMostDepth = 16, kMostValues = 20'000, kMostKeys = 4000;
+constexpr int kMostDepth = 16;
 constexpr std::size_t kMostWordBytes = 64, kMostReasonBytes = 500;
 
 Json Envelope(const Request& request) { return {{"id", request.id}, {"op", request.op}, {"body", request.body}}; }
@@ -15,10 +15,9 @@ Json Envelope(const Answer& answer) {
 }
 
 // Copying a value recurses and adding a key searches, so a small hostile text could cost the stack or minutes.
-Json ParseBounded(std::string_view text) {
-  return Json::parse(text, [values = 0, keys = 0](int depth, Json::parse_event_t event, Json&) mutable {
-    if (depth > kMostDepth || ++values > kMostValues || (event == Json::parse_event_t::key && ++keys > kMostKeys))
-      throw Refusal(Status::kBadRequest, "The message is too involved.");
+Json ParseBounded(std::string_view text, int most_tokens) {
+  return Json::parse(text, [&most_tokens](int depth, Json::parse_event_t, Json&) {
+    if (depth > kMostDepth || --most_tokens < 0) throw Refusal(Status::kBadRequest, "The message is too involved.");
     return true;
   });
 }
@@ -30,9 +29,9 @@ std::string Encode(const Message& message) {
   return envelope.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
-std::optional<Message> Decode(std::string_view text) try {
+std::optional<Message> Decode(std::string_view text, int most_tokens) try {
   if (text.size() > kMostMessageBytes) return std::nullopt;
-  Json envelope = ParseBounded(text);
+  Json envelope = ParseBounded(text, most_tokens);
   Json body = envelope.contains("body") ? std::move(envelope["body"]) : Json();
   if (body.is_null()) body = Json::object();
   if (!body.is_object()) return std::nullopt;

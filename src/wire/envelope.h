@@ -62,7 +62,7 @@ struct Event {
 using Message = std::variant<Request, Answer, Event>;
 
 std::string Encode(const Message& message);
-// Nothing for a text that is none of the three, too long, or too deeply nested.
-std::optional<Message> Decode(std::string_view text);
+// Nothing for a text that is none of the three, too long, or too involved.
+std::optional<Message> Decode(std::string_view text, int most_tokens = kMostAnswerTokens);
 
 }  // namespace kestrune::wire

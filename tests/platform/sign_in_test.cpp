@@ -107,6 +107,19 @@ TEST_F(SigningIn, SaysWhatIsWrongAndThenMovesTheAccountToTheOtherDevice) {
   EXPECT_THAT(heard, ElementsAre("onSignedOut", "onConnected"));
 }
 
+TEST_F(SigningIn, ADeviceThatWasOutOfReachDoesNotTakeTheAccountBack) {
+  Phone& first = NewPlayer("ann");
+  first.uplink.up = false;
+  Phone& second = simulator.phone("second");
+  Connect(second);
+  Submit(second, "Enter", "ann");
+  simulator.Wait(10);
+  first.uplink.up = true;
+  simulator.Wait(10);
+  EXPECT_TRUE(IsUp(second));
+  EXPECT_EQ(UserId(first), "");
+}
+
 TEST_F(SigningIn, GuessesAreLimitedByNameFromWhateverAddress) {
   NewPlayer("ann");
   const auto enter = [&](const std::string& address, const char* password) {
@@ -148,6 +161,7 @@ TEST_F(SigningIn, AStrangerIsRefusedOrCutOff) {
                {R"({"event":"account.replaced"})"},
                {R"({"id":1,"op":"ping","body":[]})"},
                {"\xFF{"},
+               {wire::Encode(wire::Request{1, "ping", {{"a", std::vector<int>(wire::kMostRequestTokens)}}})},
                {nested}};
   for (const auto& c : cases) {
     const auto socket = simulator.phone().uplink.Connect("");

@@ -202,6 +202,16 @@ TEST_F(TurnBased, OnlySoundMatchesAreMadeAndNotTooMany) {
   EXPECT_EQ(status, Status::kTooMany);
 }
 
+TEST_F(TurnBased, TheLongestListOfFullMatchesArrives) {
+  std::vector<std::string> users;
+  for (int seat = 1; seat < wire::kMostTurnSeats; ++seat) users.push_back(UserId(SignedIn(std::to_string(seat))));
+  for (const char* name : {"host1", "host2", "host3"}) {
+    sim::Phone& host = SignedIn(name);
+    for (int match = 0; match < 20; ++match) Invite(host, users);
+  }
+  EXPECT_EQ(Ask(simulator.phone("1"), "turn.matches").body.at("matches").size(), 60);
+}
+
 TEST_F(TurnBased, AnInvitationGoesFromOnePlayersScreenToAnothersInbox) {
   std::vector<Invitation> received;
   bob.Inside([&] {
