@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace kestrune::server {
@@ -28,17 +29,22 @@ Cell Column(sqlite3_stmt* statement, int at) {
 
 }  // namespace
 
-Database::Transaction::Transaction(Database& database) : database_(database) { database_.Script("SAVEPOINT work"); }
+Database::Transaction::Transaction(Database& database) : database_(database) { ++database_.open_; }
 
 Database::Transaction::~Transaction() {
+  if (committed_) return;
   // This fails only where SQLite has rolled back by itself.
-  if (!committed_) sqlite3_exec(database_.handle_.get(), "ROLLBACK TO work; RELEASE work", nullptr, nullptr, nullptr);
+  if (database_.begun_ == database_.open_) database_.Command("ROLLBACK TO work; RELEASE work");
+  End();
 }
 
 void Database::Transaction::Commit() {
-  database_.Script("RELEASE work");
+  if (database_.begun_ == database_.open_) database_.Check(database_.Command("RELEASE work"));
   committed_ = true;
+  End();
 }
+
+void Database::Transaction::End() { database_.begun_ = std::min(database_.begun_, --database_.open_); }
 
 Database::Database(const std::string& file) : handle_(nullptr, sqlite3_close) {
   sqlite3* handle = nullptr;
@@ -48,9 +54,19 @@ Database::Database(const std::string& file) : handle_(nullptr, sqlite3_close) {
   Script("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON");
 }
 
-void Database::Script(const char* sql) { Check(sqlite3_exec(handle_.get(), sql, nullptr, nullptr, nullptr)); }
+void Database::Script(const char* sql) {
+  BeginTransactions();
+  Check(Command(sql));
+}
+
+void Database::BeginTransactions() {
+  for (; begun_ < open_; ++begun_) Check(Command("SAVEPOINT work"));
+}
+
+int Database::Command(const char* sql) { return sqlite3_exec(handle_.get(), sql, nullptr, nullptr, nullptr); }
 
 std::vector<Row> Database::Execute(const char* sql, const std::vector<Cell>& parameters) {
+  BeginTransactions();
   sqlite3_stmt* statement = nullptr;
   Check(sqlite3_prepare_v2(handle_.get(), sql, -1, &statement, nullptr));
   const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> finalise(statement, sqlite3_finalize);

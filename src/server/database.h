@@ -31,7 +31,7 @@ struct Row {
 // Every failure throws std::runtime_error.
 class Database {
  public:
-  // Undone unless committed. It may lie inside another.
+  // Undone unless committed. It may lie inside another. It costs nothing until its first statement.
   class Transaction {
    public:
     explicit Transaction(Database& database);
@@ -41,6 +41,8 @@ class Database {
     void Commit();
 
    private:
+    void End();
+
     Database& database_;
     bool committed_ = false;
   };
@@ -64,9 +66,12 @@ class Database {
 
  private:
   std::vector<Row> Execute(const char* sql, const std::vector<Cell>& parameters);
+  void BeginTransactions();
+  int Command(const char* sql);
   void Check(int result) const;
 
   std::unique_ptr<sqlite3, int (*)(sqlite3*)> handle_;
+  int open_ = 0, begun_ = 0;  // The nested transactions, and the outer ones among them that SQLite knows of.
 };
 
 }  // namespace kestrune::server
