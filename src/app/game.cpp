@@ -8,8 +8,9 @@
 
 namespace kestrune {
 
-void InstallGame(Device& device) {
+void InstallGame(Device& device, GameSettings settings) {
   const Device::Scope scope(device);
+  *game_settings = std::move(settings);
   Scenes().Add(kLoadingScene.name, BuildLoadingScene);
   Scenes().Add(kMenuScene.name, BuildMenuScene);
   Scenes().Add(kMatchScene.name, BuildMatchScene);

@@ -24,6 +24,7 @@ namespace {
 
 struct Options {
   std::optional<net::ServerUrl> server;
+  GameSettings game;
   std::string data_dir;
   std::string profile = "default";
   std::string size = kUsualWindowSize;
@@ -42,7 +43,8 @@ void Play(const Options& options) {
   if (preferences.damage_notice()) Tell(*preferences.damage_notice());
   std::optional<net::EmbeddedServer> own_server;
   const net::ServerUrl server =
-      options.server ? *options.server : own_server.emplace(profile.server_database_file(), log).url();
+      options.server ? *options.server
+                     : own_server.emplace(profile.server_database_file(), log, options.game.wallet_key).url();
 
   ChatterTrap chatter(profile.chatter_file(), log);
   const std::filesystem::path assets = FindAssets();
@@ -54,7 +56,7 @@ void Play(const Options& options) {
   Device device({log, preferences, speaker, http, window}, options.seed);
   const Subscription draining = device.OnPoll.Subscribe([&] { chatter.Drain(); });
   sdk::Install(device, {.sockets = &sockets, .server_url = server.ToString(), .guest = own_server.has_value()});
-  InstallGame(device);
+  InstallGame(device, options.game);
   window.Run(device);
   preferences.Close();
 }
@@ -69,6 +71,9 @@ int main(int argc, char** argv) try {
          "--server", [&](const std::string& url) { options.server = kestrune::net::ServerUrl::Parse(url); },
          "A shared server to play on: ws://HOST:PORT or wss://HOST:PORT")
       ->type_name("URL");
+  app.add_option("--wallet-key", options.game.wallet_key, "The server's name for the coin wallet")
+      ->type_name("KEY")
+      ->capture_default_str();
   app.add_option("--profile", options.profile, "Whose progress to use; each running copy needs its own")
       ->type_name("NAME")
       ->capture_default_str();

@@ -44,6 +44,7 @@ void DeclareOptions(CLI::App& app, net::ServerHost::Options& options) {
   auto* certificate = add("--certificate", "FILE", options.listener.certificate, "A PEM chain, which turns TLS on");
   certificate->needs(add("--key", "FILE", options.listener.key, "The certificate's PEM key")->needs(certificate));
   add("--entry-fee", "COINS", options.settings.entry_fee, "What a match costs");
+  add("--wallet-key", "KEY", options.settings.coin_wallet, "The name of the coin wallet; the games need the same");
   add("--opening-balance", "COINS", options.settings.opening_balance, "What a new player has");
   app.add_option_function<std::string>(
          "--remote-configuration",

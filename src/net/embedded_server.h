@@ -11,8 +11,8 @@ namespace kestrune::net {
 class EmbeddedServer {
  public:
   // `log` is written to from the server's thread.
-  EmbeddedServer(const std::filesystem::path& database, LogSink& log)
-      : host_({.database = database, .settings = {.guests = true}}, log) {}
+  EmbeddedServer(const std::filesystem::path& database, LogSink& log, std::string wallet_key)
+      : host_({.database = database, .settings = {.coin_wallet = std::move(wallet_key), .guests = true}}, log) {}
   ~EmbeddedServer() { host_.listener().Stop(); }
 
   ServerUrl url() { return host_.listener().url(); }

@@ -237,7 +237,7 @@ TEST(EmbeddedServer, KnowsItsGuestAgainInTheNextRun) {
   const TemporaryFolder folder;
   MemoryLog log;
   const auto run = [&](const std::string& op, const Json& body) {
-    net::EmbeddedServer server(folder / "server.db", log);
+    net::EmbeddedServer server(folder / "server.db", log, "coins");
     EXPECT_EQ(server.url().host, "127.0.0.1");
     return Client(server.url().ToString()).SignIn(op, body);
   };

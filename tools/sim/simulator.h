@@ -20,7 +20,7 @@ namespace kestrune::sim {
 struct SimulatorOptions {
   std::uint64_t seed = 1;
   glm::ivec2 pixels{1280, 720};
-  std::function<void(Device&)> install = InstallGame;
+  std::function<void(Device&)> install = [](Device& device) { InstallGame(device); };
   // Where the server takes guests, the phones sign in without asking, as with the server inside the game.
   server::Settings server{.guests = true};
 };

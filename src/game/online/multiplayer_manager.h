@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "engine/behaviour.h"
+#include "game/game_settings.h"
 #include "game/online/sign_in.h"
 #include "game/records/room_records.h"
 
@@ -48,7 +49,7 @@ class MultiplayerManager final : public Single<MultiplayerManager> {
 
   std::string myplayerid = "unregistereduser";
   std::string homeUserName;
-  std::array<std::string, 1> mywalletkey{"coins"};
+  std::array<std::string, 1> mywalletkey{game_settings->wallet_key};
   bool kickedfromroom = false;
 
  private:

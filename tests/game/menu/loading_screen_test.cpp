@@ -1,6 +1,7 @@
 #include "game/menu/loading_screen.h"
 
 #include "app/game.h"
+#include "game/online/multiplayer_manager.h"
 #include "sdk/install.h"
 #include "support/device_test.h"
 
@@ -34,6 +35,12 @@ TEST_F(Loading, FillsFourFifthsInFourSecondsThenTheRestWhileTheMenuLoads) {
   EXPECT_FALSE(status->node().shown());
   EXPECT_EQ(ports.audio.TimesPlayed("theme"), 1);
   EXPECT_TRUE(ports.host.screen_kept_awake);
+}
+
+TEST_F(Loading, GivesTheOnlineManagerTheWalletKeyOfTheSettings) {
+  InstallGame(device, {.wallet_key = "gold"});
+  RunFrames();
+  EXPECT_EQ(MultiplayerManager::Instance()->mywalletkey[0], "gold");
 }
 
 TEST(FirstRun, IsMarkedInTheReportsOfThatRunAlone) {
