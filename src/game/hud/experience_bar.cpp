@@ -55,7 +55,7 @@ void ExperienceBar::ShowLevelupAnimation() {
   view_.levelupanimator->Play("levelUpAnimation");
   AudioManager::Instance()->PlaySound(AudioManager::ChestSounds, kLevelUpClip);
   After(kConfettiDelay, [this] { PlayConfettiParticleEffect(); });
-  CloudPlayerData::SaveGameData();
+  CloudPlayerData::Instance()->SaveGameData();
 }
 
 void ExperienceBar::PlayConfettiParticleEffect() const {

@@ -91,7 +91,7 @@ void InGameUIManager::GoToMenuScene() {
   if (setup.online()) MultiplayerManager::Instance()->LeaveRoom();
   if (std::exchange(game.isTutorialActive, false)) {
     game.playerdata.IsTutorialCompleted = 1;
-    CloudPlayerData::SaveGameData();
+    CloudPlayerData::Instance()->SaveGameData();
   }
   if (results.isGameover()) game.DeleteRejoinGameData();
   // The scene lives to the end of this frame, and a menu that is still moving would stop the time again.

@@ -43,7 +43,7 @@ void PauseMenu::ClosePausePanel() {
 
 void PauseMenu::OpenQuitPanel() {
   PlayClick();
-  CloudPlayerData::SaveGameData();
+  CloudPlayerData::Instance()->SaveGameData();
   EndMovement();
   view_.pausePanel->SetActive(false);
   view_.quitPanel->SetActive(true);

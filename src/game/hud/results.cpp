@@ -97,7 +97,7 @@ void Results::ShowWinnerPage() {
 
   screen_.experience.Grant(match.exp_in_game, kBarDelay);
   SetCoinsEarned();
-  CloudPlayerData::SaveGameData();  // Last, so that it holds all of the above.
+  CloudPlayerData::Instance()->SaveGameData();  // Last, so that it holds all of the above.
   AdsManager::Instance()->ShowInterstitialAd("gameover");
 }
 

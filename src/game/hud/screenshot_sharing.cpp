@@ -54,7 +54,7 @@ Routine TakeScreenshotAndShare() {
     Log::Warning("No picture to share: {}", error.what());
     file.clear();  // Rather than an older one.
   }
-  const std::string& store = ServerCustomData::Instance()->storeAddress;
+  const std::string& store = game_settings->store_host;
   const std::string link = store.empty() ? "" : store + "/store/apps/details?id=com.pelbrook.kestrune";
   ShareSheet::Instance()->Open({file, "Hey look!", "share with your friends!", link}, OnShareResult);
 }

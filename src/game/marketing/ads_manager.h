@@ -1,18 +1,45 @@
-// Shows advertisements between matches. There is no advertisement to show yet, so a request goes only to the log.
+// Shows the advertisements: a banner in the menu, interstitials at named places, each shown only every few times it is
+// asked for, and rewarded videos, whose reward goes back to whoever asked with the purpose they gave. The remote
+// configuration says where interstitials may show at all; the partner channel shows none.
 #pragma once
 
+#include <map>
+#include <string>
 #include <string_view>
 
 #include "engine/behaviour.h"
+#include "engine/event.h"
 
 namespace kestrune {
 
 class AdsManager final : public Single<AdsManager> {
  public:
-  void ShowInterstitialAd(std::string_view key) const { Log::Info("Interstitial asked for at {}", key); }
+  // What a rewarded video is for.
+  enum class AdType { BuyCoins, BuyShopItem, SpinWheel, PlayQuickMatch, PlayOnlineMatch, DialyReward_Double, Streak_Continue };
+
+  // A video was watched to its end: true, and the purpose that was asked for last.
+  static inline StaticEvent<bool /*status*/, AdType> updateOnRewardSuccess;
+
+  // Whether there is one to show now. Callers hide their buttons for a video when there is none.
+  bool IsRewardedVideoAvailable() const;
+  bool IsInterstitialReady() const;
+
+  void ShowRewardedAd(AdType adType);
+  // Counts the call, and shows one when the place allows it and has been asked for often enough.
+  void ShowInterstitialAd(std::string_view key);
+  // The place's flag in the remote configuration; false when it has none.
+  bool ShouldShowAd(std::string_view key) const;
+  void ShowBannerAd() const;
+  void HideBannerAd() const;
+  void LoadInterstialAd() const;
+
+  int INTERSTITIAL_CAP_COUNT = 3;
 
  private:
   void Awake() override { BecomeLastingInstance(); }
+
+  AdType reward_adtype = AdType::BuyCoins;
+  std::map<std::string, int, std::less<>> interstitialAdCounts;
 };
 
 }  // namespace kestrune

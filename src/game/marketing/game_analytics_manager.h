@@ -14,6 +14,9 @@ class GameAnalyticsManager final : public Single<GameAnalyticsManager> {
   void SendEvents(std::string_view event_name, std::string_view sub_event_name) const {
     SendEvents(fmt::format("{}:{}", event_name, sub_event_name));
   }
+  void SendEvents(std::string_view event_name, std::string_view sub_event_name, std::string_view value) const {
+    SendEvents(fmt::format("{}:{}:{}", event_name, sub_event_name, value));
+  }
 
  private:
   void Awake() override { BecomeLastingInstance(); }

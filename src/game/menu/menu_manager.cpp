@@ -75,7 +75,7 @@ void MenuManager::ReJoinGame() {
 void MenuManager::LoadLevel(int sceneindex) {
   Stored<int>& gamecount = GameManager::Instance()->gamecount;
   if (gamecount < kMostGamesCounted) gamecount += 1;
-  CloudPlayerData::SaveGameData();
+  CloudPlayerData::Instance()->SaveGameData();
   CancelAllTweens();
   Scenes().Load(sceneindex);
 }

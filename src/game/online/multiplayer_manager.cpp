@@ -1,6 +1,30 @@
 #include "game/online/multiplayer_manager.h"
 
+#include "game/online/sign_in.h"
+#include "services/game_services_platform.h"
+
 namespace kestrune {
+
+class OnlineWallet {};
+class CustomLeaderboards {};
+class EntryFee {};
+class OnlineSharing {};
+
+MultiplayerManager::MultiplayerManager() : sign_in_(std::make_unique<SignIn>(*this)) {}
+
+MultiplayerManager::~MultiplayerManager() = default;
+
+void MultiplayerManager::Awake() { BecomeLastingInstance(); }
+
+void MultiplayerManager::Start() {}
+
+void MultiplayerManager::Authenticate() { sign_in_->Authenticate(); }
+
+std::string MultiplayerManager::GetUserId() const { return GameServicesPlatform::Instance().GetUserId(); }
+
+void MultiplayerManager::AddToWallet(std::string_view key, std::int64_t value) {
+  Log::Info("Wallet credit {} {}", key, value);
+}
 
 void MultiplayerManager::SendPowerupUseToServer(int slotIndex, int powerupType, int targetTeamId,
                                                 int targetTokenId) const {

@@ -1,21 +1,43 @@
-// The match's way to the game server and the wallet. It signs in, but joins no room yet: nothing arrives, and what is
-// sent goes no further than the log.
+// The game's one way online: it signs the player in, holds who that is, keeps the coins in the platform's wallet,
+// reads and adds to the leaderboards, fetches the online entry fee, shares and takes invitations, and speaks to the
+// game server. It is made by the loading scene and lasts for the whole run. Each concern is a small class of its own,
+// and this is their front: the rest of the game calls it, and hears what happened online through its static events.
 #pragma once
 
 #include <array>
 #include <cstdint>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/behaviour.h"
+#include "engine/sprite.h"
 #include "game/game_settings.h"
-#include "game/online/sign_in.h"
 #include "game/records/room_records.h"
+#include "services/invitation.h"
+#include "services/records/game_services_score.h"
+#include "services/records/tillbox_helper.h"
 
 namespace kestrune {
 
+class SignIn;
+class OnlineWallet;
+class CustomLeaderboards;
+class EntryFee;
+class OnlineSharing;
+
 class MultiplayerManager final : public Single<MultiplayerManager> {
  public:
+  // Build indices.
+  enum class Scenes { LoadingScreen, Menu, Level };
+
+  // The kind of a wallet request, which its answer carries back.
+  enum class TransactionType { Default, PlayQuickMatch, PlayLocalMatch, PlayOnlineMatch, SpendForStreakContinue };
+
+  enum class LeaderboardType { DiceMaster, TokenKiller, Crownrun, ALL };
+
   // The codes of the messages that a device sends.
   enum Tip {
     kDiceTap = 2,
@@ -25,17 +47,110 @@ class MultiplayerManager final : public Single<MultiplayerManager> {
     kPlayerDetails = 12,
     kTurnSkip = 13
   };
+  static constexpr int TIP_POWERUP_GRANT = 22;
 
-  // Numbers in these come straight from the network.
-  static inline StaticEvent<int /*team*/, float /*turntime*/, bool /*isDoubleturn*/> onWhoseTurnEvent;
+  MultiplayerManager();
+  ~MultiplayerManager() override;
+
+  // The news. Numbers in these come straight from the network. Handlers run on the game thread.
+
+  // Wallet and records.
+  static inline StaticEvent<std::int64_t /*amount*/> OnWalletUpdate;
+  static inline StaticEvent<const std::string& /*userID*/, const WalletBalances& /*walletResult*/, int /*statusCode*/,
+                            const std::string& /*statusMessage*/, TransactionType>
+      onTillboxTransactionStatusEvent;
+  static inline StaticEvent<LeaderboardType, const std::vector<GameServicesScore>& /*playerdata*/,
+                            const std::string& /*playerid*/>
+      OnLeaderboardDataLoad;
+  static inline StaticEvent<const Sprite& /*user_profile_pic*/> updateOnProfilePic;
+
+  // Signing in and out.
+  static inline StaticEvent<> onLogInSuccess;
+  static inline StaticEvent<> onLogOutEvent;
+
+  // Invitations and sharing.
+  static inline StaticEvent<const std::string& /*name*/> updateOnInvitationPanel;
+  static inline StaticEvent<> updateOnShareScreenShot;
+
+  // Rooms and the lobby.
+  static inline StaticEvent<bool /*status*/, const std::string& /*msg*/> UpdateOnJoinRoomwithShortCOde;
+  static inline StaticEvent<const std::string& /*title*/> showLoadingPanel;
+  static inline StaticEvent<> updateOnJoinRoom;
+  static inline StaticEvent<> updateOnNotInRoom;
+  static inline StaticEvent<bool /*status*/, const std::string& /*msg*/> updateOnInternetLost;
+  static inline StaticEvent<const std::string& /*msg*/> updateOnRoomLeft;
+  static inline StaticEvent<int /*index*/, const std::string& /*name*/, const std::string& /*picUrl*/,
+                            const std::string& /*playerId*/, bool /*isOwner*/, bool /*isBot*/, int /*timer*/,
+                            int /*color*/, int /*playerCount*/>
+      onAddPlayerEvent;
+  static inline StaticEvent<const std::string& /*playerid*/> onRemovePlayer;
+  static inline StaticEvent<int /*index*/, int /*color*/, const std::string& /*name*/, const std::string& /*picUrl*/,
+                            const std::string& /*playerId*/>
+      updateProfilesOnOpponentLeft;
+  static inline StaticEvent<int /*index*/, int /*color*/, const std::string& /*playerId*/> onSelectColorEvent;
+  static inline StaticEvent<int /*index*/, int /*wantcolor*/, const std::string& /*playerId*/> onWantColorEvent;
+  static inline StaticEvent<int /*mycolor*/, const std::string& /*myplayerId*/,
+                            const std::vector<ParticipantDetails>& /*participantDetails*/>
+      onRoomBlockEvent;
+  static inline StaticEvent<> updateMatchmakingStop;
+  static inline StaticEvent<> OnNotEnoughPlayer;  // Nothing raises it.
   static inline StaticEvent<const std::string& /*msg*/> kickedFromRoom;
+
+  // The match.
+  static inline StaticEvent<int /*index: the level*/, const std::string& /*name*/, const std::string& /*picUrl*/,
+                            int /*color*/, const std::string& /*playerId*/, float /*maxTurnTime*/>
+      onUpdateGameStateEvent;
+  static inline StaticEvent<int /*team*/, float /*turntime*/, bool /*isDoubleturn*/> onWhoseTurnEvent;
+  static inline StaticEvent<int /*Team*/, int /*skipcount*/> OnTurnSkipOnline;
+  static inline StaticEvent<int /*killerteam*/, int /*killertoken*/, int /*victimteam*/, int /*victimtoken*/>
+      onTokenCutEvent;
+  static inline StaticEvent<int /*index*/, const std::string& /*chatmsg*/, int /*color*/> onChatMsgEvent;
+  static inline StaticEvent<int /*fromcolor*/, int /*tocolor*/, int /*gift*/> updateOnGift;
+  static inline StaticEvent<const std::string& /*playerid*/> OnPeerUnreachable;
+  static inline StaticEvent<const std::string& /*playerid*/> OnPeerNowReachable;
   static inline StaticEvent<const WinnerData&> OnGameOverOnline;
   // For the older powers. No message raises these two.
   static inline StaticEvent<int /*team*/, int /*powerupno*/> OnPowerupActivateOnline;
   static inline StaticEvent<int /*team*/, int /*tokenid*/, bool /*isshoot*/, int /*powerupno*/> OnPowerupUseOnline;
 
-  void Authenticate() { sign_in_.Authenticate(); }
-  bool isSignIn() const { return sign_in_.isSignIn(); }
+  // Signing in.
+
+  // Signs in, or, when signed in already, runs the signed-in sequence again.
+  void Authenticate();
+  static bool isSignIn() { return *isSignIn_; }
+  // The platform's id of whoever is signed in; "0" while nobody is.
+  std::string GetUserId() const;
+
+  // The wallet. The new balance comes later, through OnWalletUpdate.
+
+  void WalletInit();
+  void GetWallentStatus() const;
+  void AddToWallet(std::string_view key, std::int64_t value);
+  void ConsumeFromWallet(std::string_view key, std::int64_t value, TransactionType type);
+
+  // The leaderboards.
+
+  // Raises OnLeaderboardDataLoad with one page of the board; nothing for ALL.
+  void LoadCustomLeaderBoardData(LeaderboardType type);
+  // Each adds one point to the player's score. A point reported while an earlier one is still on its way waits for it.
+  Routine DiceMasterLeaderboardUpdate();
+  Routine TokenKillerLeaderboardUpdate();
+  Routine CrownrunLeaderboardUpdate();
+
+  // The online entry fee, fetched from the platform's data endpoint.
+  void CheckAdsPriority();
+
+  // Sharing, invitations and the platform's screens.
+
+  void ShareRoomButton() const;
+  void ShowPlayerProfile() const;
+  void showLeaderboard() const;
+  void Accept();
+  void Decline();
+  void ShareWithScreenShot();
+  void RecordEvent(const std::string& event_name, const std::string& segent_key, const std::string& segent_value) const;
+
+  // The game server.
 
   void SendDiceNumberToServer(int dicenumber) const { Send(kDiceTap, {{"dicenumber", dicenumber}}); }
   void SendTokenSelectToServer(int tokenid) const { Send(kTokenTap, {{"token", tokenid}}); }
@@ -43,20 +158,60 @@ class MultiplayerManager final : public Single<MultiplayerManager> {
   void SendPlayerDeatilsToServer(int level) const { Send(kPlayerDetails, {{"level", level}}); }
   void SendTurnSkipToServer(int color) const { Send(kTurnSkip, {{"color", color}}); }
   void SendPowerupUseToServer(int slotIndex, int powerupType, int targetTeamId, int targetTokenId) const;
-
   void LeaveRoom() const { Log::Info("Leaving the room"); }
-  void AddToWallet(std::string_view key, std::int64_t value) const { Log::Info("Wallet credit {} {}", key, value); }
 
-  std::string myplayerid = "unregistereduser";
+  // Who is signed in.
   std::string homeUserName;
+  std::string myplayerid = "unregistereduser";
+  std::optional<Sprite> homeProfilePic;
+  bool netStatus = false;
+
+  // The wallet. Element 0 is the coin key.
   std::array<std::string, 1> mywalletkey{game_settings->wallet_key};
+  std::int64_t mywallet = 0;
+  // Whether the last balance came from the wallet's first answer rather than from a transaction.
+  static inline DeviceLocal<bool> isWalletInit;
+
+  // The leaderboards: the player's rank on the last page loaded, 0 when absent from it.
+  int myRank = 0;
+
+  // The entry fee.
+  int entryfee = 100;
+  bool isServerValuesLoaded = false;
+
+  // Rooms, for the lobby and the match.
+  std::string myPartId;
+  int selectedColor = 0;
   bool kickedfromroom = false;
+  bool isFriendMatch = false;
+  int totalPlayers = 0;
+  std::vector<ParticipantDetails> playerdetailsroomblock;
+
+  // The last invitations: from the platform, and from a link.
+  std::optional<Invitation> mIncomingInvitation;
+  bool someoneinvited = false;
+  int variant = 0;
+  std::string shortcode;
 
  private:
-  void Awake() override { BecomeLastingInstance(); }
+  friend class SignIn;
+  friend class OnlineWallet;
+  friend class CustomLeaderboards;
+  friend class EntryFee;
+  friend class OnlineSharing;
+
+  void Awake() override;
+  void Start() override;
   void Send(Tip tip, std::initializer_list<std::pair<const char*, int>> values) const;
 
-  SignIn sign_in_{*this};
+  static inline DeviceLocal<bool> isSignIn_;
+  static inline DeviceLocal<bool> isSigninEventSent;
+
+  std::unique_ptr<SignIn> sign_in_;
+  std::unique_ptr<OnlineWallet> wallet_;
+  std::unique_ptr<CustomLeaderboards> leaderboards_;
+  std::unique_ptr<EntryFee> entry_fee_;
+  std::unique_ptr<OnlineSharing> sharing_;
 };
 
 }  // namespace kestrune

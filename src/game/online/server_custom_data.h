@@ -1,23 +1,72 @@
-// What is configured from outside the game: so far only where it is distributed, and its version.
+// The remote configuration: where advertisements may show, the shop's prices, the daily rewards and the update prompt,
+// and the server's clock. It is fetched from the platform's data endpoint when the game starts and whenever it comes
+// back to the foreground, and falls back to built-in values when that fails. It lasts for the whole run.
 #pragma once
 
+#include <cstdint>
+#include <memory>
+#include <nlohmann/json_fwd.hpp>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/behaviour.h"
+#include "game/game_settings.h"
 
 namespace kestrune {
 
-class ServerCustomData final : public Single<ServerCustomData> {
+// One object of the configuration, or none. What is absent, or of another type, reads as nothing.
+class RemoteObject {
  public:
-  enum class Channel { PlayStore, Dornel };
+  using Json = nlohmann::ordered_json;
 
-  static std::string ReturnVersionName();
+  RemoteObject() = default;
+  // Nothing unless `json` is an object.
+  explicit RemoteObject(const Json& json);
 
-  Channel activeChannel = Channel::PlayStore;
-  std::string storeAddress;  // Scheme and host. Without it there are no links to the store.
+  bool exists() const { return json_ != nullptr; }
+  bool Has(std::string_view key) const;
+  std::optional<bool> Flag(std::string_view key) const;
+  std::optional<std::int64_t> Number(std::string_view key) const;
+  std::optional<std::string> Text(std::string_view key) const;
+  // Throws when there is none.
+  const Json& json() const;
 
  private:
-  void Awake() override { BecomeLastingInstance(); }
+  std::shared_ptr<const Json> json_;
+};
+
+class ServerCustomData final : public Single<ServerCustomData> {
+ public:
+  using Channel = GameSettings::Channel;
+
+  // The installed game's version code and name.
+  static int ReturnGameVersion();
+  static std::string ReturnVersionName();
+
+  // Asks for the configuration; the answer is applied when it comes.
+  void GetServerData();
+  void SetDefaultValues();
+
+  RemoteObject updateJsonConfig;
+  RemoteObject adsJsonConfig;
+  RemoteObject shop_pricesConfig;
+  RemoteObject dailyrewardConfig;
+  // Unix seconds, from the last good answer; 0 until one comes.
+  std::int64_t ServerTimeStamp = 0;
+
+  // The update prompt.
+  int version_code = 0;
+  bool isforceupdate = false;
+  std::string gameupdate_link;
+  bool isUpdateAvailable = false;
+
+  Channel activeChannel = game_settings->channel;
+
+ private:
+  void Awake() override;
+  void Start() override;
+  void OnCheckUpdateAvailable(const RemoteObject& updateconfig);
 };
 
 }  // namespace kestrune

@@ -8,7 +8,7 @@ namespace kestrune {
 
 void SignIn::Authenticate() {
   online_.kickedfromroom = false;
-  if (isSignIn_) return OnSignedIn();
+  if (*MultiplayerManager::isSignIn_) return OnSignedIn();
   Log::Debug("Orsolt Authentication called");
   GameServicesPlatform::InitializeInstance(GameServicesClientConfiguration::Builder().Build());
   GameServicesPlatform::SetDebugLogEnabled(true);
@@ -17,15 +17,17 @@ void SignIn::Authenticate() {
 
 void SignIn::OnSignedIn() {
   GameServicesPlatform& platform = GameServicesPlatform::Instance();
-  isSignIn_ = true;
+  *MultiplayerManager::isSignIn_ = true;
   online_.homeUserName = platform.GetUserDisplayName();
   Prefs().SetString("fname", online_.homeUserName);
   online_.myplayerid = platform.GetUserId();
-  platform.SetSignOutCallback([this](bool, const std::string&) {
-    isSignIn_ = false;
+  platform.SetSignOutCallback([](bool, const std::string&) {
+    *MultiplayerManager::isSignIn_ = false;
     Prefs().SetInt("isLogin", 0);
   });
 }
+
+void SignIn::onProfiledeleted() { *MultiplayerManager::isSignIn_ = false; }
 
 void SignIn::onConnectionFailed() { Log::Info("Playing without signing in"); }
 

@@ -13,20 +13,18 @@ class SignIn final : private QuorvaneLoginCallback {
 
   // When signed in already, it only reads the player's details again.
   void Authenticate();
-  bool isSignIn() const { return isSignIn_; }
 
  private:
   void OnSignedIn();
 
   void onQuorvaneConnected(const std::string&, const std::string&) override { OnSignedIn(); }
-  void onProfiledeleted() override { isSignIn_ = false; }
+  void onProfiledeleted() override;
   void onConnectionFailed() override;
   void onQuorvaneAPiObsolete() override {}
   void onQuorvaneServiceDown(const std::string&, const std::string&) override {}
   void onHandleCustomUI() override {}
 
   MultiplayerManager& online_;
-  bool isSignIn_ = false;
 };
 
 }  // namespace kestrune
