@@ -41,3 +41,24 @@ void MultiplayerManager::Send(Tip tip, std::initializer_list<std::pair<const cha
 }
 
 }  // namespace kestrune
+
+// Not yet connected: these come with the wallet, the leaderboards, the entry fee and sharing.
+namespace kestrune {
+
+void MultiplayerManager::WalletInit() {}
+void MultiplayerManager::GetWallentStatus() const {}
+void MultiplayerManager::ConsumeFromWallet(std::string_view, std::int64_t, TransactionType) {}
+void MultiplayerManager::LoadCustomLeaderBoardData(LeaderboardType) {}
+Routine MultiplayerManager::DiceMasterLeaderboardUpdate() { co_return; }
+Routine MultiplayerManager::TokenKillerLeaderboardUpdate() { co_return; }
+Routine MultiplayerManager::CrownrunLeaderboardUpdate() { co_return; }
+void MultiplayerManager::CheckAdsPriority() {}
+void MultiplayerManager::ShareRoomButton() const {}
+void MultiplayerManager::ShowPlayerProfile() const {}
+void MultiplayerManager::showLeaderboard() const {}
+void MultiplayerManager::Accept() {}
+void MultiplayerManager::Decline() {}
+void MultiplayerManager::ShareWithScreenShot() {}
+void MultiplayerManager::RecordEvent(const std::string&, const std::string&, const std::string&) const {}
+
+}  // namespace kestrune

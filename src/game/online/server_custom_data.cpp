@@ -39,3 +39,11 @@ void ServerCustomData::Awake() { BecomeLastingInstance(); }
 void ServerCustomData::Start() {}
 
 }  // namespace kestrune
+
+namespace kestrune {
+
+void ServerCustomData::GetServerData() {}
+void ServerCustomData::SetDefaultValues() {}
+void ServerCustomData::OnCheckUpdateAvailable(const RemoteObject&) {}
+
+}  // namespace kestrune
