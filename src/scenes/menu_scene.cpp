@@ -2,33 +2,24 @@
 
 #include "engine/widgets/canvas.h"
 #include "game/menu/menu_manager.h"
-#include "scenes/title_art.h"
+#include "scenes/menu/menu_screens.h"
 #include "ui/kit.h"
 
 namespace kestrune {
 
+// Later canvases lie over earlier ones: the gates over the dialogs, the quit panel over the gates, so that Back can
+// always leave, and the toast over everything, even the loading overlay.
 void BuildMenuScene(Node& root) {
-  using kit::At;
-  Node& home = AddCanvas(root, "Home");
-  AddSky(home);
-  AddLogo(home, 800).SetPosition(0, 290);
-
-  Node& card = kit::Panel(home, "SetUp", {980, 540}).SetPosition(0, -236);
-  const auto choice = [&](const char* name, float y, const std::vector<std::string>& texts) {
-    const auto tabs = kit::Tabs(card, name, texts, 900);
-    tabs[0]->node().parent().SetPosition(0, y);
-    return tabs;
-  };
-  constexpr Vec2 kHalfWide{440, 112};
-  root.AddChild("MenuManager")
-      .Add<MenuManager>(MenuManager::View{
-          .colours = choice("Colour", 186, {kColourNames.begin(), kColourNames.end()}),
-          .player_counts = choice("Players", 74, {"2 Players", "3 Players", "4 Players"}),
-          .computer =
-              At(-230, -52, kit::TextButton(card, "Computer", "Computer", kit::Hue::kGreen, "computer", kHalfWide)),
-          .local = At(230, -52, kit::TextButton(card, "Local", "Pass & Play", kit::Hue::kBlue, "people", kHalfWide)),
-          .resume = At(0, -180, kit::TextButton(card, "Resume", "Resume", kit::Hue::kGold, "play", kHalfWide)),
-      });
+  MenuManager::View view;
+  menu::AddHomeScreen(AddCanvas(root, "HomeCanvas", theme::kScreenLayer), view);
+  Node& panels = AddCanvas(root, "Panels", theme::kScreenLayer + 1);
+  menu::AddSetUpPanel(panels, view);
+  menu::AddDialogs(AddCanvas(root, "Dialogs", theme::kDialogLayer), view);
+  menu::AddGates(AddCanvas(root, "Gates", theme::kDialogLayer + 2), view);
+  menu::AddQuitPanel(AddCanvas(root, "Quit", theme::kDialogLayer + 4), view);
+  menu::AddLoadingOverlay(AddCanvas(root, "Loading", theme::kLoadingLayer - 1), view);
+  menu::AddToast(AddCanvas(root, "Toast", theme::kLoadingLayer + 1), view);
+  root.AddChild("MenuManager").Add<MenuManager>(std::move(view));
 }
 
 }  // namespace kestrune

@@ -1,6 +1,8 @@
 #include "sim/table.h"
 
 #include "game/match/control_manager.h"
+#include "game/menu/match_set_up.h"
+#include "game/online/multiplayer_manager.h"
 #include "game/records/game_manager.h"
 #include "game/scene_names.h"
 
@@ -11,6 +13,13 @@ TokenState StateAt(int count) {
   if (count == kBase) return TokenState::InitState;
   if (count == kHomeCount) return TokenState::FinalState;
   return count <= kLastRingCount ? TokenState::NormalState : TokenState::SafeState;
+}
+
+// The colour first, then the seats across the table from it.
+std::vector<Colour> Seated(Colour colour, int players) {
+  std::vector<Colour> seated = ComputerSeats(colour, players);
+  seated.insert(seated.begin(), colour);
+  return seated;
 }
 
 }  // namespace
@@ -47,13 +56,25 @@ std::string OnSeat(Colour colour, std::string_view name) {
 void Table::WaitForMenu() {
   simulator_.WaitUntil("the menu", [&] { return phone_.device().scenes().current().name == kMenuScene.name; });
   simulator_.Step();
+  if (phone_.CanTap("Terms/Card/Accept")) phone_.Tap("Terms/Card/Accept");
 }
 
 void Table::StartMatch(MatchMode mode, int players, Colour colour) {
   WaitForMenu();
-  phone_.Tap(kColourNames[colour]);
+  simulator_.WaitUntil("signing in", [&] { return phone_.Inside([] { return MultiplayerManager::isSignIn(); }); });
+  phone_.Tap(mode == MatchMode::kComputer ? "Modes/Computer" : "Modes/Local");
   phone_.Tap(fmt::format("{} Players", players));
-  EnterBy(mode == MatchMode::kComputer ? "SetUp/Computer" : "SetUp/Local");
+  if (mode == MatchMode::kComputer) {
+    phone_.Tap(fmt::format("Characters/{}", kColourNames[colour]));
+  } else {
+    // A local match starts with some colours chosen: these taps make the choice `colour` and the seats across.
+    const std::vector<Colour> wanted = Seated(colour, players), chosen = LocalColours(players);
+    for (const Colour other : kColours) {
+      if (std::ranges::count(wanted, other) != std::ranges::count(chosen, other))
+        phone_.Tap(fmt::format("Characters/{}", kColourNames[other]));
+    }
+  }
+  EnterBy("SetUp/Card/Play");
 }
 
 void Table::Resume() {

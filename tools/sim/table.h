@@ -25,9 +25,10 @@ class Table {
  public:
   Table(Simulator& simulator, Phone& phone) : simulator_(simulator), phone_(phone) {}
 
+  // Accepts the terms if they are shown.
   void WaitForMenu();
   void StartMatch(MatchMode mode, int players, Colour colour);
-  // The stored match, or `position` in its place. The game is started afresh.
+  // The stored match, or `position` in its place, by the offer to resume. The game is started afresh.
   void Resume();
   void Resume(const RejoinGameData& position);
 

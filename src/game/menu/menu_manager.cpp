@@ -1,83 +1,121 @@
 #include "game/menu/menu_manager.h"
 
+#include "engine/input.h"
+#include "engine/preferences.h"
 #include "engine/scene_manager.h"
-#include "engine/scheduler.h"
 #include "game/audio/audio_manager.h"
-#include "game/menu/cloud_player_data.h"
+#include "game/marketing/game_analytics_manager.h"
+#include "game/marketing/social_analytics.h"
 #include "game/online/multiplayer_manager.h"
+#include "game/online/server_custom_data.h"
 #include "game/records/game_manager.h"
 #include "game/scene_names.h"
 
 namespace kestrune {
 namespace {
 
-constexpr int kMostGamesCounted = 10;
-
-int Chosen(const std::vector<Ref<Toggle>>& row) {
-  return static_cast<int>(std::ranges::find_if(row, &Toggle::on) - row.begin());
-}
+constexpr const char* kNotOpenYet = "Online matches are not open yet.<br>Play the computer or pass and play!";
+constexpr Seconds kNotOpenTime = 2;
 
 }  // namespace
 
-void MenuManager::Awake() {
-  BecomeInstance();
-  GameManager& game = *GameManager::Instance();
-  game.GetDailytaskData();
-  AudioManager::Instance()->audioSource->SetVolume(game.settingsdata.Sound > 0 ? 1 : 0);
-
-  Listen(view_.computer->OnClick, [this] { StartChosenMatch(MatchMode::kComputer); });
-  Listen(view_.local->OnClick, [this] { StartChosenMatch(MatchMode::kLocal); });
-  Listen(view_.resume->OnClick, ReJoinGame);
-  view_.resume->SetInteractable(game.IsRejoinGamedataAvailable());
-  MultiplayerManager::Instance()->Authenticate();
+MenuManager::MenuManager(View view) : view_(std::move(view)) {
+  Listen(view_.settings.open->OnClick, [this] { SettingButton(); });
+  Listen(view_.settings.close->OnClick, [this] { SettingCLoseButton(); });
 }
 
-void MenuManager::StartChosenMatch(MatchMode mode) const {
-  PlayClick();
-  StartMatch(mode, 2 + Chosen(view_.player_counts), ColourAt(Chosen(view_.colours)).value());
-}
+void MenuManager::Awake() { BecomeInstance(); }
 
-void MenuManager::StartMatch(MatchMode mode, int players, Colour mine) {
-  GameManager& game = *GameManager::Instance();
-  game.GameMode = mode;
-  game.numplayer = players;
-  game.isOptedToRejoin = false;
-  game.whosePlay = game.UserTeam = {};
-  for (int seat = 0; seat < players; ++seat) {
-    const Colour colour = ColourAfter(mine, players == 2 ? 2 * seat : seat);
-    game.whosePlay[colour] = true;
-    game.UserTeam[colour] = colour == mine || mode == MatchMode::kLocal;
+void MenuManager::Start() {
+  try {
+    view_.versionText->SetText("v " + ServerCustomData::ReturnVersionName());
+    MultiplayerManager::Instance()->isFriendMatch = false;
+    GameManager& game = *GameManager::Instance();
+    AudioManager::Instance()->audioSource->SetVolume(game.settingsdata.Sound > 0 ? 1 : 0);
+    if (!coins.isanimatedCoinsLoaded()) coins.PrepareCoins();
+    Run(ShowOnlineEntryFee());
+
+    Listen(MultiplayerManager::onLogInSuccess, &MenuManager::OnLoginSuccess);
+    Listen(MultiplayerManager::OnWalletUpdate, [this](std::int64_t amount) { coins.LoadCoinsFromWallet(amount); });
+    Listen(MultiplayerManager::onTillboxTransactionStatusEvent,
+           [this](const std::string& user, const WalletBalances& balances, int code, const std::string& message,
+                  MultiplayerManager::TransactionType type) {
+             offlineStart.OnWalletTransaction(user, balances, code, message, type);
+           });
+    Listen(AdsManager::updateOnRewardSuccess,
+           [this](bool status, AdsManager::AdType type) { offlineStart.OnRewardedAdSuccess(status, type); });
+    Listen(stack.OnPanelStackChanged, &MenuManager::OnMenuPanelStackChanged);
+
+    terms.Authenticate();
+    resume.Offer();
+    store_channel_ = ServerCustomData::Instance()->activeChannel == GameSettings::Channel::PlayStore;
+    if (store_channel_) {
+      idle.Begin();
+      update.CheckIfUpdateAvailble();
+    }
+  } catch (const std::exception& error) {
+    Log::Error("Excep in menumanager {}", error.what());
   }
-  LoadLevel(kMatchScene.build_index);
 }
+
+void MenuManager::Update() {
+  coins.Watch();
+  // While a match is being paid for and loaded, nothing on the menu may change.
+  if (Input().KeyWentDown(Key::kBack) && !offlineStart.locked()) stack.HandleBackButton();
+  if (store_channel_) idle.Watch();
+}
+
+void MenuManager::OnLoginSuccess() {
+  terms.OnLoginSuccess();
+  settings.LoadSettings();
+}
+
+void MenuManager::OnMenuPanelStackChanged(int count) {
+  if (count > 0) {
+    AdsManager::Instance()->HideBannerAd();
+  } else {
+    AdsManager::Instance()->ShowBannerAd();
+  }
+}
+
+Routine MenuManager::ShowOnlineEntryFee() {
+  co_await Until([] { return MultiplayerManager::Instance()->isServerValuesLoaded; });
+  view_.entryfeetxtOnline->SetText(std::to_string(MultiplayerManager::Instance()->entryfee));
+  view_.entryfeetxtOnline->node().parent().SetActive(true);
+}
+
+void MenuManager::SettingButton() {
+  PlayClick();
+  view_.settings.SettingPanel->SetActive(true);
+  stack.Push(*view_.settings.SettingPanel);
+  if (setUp.open()) setUp.CloseAI_Local_Panel();
+  GameAnalyticsManager::Instance()->SendEvents("Menu_Click", "Settings_Click");
+  SocialAnalytics::LogAppEvent("Menu_Click", {{"click_type", "Settings_Click"}});
+}
+
+void MenuManager::SettingCLoseButton() {
+  PlayClick();
+  view_.settings.SettingPanel->SetActive(false);
+  stack.Pop(*view_.settings.SettingPanel);
+}
+
+void MenuManager::CreateRandomMatch() { AlertMessage(kNotOpenYet, kNotOpenTime); }
+
+void MenuManager::ShowPrivateRoomPanel() { AlertMessage(kNotOpenYet, kNotOpenTime); }
 
 Routine MenuManager::TutorialCoroutine() {
-  co_await NextFrame();
-  GameManager::Instance()->isTutorialActive = true;
-  Prefs().SetInt("IsFirstTime", 0);
-  StartMatch(MatchMode::kComputer, 2, Colour::kRed);
-}
-
-void MenuManager::ReJoinGame() {
-  PlayClick();
+  co_await EndOfFrame();
   GameManager& game = *GameManager::Instance();
-  const RejoinGameData match = game.LoadRejoinGameData();
-  game.GameMode = match.gamemode;
-  game.numplayer = match.numPlayer;
-  game.isOptedToRejoin = true;
-  for (const Colour colour : kColours) {
-    game.whosePlay[colour] = match.whosePlay[colour];
-    game.UserTeam[colour] = match.UserTeam[colour];
-  }
-  LoadLevel(kMatchScene.build_index);
-}
-
-void MenuManager::LoadLevel(int sceneindex) {
-  Stored<int>& gamecount = GameManager::Instance()->gamecount;
-  if (gamecount < kMostGamesCounted) gamecount += 1;
-  CloudPlayerData::Instance()->SaveGameData();
-  CancelAllTweens();
-  Scenes().Load(sceneindex);
+  game.GameMode = MatchMode::kComputer;
+  game.isTutorialActive = true;
+  game.isOptedToRejoin = false;
+  game.numplayer = 2;
+  game.UserTeam = game.whosePlay = {};
+  game.UserTeam[Colour::kRed] = game.whosePlay[Colour::kRed] = true;
+  for (const Colour seat : ComputerSeats(Colour::kRed, 2)) game.whosePlay[seat] = true;
+  Prefs().SetInt("IsFirstTime", 0);
+  Prefs().Flush();
+  Scenes().Load(kMatchScene.build_index);
 }
 
 }  // namespace kestrune

@@ -1,38 +1,101 @@
-// The menu: it chooses the colour and the number of players of an offline match and starts it, or resumes the one that
-// was interrupted.
+// The menu scene's front. Each concern of the menu is a small class of its own: the stack of open panels with the
+// Back key, the toast, the terms and the sign-in prompt, the quit panel, the update prompt, the idle advertisement, the
+// coin counter, the settings, the match set-up with its offline start, and the offer to resume. This holds them, starts
+// them in order when the menu opens, and is the MenuShell through which the menu's other pages reach them. There is
+// one for each visit of the menu.
 #pragma once
 
-#include <array>
-#include <vector>
+#include <cstdint>
 
 #include "engine/widgets/button.h"
-#include "engine/widgets/toggle.h"
-#include "game/records/match_mode.h"
-#include "rules/colour.h"
+#include "engine/widgets/label.h"
+#include "game/hud/settings_panel.h"
+#include "game/menu/alert_toast.h"
+#include "game/menu/coin_counter.h"
+#include "game/menu/idle_advert.h"
+#include "game/menu/match_set_up.h"
+#include "game/menu/menu_shell.h"
+#include "game/menu/offline_start.h"
+#include "game/menu/panel_stack.h"
+#include "game/menu/quit_panel.h"
+#include "game/menu/resume_offer.h"
+#include "game/menu/terms_gate.h"
+#include "game/menu/update_prompt.h"
 
 namespace kestrune {
 
-class MenuManager final : public Single<MenuManager> {
+class MenuManager final : public Single<MenuManager>, public MenuShell {
  public:
+  struct Settings {
+    Ref<Node> SettingPanel;
+    Ref<Button> open, close;
+    SettingsPanel::View choices;
+  };
   struct View {
-    std::vector<Ref<Toggle>> colours;        // Exactly one is on,
-    std::vector<Ref<Toggle>> player_counts;  // and one of these, for two, three and four.
-    Ref<Button> computer, local, resume;
+    Ref<Label> versionText;
+    Ref<Label> entryfeetxtOnline;
+    AlertToast::View toast;
+    TermsGate::View terms;
+    QuitPanel::View quit;
+    UpdatePrompt::View update;
+    CoinCounter::View coins;
+    Settings settings;
+    MatchSetUp::View setUp;
+    OfflineStart::View loading;
+    ResumeOffer::View resume;
   };
 
-  explicit MenuManager(View view) : view_(std::move(view)) {}
+  explicit MenuManager(View view);
 
-  // Seats the players, two opposite each other and three in a row, and loads the match.
-  static void StartMatch(MatchMode mode, int players, Colour mine);
+  // MenuShell.
+  void PushPanelToStack(Node& panel) override { stack.Push(panel); }
+  void PopPanelFromStack(Node& panel) override { stack.Pop(panel); }
+  void AlertMessage(std::string msg, Seconds timtoclose) override { toast.AlertMessage(std::move(msg), timtoclose); }
+  void ShowLoginPage(bool pop_in) override { terms.ShowLoginPage(pop_in); }
+  void CloseAI_Local_Panel() override { setUp.CloseAI_Local_Panel(); }
+
+  // For the reward pages: coins fly from `from` to `to`, and `coinTarget` is the counter.
+  void CoinAnimation(const Node& from, const Node& to) { coins.CoinAnimation(from, to); }
+  const Node& coinTarget() const { return *view_.coins.coinTarget; }
+  void UpdateCoinUICoins(std::int64_t amount) { coins.UpdateCoinUICoins(amount); }
+
+  void SettingButton();
+  void SettingCLoseButton();
+
+  // The two online modes, which open once they are played online.
+  void CreateRandomMatch();
+  void ShowPrivateRoomPanel();
+
+  // The tutorial match: seats Red against the computer's Yellow and loads the match, with no fee and no count.
   static Routine TutorialCoroutine();
+  void StartManualTutorial() { Run(TutorialCoroutine()); }
+
+  // Whether the prize wheel is open; its page sets it.
+  bool isSpinnerActive = false;
+
+  View view_;
+  PanelStack stack{*this, view_.quit.quitPanel};
+  AlertToast toast{*this, view_.toast};
+  TermsGate terms{*this, view_.terms};
+  QuitPanel quit{*this, view_.quit, stack};
+  UpdatePrompt update{*this, view_.update};
+  CoinCounter coins{*this, view_.coins};
+  IdleAdvert idle{*this, toast, [this] { return isSpinnerActive; }};
+  SettingsPanel settings{*this, view_.settings.choices};
+  OfflineStart offlineStart{*this, view_.loading, *this, coins};
+  MatchSetUp setUp{*this, view_.setUp, *this, offlineStart,
+                   MatchSetUp::OnlineEntry{[this] { CreateRandomMatch(); }, [this] { ShowPrivateRoomPanel(); }}};
+  ResumeOffer resume{*this, view_.resume, stack};
 
  private:
   void Awake() override;
-  void StartChosenMatch(MatchMode mode) const;
-  static void ReJoinGame();
-  static void LoadLevel(int sceneindex);
+  void Start() override;
+  void Update() override;
+  void OnLoginSuccess();
+  void OnMenuPanelStackChanged(int count);
+  Routine ShowOnlineEntryFee();
 
-  View view_;
+  bool store_channel_ = true;
 };
 
 }  // namespace kestrune

@@ -1,5 +1,6 @@
 #include "scenes/match/pause_screens.h"
 
+#include "scenes/settings_rows.h"
 #include "ui/kit.h"
 
 namespace kestrune {
@@ -8,38 +9,12 @@ namespace {
 using kit::At;
 using kit::Hue;
 
-// A row of the settings: its name on the left and its choices on the right, each gold while it is in force.
-std::vector<SettingsPanel::Choice> AddSetting(Node& card, float y, const std::string& name, const std::string& icon,
-                                              const std::vector<std::string>& texts) {
-  constexpr float kChoicesWidth = 600, kChoicesLeft = -106;
-  Node& row = kit::Well(card, name, {1020, 108}).SetPosition(0, y);
-  At(-448, 0, kit::Picture(row, "Icon", theme::Icon(icon), Vec2(68)));
-  At(-260, 0, kit::Text(row, "Name", name, {270, 60}, theme::FlushLeft(theme::Body(44))));
-
-  const Vec2 size{kChoicesWidth / static_cast<float>(texts.size()) - 6, 86};
-  std::vector<SettingsPanel::Choice> choices;
-  for (const std::string& text : texts) {
-    const float x = kChoicesLeft + (size.x + 6) * (static_cast<float>(choices.size()) + 0.5f);
-    Button& button = At(x, 0, kit::TextButton(row, text, text, Hue::kPurple, "", size));
-    choices.push_back({button, kit::Plaque(button.node(), "Chosen", text, Hue::kGold, size)});
-  }
-  return choices;
-}
-
-SettingsPanel::View AddSettings(Node& card) {
-  const auto sound = AddSetting(card, 244, "Sound", "sound", {"On", "Off"});
-  const auto vibration = AddSetting(card, 124, "Vibration", "vibration", {"On", "Off"});
-  const auto shadows = AddSetting(card, 4, "Shadows", "sun", {"On", "Off"});
-  const auto quality = AddSetting(card, -116, "Quality", "settings", {"Low", "Medium", "High"});
-  return {sound[0], sound[1], vibration[0], vibration[1], shadows[0], shadows[1], quality[0], quality[1], quality[2]};
-}
-
 void AddPauseSheet(Node& canvas, InGameUIManager::View& view) {
   const kit::DialogParts dialog = kit::Dialog(canvas, "PausePanel", "Paused", {1140, 800});
   Node& card = *dialog.card;
   view.pause.pausePanel = dialog.root->SetActive(false);
   view.pause.sheet = card;
-  view.settings = AddSettings(card);
+  view.settings = AddSettingRows(card, 244);
   view.pause.quit = At(-366, -268, kit::TextButton(card, "Quit", "Quit", Hue::kRed, "home", {290, 112}));
   view.pause.help = At(-56, -268, kit::TextButton(card, "Help", "Help", Hue::kBlue, "info", {290, 112}));
   view.pause.resume = At(310, -268, kit::TextButton(card, "Resume", "Resume", Hue::kGreen, "play", {400, 112}));

@@ -11,8 +11,8 @@ TEST_F(Turns, ANewMatchSeatsTheLocalColourFirstAndIsCountedOnce) {
   EXPECT_EQ(OnTurn(), kRed);
   EXPECT_THAT(phone.DescribeScreen(),
               testing::AllOf(testing::HasSubstr("Seat0/Name  \"Knight\""), testing::HasSubstr("Seat2/Name  \"Viking\""),
-                             testing::Not(testing::HasSubstr("Jungle Rani"))));
-  EXPECT_FALSE(Match().Token(kGreen, 0).node().shown());
+                             testing::Not(testing::HasSubstr("Magician"))));
+  EXPECT_FALSE(Match().Token(kBlue, 0).node().shown());
   EXPECT_FALSE(phone.CanTap("Seat2/Dice"));
   WaitForTurnOf(kYellow);
   EXPECT_TRUE(phone.CanTap("Seat0/Dice"));

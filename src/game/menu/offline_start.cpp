@@ -1,0 +1,126 @@
+#include "game/menu/offline_start.h"
+
+#include "engine/dispatcher.h"
+#include "engine/scene_manager.h"
+#include "engine/scheduler.h"
+#include "game/audio/audio_manager.h"
+#include "game/menu/cloud_player_data.h"
+#include "game/menu/coin_counter.h"
+#include "game/menu/menu_shell.h"
+#include "game/records/game_manager.h"
+#include "game/scene_names.h"
+
+namespace kestrune {
+namespace {
+
+using TransactionType = MultiplayerManager::TransactionType;
+
+constexpr const char* kNoAnswer = "Server taking too long to respond...";
+
+bool IsOfflineFee(TransactionType type) {
+  return type == TransactionType::PlayQuickMatch || type == TransactionType::PlayLocalMatch;
+}
+
+// The wallet's words are not for the player.
+std::string Refusal(const std::string& statusMessage) {
+  if (statusMessage == "insufficient balance") return "You do not have enough coins for this match.";
+  if (statusMessage == "not signed in") return "Please sign in to play.";
+  return "The entry fee could not be paid.<br>Please try again.";
+}
+
+}  // namespace
+
+OfflineStart::OfflineStart(Owner& whole, View view, MenuShell& shell, CoinCounter& coins)
+    : Owner(PartOf{whole}), view_(std::move(view)), shell_(shell), coins_(coins) {}
+
+void OfflineStart::Pay(std::int64_t fee) {
+  if (locked()) return;
+  MultiplayerManager& online = *MultiplayerManager::Instance();
+  startOfflineMatch_ = true;
+  pendingFee_ = fee;
+  view_.loadingText->SetText("Paying the entry fee...");
+  view_.loadingpanel->SetActive(true);
+  feeWait_ = After(kLongestFeeWait, [this] { GiveUp(kNoAnswer, true); }).InRealTime();
+  online.ConsumeFromWallet(online.mywalletkey[0], fee, TransactionType::PlayQuickMatch);
+}
+
+void OfflineStart::OnWalletTransaction(const std::string& /*userID*/, const WalletBalances& /*walletResult*/,
+                                       int statusCode, const std::string& statusMessage,
+                                       TransactionType transactionType) {
+  Log::Info("Entry fee answer {} '{}'", statusCode, statusMessage);
+  if (!IsOfflineFee(transactionType)) return;
+  const bool taken = statusMessage == kTransactionSuccess;
+  MainThreadDispatcher::Instance().Enqueue([life = life(), this, taken, refusal = Refusal(statusMessage)] {
+    if (!*life) return;
+    if (!abandoned_.empty()) {
+      const std::int64_t fee = abandoned_.front();
+      abandoned_.pop_front();
+      if (!taken) return;
+      Log::Info("Paying back an entry fee of {} that came after the wait", fee);
+      MultiplayerManager& online = *MultiplayerManager::Instance();
+      online.AddToWallet(online.mywalletkey[0], fee);
+      return;
+    }
+    if (!startOfflineMatch_) return;
+    if (taken) return OnFeeTaken();
+    GiveUp(refusal, false);
+  });
+}
+
+void OfflineStart::OnRewardedAdSuccess(bool status, AdsManager::AdType adtype) {
+  Log::Info("Rewarded video {} for {}", status, static_cast<int>(adtype));
+  if (!status) {
+    shell_.AlertMessage("Don't miss out! Watch the full ad to get your reward.", 1.5f);
+    return;
+  }
+  if (adtype != AdsManager::AdType::PlayQuickMatch) return;
+  AudioManager::Instance()->PlaySound(AudioManager::CoinSound);
+  MainThreadDispatcher::Instance().Enqueue([life = life(), this] {
+    if (!*life || locked()) return;
+    starting_ = true;
+    Run(StartRoutine());
+  });
+}
+
+void OfflineStart::OnFeeTaken() {
+  feeWait_.Cancel();
+  startOfflineMatch_ = false;
+  starting_ = true;
+  Run(StartRoutine());
+}
+
+void OfflineStart::GiveUp(const std::string& why, bool unanswered) {
+  feeWait_.Cancel();
+  if (!startOfflineMatch_) return;
+  if (unanswered) abandoned_.push_back(pendingFee_);
+  startOfflineMatch_ = false;
+  view_.loadingpanel->SetActive(false);
+  shell_.AlertMessage(why, 2.5f);
+}
+
+Routine OfflineStart::StartRoutine() {
+  if (view_.coinSource && view_.feeLabel) coins_.CoinAnimation(*view_.coinSource, *view_.feeLabel);
+  // The overlay stays until the match takes over, so that nothing on the menu changes in the meantime.
+  view_.loadingText->SetText("");
+  view_.loadingpanel->SetActive(true);
+  GameManager& game = *GameManager::Instance();
+  game.isOptedToRejoin = false;
+  if (game.GameMode != game.LoadRejoinGameData().gamemode) game.DeleteRejoinGameData();
+  shell_.AlertMessage("Loading Game...", kLoadingToastTime);
+  co_await Wait(kDelayBeforeLoad);
+  LoadLevel(kMatchScene.build_index);
+}
+
+void OfflineStart::LoadLevel(int sceneindex) {
+  const Ref<GameManager> game = GameManager::Instance();
+  if (!game) {
+    Log::Error("GameManager instance is null.");
+    return;
+  }
+  if (game->gamecount < kMostGamesCounted) game->gamecount = game->gamecount + 1;
+  CloudPlayerData::Instance()->SaveGameData([](bool) {});
+  CancelAllTweens();
+  Scenes().Load(sceneindex);
+}
+
+}  // namespace kestrune

@@ -1,0 +1,92 @@
+#include "scenes/menu/menu_screens.h"
+#include "scenes/settings_rows.h"
+#include "ui/kit.h"
+
+namespace kestrune::menu {
+namespace {
+
+using kit::At;
+using kit::Hue;
+
+constexpr const char* kTerms =
+    "Kestrune keeps your settings on this computer. To play, it signs you in to a game server: by default one that "
+    "runs inside the game, on this computer, or the one you chose to play on. That server keeps your account, your "
+    "coins, your scores and a save of your progress.<br><br>"
+    "There is no advertising network, and nothing else leaves this computer unless you share it yourself.";
+
+Label& Paragraph(Node& card, float y, Vec2 size, const std::string& text) {
+  Label& label = At(0, y, kit::Text(card, "Text", "", size, theme::Body(42)));
+  label.SetRichText(text);
+  return label;
+}
+
+}  // namespace
+
+void AddDialogs(Node& canvas, MenuManager::View& view) {
+  const kit::DialogParts settings = kit::Dialog(canvas, "SettingPanel", "Settings", {1140, 700});
+  view.settings.SettingPanel = settings.root->SetActive(false);
+  view.settings.choices = AddSettingRows(*settings.card, 190);
+  view.settings.close = kit::CloseButton(*settings.card);
+  At(0, -290, kit::Text(*settings.card, "Note", "Each choice takes effect at once and is kept.", {900, 44},
+                        theme::Body(32, theme::kLilac)));
+
+  const kit::DialogParts resume = kit::Dialog(canvas, "RejoinGamePanel", "Welcome Back!", {1000, 540});
+  view.resume.rejoinGamePanel = resume.root->SetActive(false);
+  view.resume.details = Paragraph(*resume.card, 60, {860, 170}, "");
+  view.resume.discard = At(-215, -150, kit::TextButton(*resume.card, "Discard", "New Game", Hue::kRed, "close"));
+  view.resume.resume = At(215, -150, kit::TextButton(*resume.card, "Resume", "Resume", Hue::kGreen, "play"));
+}
+
+void AddGates(Node& canvas, MenuManager::View& view) {
+  const kit::DialogParts update = kit::Dialog(canvas, "UpdatePanel", "Update Available", {960, 500});
+  view.update.updatePanel = update.root->SetActive(false);
+  Paragraph(*update.card, 50, {820, 160}, "A new version of Kestrune is out, with fixes and new things to play.");
+  view.update.update = At(0, -140, kit::TextButton(*update.card, "Update", "Update", Hue::kGold, "play"));
+  view.update.update_close_btn = kit::CloseButton(*update.card);
+
+  const kit::DialogParts login = kit::Dialog(canvas, "LoginPage", "Sign In", {960, 520});
+  view.terms.loginPage = login.root->SetActive(false);
+  view.terms.loginCard = login.card;
+  Paragraph(*login.card, 60, {820, 170}, "Sign in to play matches, keep your coins and climb the leaderboards.");
+  view.terms.later = At(-215, -150, kit::TextButton(*login.card, "Later", "Later", Hue::kPurple));
+  view.terms.signIn = At(215, -150, kit::TextButton(*login.card, "SignIn", "Sign In", Hue::kGreen, "people"));
+
+  const kit::DialogParts terms = kit::Dialog(canvas, "Terms", "Before You Play", {1500, 800});
+  view.terms.privacyPolicyPage = terms.root->SetActive(false);
+  Paragraph(*terms.card, 50, {1320, 500}, kTerms);
+  view.terms.accept =
+      At(0, -290, kit::TextButton(*terms.card, "Accept", "Accept & Play", Hue::kGreen, "check", {480, 120}));
+}
+
+void AddQuitPanel(Node& canvas, MenuManager::View& view) {
+  const kit::DialogParts quit = kit::Dialog(canvas, "QuitPanel", "Leave Kestrune?", {940, 480});
+  view.quit.quitPanel = quit.root->SetActive(false);
+  Paragraph(*quit.card, 50, {800, 150}, "Your progress is saved before the game closes.");
+  view.quit.quit = At(-205, -130, kit::TextButton(*quit.card, "Quit", "Quit", Hue::kRed, "home"));
+  view.quit.stay = At(205, -130, kit::TextButton(*quit.card, "Stay", "Stay", Hue::kGreen, "play"));
+}
+
+void AddLoadingOverlay(Node& canvas, MenuManager::View& view) {
+  Node& overlay = canvas.AddChild("LoadingPanel").Stretch().SetActive(false);
+  overlay.Add<Image>(Sprite(), theme::kDim).SetBlocksPointer(true);
+  Node& die = kit::Picture(overlay, "Die", Sprite("hud/die_tumbling"), Vec2(150)).node().SetPosition(0, 70);
+  constexpr Seconds kTurn = 1.2f;
+  die.TweenValue(0.f, -360.f, kTurn, [&die](float angle) { die.SetRotation(Euler(0, 0, angle)); })
+      .InRealTime()
+      .Looped();
+  view.loading.loadingpanel = overlay;
+  view.loading.loadingText = At(0, -60, kit::Text(overlay, "Text", "", {1000, 70}, theme::Caption(52)));
+}
+
+void AddToast(Node& canvas, MenuManager::View& view) {
+  Node& toast = canvas.AddChild("Toast").Place(anchor::kTop, {0, -200}, {1100, 150}).SetActive(false);
+  toast.Add<Image>(Sprite("kit/panel").Sliced(Insets::All(76)));
+  view.toast.AlertPanleObj = toast;
+  view.toast.alertMessage = kit::Text(toast, "Message", "", {1000, 120}, theme::Body(42));
+  view.coins.coinLayer = canvas;
+  view.coins.coinTemplate = [](Node& parent) {
+    return Ref<Node>(kit::Picture(parent, "FlyingCoin", theme::Icon("coin"), Vec2(64)).node());
+  };
+}
+
+}  // namespace kestrune::menu

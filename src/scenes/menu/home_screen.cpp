@@ -1,0 +1,86 @@
+#include "scenes/figures/figure.h"
+#include "scenes/menu/menu_screens.h"
+#include "scenes/title_art.h"
+#include "ui/kit.h"
+
+namespace kestrune::menu {
+namespace {
+
+using kit::At;
+using kit::Hue;
+
+constexpr float kTopBarY = -86;
+
+// The coin count in a plaque, with the coin that the flying coins come from and go to.
+void AddCoinCounter(Node& top_right, MenuManager::View& view) {
+  Node& plaque = kit::Well(top_right, "Coins", {330, 100}).SetPosition(-420, kTopBarY);
+  view.coins.coinTarget = At(-120, 0, kit::Picture(plaque, "CoinIcon", theme::Icon("coin"), Vec2(96))).node();
+  view.coins.cointext = At(40, 0, kit::Text(plaque, "CoinText", "", {220, 70}, theme::Title(56, theme::kGold)));
+  view.loading.coinSource = view.coins.coinTarget;
+}
+
+void AddHeroes(Node& home) {
+  Node& row = home.AddChild("Heroes").SetPosition(0, 40);
+  constexpr float kSpacing = 300, kSide = 340;
+  for (const Colour colour : kColours) {
+    const float x = (static_cast<float>(ColourIndex(colour)) - 1.5f) * kSpacing;
+    Node& hero = row.AddChild(std::string(kCharacterNames[colour])).SetPosition(x, 0).SetSize(Vec2(kSide));
+    kit::Picture(hero, "Picture", FullLengthPortrait(colour), Vec2(kSide));
+    At(0, -kSide / 2 - 4,
+       kit::Text(hero, "Name", std::string(kCharacterNames[colour]), {kSpacing, 52}, theme::Caption(40)));
+  }
+}
+
+void AddModes(Node& home, MenuManager::View& view) {
+  Node& modes = home.AddChild("Modes").Place(anchor::kBottom, {0, 140}, {1760, 170});
+  view.setUp.modeButtons = modes;
+  struct Mode {
+    MatchMode mode;
+    const char* name;
+    const char* text;
+    Hue hue;
+    const char* icon;
+  };
+  constexpr Mode kModes[] = {
+      {MatchMode::kRandom, "Online", "Online", Hue::kGold, "swords"},
+      {MatchMode::kComputer, "Computer", "Computer", Hue::kGreen, "computer"},
+      {MatchMode::kLocal, "Local", "Pass & Play", Hue::kBlue, "people"},
+      {MatchMode::kPrivate, "Private", "With Friends", Hue::kRed, "gift"},
+  };
+  constexpr Vec2 kSize{410, 150};
+  for (int i = 0; i < std::ssize(kModes); ++i) {
+    const Mode& mode = kModes[i];
+    Button& button = At((static_cast<float>(i) - 1.5f) * 440, 0,
+                        kit::TextButton(modes, mode.name, mode.text, mode.hue, mode.icon, kSize));
+    view.setUp.modes[static_cast<int>(mode.mode)] = button;
+  }
+  // The online entry fee, once the server has said what it is.
+  Node& fee =
+      kit::Well(view.setUp.modes[0]->node(), "Fee", {190, 56}).Place(anchor::kTop, {0, 8}, {190, 56}).SetActive(false);
+  At(-52, 0, kit::Picture(fee, "Coin", theme::Icon("coin"), Vec2(44)));
+  view.entryfeetxtOnline = At(22, 0, kit::Text(fee, "EntryFee", "", {120, 48}, theme::Title(36, theme::kGold)));
+}
+
+}  // namespace
+
+void AddHomeScreen(Node& canvas, MenuManager::View& view) {
+  Node& home = canvas.AddChild("Home").Stretch();
+  AddSky(home);
+  AddLogo(home, 620).SetPosition(0, 372);
+
+  home.AddChild(kProfileSlot).Place(anchor::kTopLeft, {330, kTopBarY - 6}, {600, 170});
+  home.AddChild(kButtonColumn).Place(anchor::kLeft, {90, 20}, {130, 620});
+  home.AddChild(kBannerSlot).Place(anchor::kRight, {-270, 40}, {460, 300});
+
+  Node& top_right = home.AddChild("TopRight").Place(anchor::kTopRight, Vec2(0), Vec2(0));
+  top_right.AddChild(kLeaderboardSlot).SetPosition(-420, -210).SetSize({330, 104});
+  AddCoinCounter(top_right, view);
+  view.settings.open = At(-110, kTopBarY, kit::IconButton(top_right, "Settings", "settings"));
+  view.versionText = kit::Text(home, "Version", "", {300, 36}, theme::FlushLeft(theme::Caption(26, theme::kLilac)));
+  view.versionText->node().Place(anchor::kBottomRight, {-170, 26}, {300, 36});
+
+  AddHeroes(home);
+  AddModes(home, view);
+}
+
+}  // namespace kestrune::menu

@@ -1,0 +1,32 @@
+// The pieces of the menu scene. Each adds its nodes, hidden unless it is part of the home screen, and fills its part of
+// the menu's view.
+#pragma once
+
+#include "game/menu/menu_manager.h"
+
+namespace kestrune::menu {
+
+// The home screen: the top bar with the coins and the settings, the heroes, and the four ways to play. It leaves room
+// for the profile card at the top left, the leaderboard button under the coins, the banner strip on the right and a
+// column of buttons on the left, which other pages put there.
+void AddHomeScreen(Node& canvas, MenuManager::View& view);
+// The set-up of a match against the computer or of pass and play.
+void AddSetUpPanel(Node& canvas, MenuManager::View& view);
+// Settings and the offer to resume.
+void AddDialogs(Node& canvas, MenuManager::View& view);
+// What stands between the player and the menu: the terms, the sign-in prompt and the update prompt.
+void AddGates(Node& canvas, MenuManager::View& view);
+void AddQuitPanel(Node& canvas, MenuManager::View& view);
+// The loading overlay, which keeps every tap from the menu.
+void AddLoadingOverlay(Node& canvas, MenuManager::View& view);
+// The toast and the flying coins, over everything.
+void AddToast(Node& canvas, MenuManager::View& view);
+
+// Where the other pages go on the home screen, by name: "ProfileSlot", "LeaderboardSlot", "BannerSlot" and
+// "ButtonColumn".
+inline constexpr const char* kProfileSlot = "ProfileSlot";
+inline constexpr const char* kLeaderboardSlot = "LeaderboardSlot";
+inline constexpr const char* kBannerSlot = "BannerSlot";
+inline constexpr const char* kButtonColumn = "ButtonColumn";
+
+}  // namespace kestrune::menu

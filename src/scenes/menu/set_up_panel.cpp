@@ -1,0 +1,62 @@
+#include "scenes/figures/figure.h"
+#include "scenes/menu/menu_screens.h"
+#include "ui/kit.h"
+
+namespace kestrune::menu {
+namespace {
+
+using kit::At;
+using kit::Hue;
+
+constexpr Vec2 kCard{1400, 800};
+
+void AddPlayerCounts(Node& card, MatchSetUp::View& view) {
+  Node& row = kit::Well(card, "Players", {1240, 120}).SetPosition(0, 232);
+  At(-470, 0, kit::Text(row, "Label", "Players", {260, 60}, theme::FlushLeft(theme::Body(46))));
+  constexpr Vec2 kSize{270, 96};
+  for (int i = 0; i < std::ssize(view.playerCounts); ++i) {
+    const std::string text = fmt::format("{} Players", MatchSetUp::kFewestPlayers + i);
+    Button& button = At(-100 + 290 * static_cast<float>(i), 0, kit::TextButton(row, text, text, Hue::kPurple, "", kSize));
+    view.playerCounts[i] = {button, kit::Plaque(button.node(), "Chosen", text, Hue::kGold, kSize)};
+  }
+}
+
+void AddCharacters(Node& card, MatchSetUp::View& view) {
+  Node& row = card.AddChild("Characters").SetPosition(0, -40);
+  constexpr Vec2 kSize{290, 330};
+  for (const Colour colour : kColours) {
+    const std::string name(kColourNames[colour]);
+    const std::string hero(kCharacterNames[colour]);
+    const float x = (static_cast<float>(ColourIndex(colour)) - 1.5f) * 310;
+    Button& button = At(x, 0, kit::TileButton(row, name, hero, Hue::kPurple, FullLengthPortrait(colour), kSize));
+    Button& chosen = kit::TileButton(button.node(), "Chosen", hero, Hue::kGold, FullLengthPortrait(colour), kSize);
+    chosen.SetEnabled(false);
+    At(112, 132, kit::Picture(chosen.node(), "Check", theme::Icon("check"), Vec2(76)));
+    view.characters[colour] = {button, chosen.node()};
+  }
+}
+
+void AddStart(Node& card, MenuManager::View& view) {
+  Node& fee = kit::Well(card, "EntryFee", {400, 112}).SetPosition(-400, -310);
+  At(-110, 0, kit::Text(fee, "Label", "Entry", {150, 56}, theme::Body(42, theme::kLilac)));
+  At(10, 0, kit::Picture(fee, "Coin", theme::Icon("coin"), Vec2(72)));
+  view.setUp.entryfeetxtOffline = At(110, 0, kit::Text(fee, "Fee", "", {130, 70}, theme::Title(54, theme::kGold)));
+  view.loading.feeLabel = fee;
+  view.setUp.play = At(330, -310, kit::TextButton(card, "Play", "Play", Hue::kGreen, "play", {460, 130}));
+}
+
+}  // namespace
+
+void AddSetUpPanel(Node& canvas, MenuManager::View& view) {
+  Node& panel = canvas.AddChild("SetUp").Stretch().SetActive(false);
+  Node& card = kit::Panel(panel, "Card", kCard).SetPosition(0, -50);
+  Node& top = card.AddChild("Top").Place(anchor::kTop, {0, -4}, Vec2(0));
+  view.setUp.title = kit::Ribbon(top, "", 780);
+  view.setUp.close = kit::CloseButton(card);
+  view.setUp.VsAI_localMode_Panel = panel;
+  AddPlayerCounts(card, view.setUp);
+  AddCharacters(card, view.setUp);
+  AddStart(card, view);
+}
+
+}  // namespace kestrune::menu
