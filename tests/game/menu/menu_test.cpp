@@ -1,0 +1,204 @@
+// The menu on a simulated phone, by taps. Where the wallet's answer matters, the phone's link is down, so that only the
+// answer that the test gives arrives.
+#include <gmock/gmock.h>
+
+#include "game/menu/menu_manager.h"
+#include "game/online/multiplayer_manager.h"
+#include "game/records/game_manager.h"
+#include "game/records/inventory.h"
+#include "game/scene_names.h"
+#include "sim/table.h"
+
+namespace kestrune {
+namespace {
+
+using enum Colour;
+using TransactionType = MultiplayerManager::TransactionType;
+
+constexpr sim::Counts kSome{3, sim::kBase, sim::kBase, sim::kBase};
+
+class Menu : public testing::Test {
+ protected:
+  Menu() {
+    phone.ports.log.least_level = LogLevel::kDebug;
+    scope_.emplace(phone.device());
+  }
+
+  void SignIn() {
+    table.WaitForMenu();
+    simulator.WaitUntil("signing in", [] { return MultiplayerManager::isSignIn(); });
+  }
+  // Signed in, with coins, in the set-up of `mode`, and cut off from the server.
+  void OpenSetUp(MatchMode mode, std::int64_t coins = 500) {
+    SignIn();
+    Inventory::SetCoins(coins);
+    phone.uplink.up = false;
+    phone.Tap(mode == MatchMode::kComputer ? "Modes/Computer" : "Modes/Local");
+  }
+  static void AnswerFee(const std::string& message) {
+    MultiplayerManager::onTillboxTransactionStatusEvent("", {}, 0, message, TransactionType::PlayQuickMatch);
+  }
+  static std::vector<Colour> Colours(const PerColour<bool>& flags) {
+    std::vector<Colour> colours;
+    for (const Colour colour : kColours) {
+      if (flags[colour]) colours.push_back(colour);
+    }
+    return colours;
+  }
+  static std::vector<Colour> Local() { return Colours(GameManager::Instance()->UserTeam); }
+  static std::vector<Colour> Playing() { return Colours(GameManager::Instance()->whosePlay); }
+  static bool InMenu() { return Scenes().current().name == kMenuScene.name; }
+  int TimesLogged(std::string_view part) const {
+    return static_cast<int>(std::ranges::count_if(phone.ports.log.lines,
+                                                  [&](const auto& line) { return line.text.find(part) != part.npos; }));
+  }
+
+  sim::Simulator simulator;
+  sim::Phone& phone = simulator.phone();
+  sim::Table table{simulator, phone};
+
+ private:
+  std::optional<Device::Scope> scope_;
+};
+
+TEST_F(Menu, SignsInOnlyOnceTheTermsAreAcceptedAndAsksForThemOnce) {
+  simulator.WaitUntil("the menu", InMenu);
+  simulator.Wait(3);
+  EXPECT_FALSE(MultiplayerManager::isSignIn());
+  EXPECT_THAT(phone.DescribeScreen(), testing::HasSubstr("There is no advertising network"));
+  EXPECT_FALSE(phone.CanTap("Modes/Computer")) << "the terms keep the menu from the pointer";
+
+  phone.Tap("Accept & Play");
+  simulator.WaitUntil("signing in", [] { return MultiplayerManager::isSignIn(); });
+  phone.Kill();
+  phone.Start();
+  simulator.WaitUntil("the menu", InMenu);
+  simulator.Step();
+  EXPECT_FALSE(phone.CanTap("Accept & Play"));
+  simulator.WaitUntil("signing in again", [] { return MultiplayerManager::isSignIn(); });
+}
+
+TEST_F(Menu, PassAndPlayIsChosenColourByColourUpToTheCount) {
+  OpenSetUp(MatchMode::kLocal);
+  EXPECT_EQ(Local(), (std::vector{kRed, kYellow}));
+  phone.Tap("Characters/Green");
+  EXPECT_TRUE(phone.Sees("Change Player Count to Select Character"));
+  phone.Tap("Characters/Yellow");
+  phone.Tap("Characters/Green");
+  EXPECT_EQ(Local(), (std::vector{kRed, kGreen}));
+  EXPECT_EQ(Playing(), Local());
+  EXPECT_TRUE(phone.Sees("25"));
+
+  phone.Tap("4 Players");
+  phone.Tap("Characters/Blue");
+  phone.Tap("SetUp/Card/Play");
+  EXPECT_TRUE(phone.Sees("Choose Your Character!"));
+  EXPECT_TRUE(phone.CanTap("SetUp/Card/Play")) << "nothing was paid";
+}
+
+TEST_F(Menu, AgainstTheComputerEachTapReplacesTheChoice) {
+  OpenSetUp(MatchMode::kComputer);
+  EXPECT_EQ(Local(), (std::vector{kRed}));
+  EXPECT_EQ(Playing().size(), 4U);
+  phone.Tap("3 Players");
+  phone.Tap("Characters/Green");
+  phone.Tap("Characters/Blue");
+  EXPECT_EQ(Local(), (std::vector{kBlue}));
+  EXPECT_EQ(Playing(), (std::vector{kGreen, kYellow, kBlue}));
+  EXPECT_TRUE(phone.Sees("75"));
+}
+
+TEST_F(Menu, TooFewCoinsSayHowManyAreMissingAndPayNothing) {
+  OpenSetUp(MatchMode::kComputer, 40);
+  phone.Tap("2 Players");
+  phone.Tap("SetUp/Card/Play");
+  EXPECT_TRUE(phone.Sees("You need 10 more coins to play!"));
+  EXPECT_TRUE(phone.CanTap("SetUp/Card/Play"));
+}
+
+TEST_F(Menu, ARefusedFeeSaysWhyAndUnlocksTheSetUp) {
+  OpenSetUp(MatchMode::kComputer);
+  phone.Tap("SetUp/Card/Play");
+  EXPECT_FALSE(phone.CanTap("2 Players")) << "locked while the fee is paid";
+  simulator.Wait(1);
+  AnswerFee("insufficient balance");
+  simulator.Step();
+  EXPECT_TRUE(phone.Sees("You do not have enough coins for this match."));
+  phone.Tap("2 Players");
+  simulator.Wait(3);
+  EXPECT_TRUE(InMenu());
+}
+
+TEST_F(Menu, AnUnansweredFeeIsGivenUpAndPaidBackIfItIsTakenAfterAll) {
+  OpenSetUp(MatchMode::kComputer);
+  phone.Tap("SetUp/Card/Play");
+  simulator.Wait(OfflineStart::kLongestFeeWait - 1);
+  EXPECT_FALSE(phone.CanTap("2 Players"));
+  simulator.Wait(1.5f);
+  EXPECT_TRUE(phone.Sees("Server taking too long to respond..."));
+  EXPECT_TRUE(phone.CanTap("2 Players"));
+
+  AnswerFee(OfflineStart::kTransactionSuccess);
+  simulator.Wait(3);
+  EXPECT_TRUE(InMenu());
+  EXPECT_EQ(TimesLogged("Paying back an entry fee of 100"), 1);
+}
+
+TEST_F(Menu, APaidFeeStartsAFreshMatchOnce) {
+  OpenSetUp(MatchMode::kComputer);
+  GameManager::Instance()->isOptedToRejoin = true;
+  phone.Tap("2 Players");
+  phone.Tap("SetUp/Card/Play");
+  EXPECT_FALSE(phone.CanTap("SetUp/Card/Play"));
+  AnswerFee(OfflineStart::kTransactionSuccess);
+  AnswerFee(OfflineStart::kTransactionSuccess);
+  simulator.WaitUntil("the match", [] { return Scenes().current().name == kMatchScene.name; });
+  EXPECT_FALSE(GameManager::Instance()->isOptedToRejoin);
+  EXPECT_EQ(GameManager::Instance()->GameMode, MatchMode::kComputer);
+  EXPECT_EQ(Prefs().GetInt("gamecount"), 1);
+  EXPECT_EQ(TimesLogged("Paying back"), 0);
+}
+
+TEST_F(Menu, ResumingTakesTheModeAndSeatsFromTheStoredMatch) {
+  table.Resume(sim::Position(MatchMode::kLocal, {{kGreen, kSome}, {kBlue, kSome}}));
+  GameManager& game = *GameManager::Instance();
+  EXPECT_EQ(game.GameMode, MatchMode::kLocal);
+  EXPECT_TRUE(game.isOptedToRejoin);
+  EXPECT_EQ(Local(), (std::vector{kGreen, kBlue}));
+
+  table.Resume(sim::Position(MatchMode::kComputer, {{kYellow, kSome}, {kRed, kSome}, {kGreen, kSome}}));
+  EXPECT_EQ(Local(), (std::vector{kYellow}));
+  EXPECT_EQ(Playing(), (std::vector{kRed, kGreen, kYellow}));
+}
+
+TEST_F(Menu, DecliningToResumeForgetsTheStoredMatch) {
+  table.WaitForMenu();
+  GameManager::Instance()->SaveRejoinGameData(sim::Position(MatchMode::kComputer, {{kRed, kSome}, {kYellow, kSome}}));
+  Prefs().Flush();
+  phone.Kill();
+  phone.Start();
+  table.WaitForMenu();
+  EXPECT_TRUE(phone.Sees("Your two-player match against the computer, as Viking, is waiting for you."));
+  phone.Tap("New Game");
+  EXPECT_FALSE(GameManager::Instance()->IsRejoinGamedataAvailable());
+  EXPECT_FALSE(phone.Sees("Welcome Back!"));
+}
+
+TEST_F(Menu, BackClosesTheTopPanelAndQuittingWaitsForASilentSaveOnlySoLong) {
+  SignIn();
+  phone.Tap("Settings");
+  phone.Press(Key::kBack);
+  EXPECT_FALSE(phone.Sees("Vibration"));
+  phone.Press(Key::kBack);
+  phone.Tap("Stay");
+  EXPECT_FALSE(phone.Sees("Leave Kestrune?"));
+
+  phone.uplink.up = false;
+  phone.Press(Key::kBack);
+  phone.Tap("QuitPanel/Card/Quit");
+  simulator.Wait(QuitPanel::kLongestSaveWait + 0.5f);
+  EXPECT_FALSE(phone.running());
+}
+
+}  // namespace
+}  // namespace kestrune
