@@ -2,7 +2,10 @@
 
 #include <ostream>
 
+#include "game/menu/menu_manager.h"
+#include "game/online/server_custom_data.h"
 #include "game/powerups/power_up_manager.h"
+#include "game/records/game_manager.h"
 #include "sdk/sign_in_screen.h"
 #include "services/game_services_platform.h"
 #include "sim/kit_sheet.h"
@@ -39,7 +42,10 @@ class Guide {
 
   void ShowStart() {
     Picture("loading", 3);
-    Picture("menu", 2);
+    Picture("terms", 2);
+    phone_.Tap("Accept & Play");
+    Picture("menu", 1.5f);
+    ShowMenuPanels();
     phone_.Inside([] { BuildKitSheet(Scenes().root()); });
     phone_.Tap("Name");
     phone_.Type("Rani 🎲");
@@ -49,6 +55,40 @@ class Guide {
     phone_.Start();
     table_.StartMatch(MatchMode::kComputer, 4, kRed);
     Picture("match-start", 1);
+  }
+
+  // The menu's panels and prompts, and the offer to resume.
+  void ShowMenuPanels() {
+    TapAndPicture("Settings", "settings");
+    phone_.Press(Key::kBack);
+    phone_.Press(Key::kBack);
+    Picture("quit", 0.4f);
+    phone_.Tap("Stay");
+    TapAndPicture("Modes/Computer", "set-up-computer");
+    TapAndPicture("SetUp/Card/Close", "set-up-closed", 0.1f);
+    phone_.Tap("Modes/Local");
+    phone_.Tap("3 Players");
+    TapAndPicture("Characters/Green", "set-up-local-full", 0.3f);
+    phone_.Tap("SetUp/Card/Close");
+    phone_.Inside([] { MenuManager::Instance()->ShowLoginPage(true); });
+    Picture("sign-in-prompt", 0.5f);
+    phone_.Tap("Later");
+    phone_.Inside([] {
+      ServerCustomData& config = *ServerCustomData::Instance();
+      config.isUpdateAvailable = config.isforceupdate = true;
+      MenuManager::Instance()->update.CheckIfUpdateAvailble();
+      config.isUpdateAvailable = config.isforceupdate = false;
+    });
+    Picture("update-forced", 0.4f);
+    phone_.Inside([] {
+      GameManager::Instance()->SaveRejoinGameData(BusyBoard(Colour::kBlue));
+      Prefs().Flush();
+    });
+    phone_.Kill();
+    phone_.Start();
+    table_.WaitForMenu();
+    Picture("resume-offer", 0.6f);
+    phone_.Tap("New Game");
   }
 
   // From each seat: the choice of a token, and the kill that follows.

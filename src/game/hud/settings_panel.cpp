@@ -33,11 +33,25 @@ SettingsPanel::SettingsPanel(Owner& whole, const View& view) : Owner(PartOf{whol
   bind(view.graphic_high, &SettingsPanel::SetGraphicsQuality, kHigh);
 }
 
+void SettingsPanel::MarkQuality(int quality) const {
+  if (quality != kLow && quality != kMedium && quality != kHigh) return;
+  view_.graphic_low.marker->SetActive(quality == kLow);
+  view_.graphic_med.marker->SetActive(quality == kMedium);
+  view_.graphic_high.marker->SetActive(quality == kHigh);
+}
+
 void SettingsPanel::LoadSettings() const {
   SoundOnOFF(Settings().Sound > 0);
   VibrateOnOFF(Settings().Vibration);
   SetGraphicsQuality(Settings().GraphicsQuality);
   ToggleShadows(Settings().Shadows);
+}
+
+void SettingsPanel::MarkStored() const {
+  Mark(view_.soundOn, view_.soundOff, Settings().Sound > 0);
+  Mark(view_.vibrateOn, view_.vibrateOff, Settings().Vibration);
+  Mark(view_.shadowOn, view_.shadowOff, Settings().Shadows);
+  MarkQuality(Settings().GraphicsQuality);
 }
 
 void SettingsPanel::SoundOnOFF(bool on) const {
@@ -62,11 +76,7 @@ void SettingsPanel::ToggleShadows(bool on) const {
 
 void SettingsPanel::SetGraphicsQuality(int quality) const {
   PlayClick();
-  if (quality == kLow || quality == kMedium || quality == kHigh) {
-    view_.graphic_low.marker->SetActive(quality == kLow);
-    view_.graphic_med.marker->SetActive(quality == kMedium);
-    view_.graphic_high.marker->SetActive(quality == kHigh);
-  }
+  MarkQuality(quality);
   Application::SetQualityLevel(quality);
   Settings().GraphicsQuality = quality;
 }

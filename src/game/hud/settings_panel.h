@@ -19,6 +19,8 @@ class SettingsPanel : public Owner {
 
   // Applies what is stored.
   void LoadSettings() const;
+  // Only marks what is stored, with no sound and no change.
+  void MarkStored() const;
 
   void SoundOnOFF(bool on) const;
   void VibrateOnOFF(bool on) const;
@@ -26,6 +28,9 @@ class SettingsPanel : public Owner {
   void SetGraphicsQuality(int quality) const;
 
  private:
+  // Any other level leaves the marks as they are.
+  void MarkQuality(int quality) const;
+
   const View& view_;
 };
 

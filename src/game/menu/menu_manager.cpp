@@ -32,6 +32,7 @@ void MenuManager::Start() {
     MultiplayerManager::Instance()->isFriendMatch = false;
     GameManager& game = *GameManager::Instance();
     AudioManager::Instance()->audioSource->SetVolume(game.settingsdata.Sound > 0 ? 1 : 0);
+    settings.MarkStored();
     if (!coins.isanimatedCoinsLoaded()) coins.PrepareCoins();
     Run(ShowOnlineEntryFee());
 

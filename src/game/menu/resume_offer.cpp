@@ -22,9 +22,8 @@ void ResumeOffer::Offer() {
   const Colour mine = ColourAt(match.myTeam).value_or(Colour::kRed);
   view_.details->SetText(match.gamemode == MatchMode::kLocal
                              ? fmt::format("A pass and play match of {} players is waiting for you.", match.numPlayer)
-                             : fmt::format("Your {} match against the computer, as {}, is waiting for you.",
-                                           match.numPlayer == 2 ? "two-player" : fmt::format("{}-player", match.numPlayer),
-                                           kCharacterNames[mine]));
+                             : fmt::format("Your {}-player match against the computer, as {}, is waiting for you.",
+                                           match.numPlayer, kCharacterNames[mine]));
   view_.rejoinGamePanel->SetActive(true);
   stack_.Push(*view_.rejoinGamePanel);
 }

@@ -57,8 +57,11 @@ TEST(FirstRun, IsMarkedInTheReportsOfThatRunAlone) {
     for (const auto& line : ports.log.lines) {
       if (line.text.find(" event ") != std::string::npos) reports.push_back(line.text);
     }
+    // The terms were never accepted, so the menu asks for them in both runs.
     EXPECT_THAT(reports, testing::ElementsAre("Design event Game_Open" + mark, "Design event Loading_Over" + mark,
-                                              "Attribution event app open (channel=tavimor)"));
+                                              "Attribution event app open (channel=tavimor)",
+                                              "Design event Show_Terms_Cond" + mark,
+                                              "App event Show_Terms_Cond" + mark + " ()"));
     const Device::Scope scope(device);
     EXPECT_EQ(*LoadingScreen::isFirstTimeUser, !mark.empty());
     EXPECT_EQ(Prefs().GetInt("showDailyrewardPanel"), 1);

@@ -178,7 +178,7 @@ TEST_F(Menu, DecliningToResumeForgetsTheStoredMatch) {
   phone.Kill();
   phone.Start();
   table.WaitForMenu();
-  EXPECT_TRUE(phone.Sees("Your two-player match against the computer, as Viking, is waiting for you."));
+  EXPECT_TRUE(phone.Sees("Your 2-player match against the computer, as Viking, is waiting for you."));
   phone.Tap("New Game");
   EXPECT_FALSE(GameManager::Instance()->IsRejoinGamedataAvailable());
   EXPECT_FALSE(phone.Sees("Welcome Back!"));
