@@ -59,10 +59,17 @@ TEST_F(Window, DrawsTheLoadingSceneRefusesASecondCopyAndEndsQuietly) {
 TEST_F(Window, AClickStartsAMatchThatIsKeptWhenTheGameIsEnded) {
   const VirtualDisplay display;
   Process game(display.Setting() + Game());
-  EXPECT_TRUE(Eventually([&] {
-    Process(display.Setting() + "xdotool mousemove 487 552 click 1").Wait();  // "Computer", once the menu is up.
-    return Logged("Scene \"Match\" loaded");
-  }));
+  // Each click is made again until the game shows that it was taken: the terms, the mode, and the set-up's Play.
+  const auto click = [&](const char* where, const char* answer) {
+    return Eventually([&] {
+      Process(display.Setting() + "xdotool mousemove " + where + " click 1").Wait();
+      return Logged(answer);
+    });
+  };
+  EXPECT_TRUE(click("640 552", "Accept_Terms_cond"));
+  EXPECT_TRUE(Eventually([&] { return Logged("onConnected"); }));  // Signed in.
+  EXPECT_TRUE(click("493 625", "QuickMatch_Click"));
+  EXPECT_TRUE(click("860 600", "Scene \"Match\" loaded"));
   EXPECT_EQ(game.End(SIGTERM), 0);
   EXPECT_EQ(game.output(), "");
   EXPECT_FALSE(Logged(" error: "));
