@@ -120,7 +120,10 @@ void MatchSetUp::ClearChoice() {
   for (const Colour colour : kColours) Mark(colour, false);
 }
 
-void MatchSetUp::Mark(Colour colour, bool chosen) const { view_.characters[colour].marker->SetActive(chosen); }
+void MatchSetUp::Mark(Colour colour, bool chosen) const {
+  view_.characters[colour].marker->SetActive(chosen);
+  view_.computerMarks[colour]->SetActive(false);
+}
 
 void MatchSetUp::PlayerCount(int n) {
   if (Locked() || n < kFewestPlayers || n > kMostPlayers) return;
@@ -158,7 +161,10 @@ void MatchSetUp::CharacterSelect(Colour colour) {
   game.UserTeam[colour] = game.whosePlay[colour] = true;
   if (gamemode_ == MatchMode::kComputer) {
     selectioncount_ += num_player_;
-    for (const Colour seat : ComputerSeats(colour, num_player_)) game.whosePlay[seat] = true;
+    for (const Colour seat : ComputerSeats(colour, num_player_)) {
+      game.whosePlay[seat] = true;
+      view_.computerMarks[seat]->SetActive(true);
+    }
   } else {
     selectioncount_ += 1;
   }

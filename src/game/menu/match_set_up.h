@@ -38,6 +38,7 @@ class MatchSetUp : public Owner {
     Ref<Label> title;
     std::array<Choice, 3> playerCounts;  // Two, three and four.
     PerColour<Choice> characters;
+    PerColour<Ref<Node>> computerMarks;  // Shown on the colours that the computer plays.
     Ref<Label> entryfeetxtOffline;
     Ref<Button> play, close;
   };

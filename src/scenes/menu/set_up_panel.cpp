@@ -33,6 +33,9 @@ void AddCharacters(Node& card, MatchSetUp::View& view) {
     chosen.SetEnabled(false);
     At(112, 132, kit::Picture(chosen.node(), "Check", theme::Icon("check"), Vec2(76)));
     view.characters[colour] = {button, chosen.node()};
+    Node& computer = kit::Well(button.node(), "ComputerSeat", {84, 84}).SetPosition(-98, 118).SetActive(false);
+    kit::Picture(computer, "Icon", theme::Icon("computer"), Vec2(64));
+    view.computerMarks[colour] = computer;
   }
 }
 

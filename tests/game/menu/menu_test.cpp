@@ -2,8 +2,11 @@
 // answer that the test gives arrives.
 #include <gmock/gmock.h>
 
+#include <nlohmann/json.hpp>
+
 #include "game/menu/menu_manager.h"
 #include "game/online/multiplayer_manager.h"
+#include "game/online/server_custom_data.h"
 #include "game/records/game_manager.h"
 #include "game/records/inventory.h"
 #include "game/scene_names.h"
@@ -48,6 +51,12 @@ class Menu : public testing::Test {
   static std::vector<Colour> Local() { return Colours(GameManager::Instance()->UserTeam); }
   static std::vector<Colour> Playing() { return Colours(GameManager::Instance()->whosePlay); }
   static bool InMenu() { return Scenes().current().name == kMenuScene.name; }
+  // As on a later visit: the menu reads the remote configuration afresh.
+  void ReopenMenu() {
+    Scenes().Load(kMenuScene.name);
+    simulator.Step();
+    simulator.Step();
+  }
   int TimesLogged(std::string_view part) const {
     return static_cast<int>(std::ranges::count_if(phone.ports.log.lines,
                                                   [&](const auto& line) { return line.text.find(part) != part.npos; }));
@@ -198,6 +207,39 @@ TEST_F(Menu, BackClosesTheTopPanelAndQuittingWaitsForASilentSaveOnlySoLong) {
   phone.Tap("QuitPanel/Card/Quit");
   simulator.Wait(QuitPanel::kLongestSaveWait + 0.5f);
   EXPECT_FALSE(phone.running());
+}
+
+TEST_F(Menu, TheIdleAdvertIsAskedForAfterThirteenQuietSecondsAndATouchStartsTheCountAgain) {
+  SignIn();
+  ServerCustomData::Instance()->adsJsonConfig = RemoteObject(nlohmann::ordered_json{{"afk_duration", 0}});
+  ReopenMenu();
+  simulator.Wait(IdleAdvert::kWarnAt - 3);
+  phone.TapAt({960, 700});
+  simulator.Wait(IdleAdvert::kWarnAt - 1);
+  EXPECT_EQ(TimesLogged("Idle in the menu"), 0);
+  simulator.Wait(1.5f);
+  EXPECT_EQ(TimesLogged("Idle in the menu"), 1);
+  simulator.Wait(IdleAdvert::kDefaultDuration);
+  EXPECT_EQ(TimesLogged("Idle in the menu"), 1) << "once in a count";
+}
+
+TEST_F(Menu, AForcedUpdateCannotBeClosedAndThePartnerChannelIsNeverAsked) {
+  SignIn();
+  ServerCustomData& config = *ServerCustomData::Instance();
+  config.isUpdateAvailable = config.isforceupdate = true;
+  ReopenMenu();
+  EXPECT_TRUE(phone.CanTap("UpdatePanel/Card/Update"));
+  EXPECT_FALSE(phone.CanTap("UpdatePanel/Card/Close"));
+  EXPECT_FALSE(phone.CanTap("Modes/Computer"));
+
+  config.isforceupdate = false;
+  ReopenMenu();
+  phone.Tap("UpdatePanel/Card/Close");
+  EXPECT_TRUE(phone.CanTap("Modes/Computer"));
+
+  config.activeChannel = ServerCustomData::Channel::Dornel;
+  ReopenMenu();
+  EXPECT_TRUE(phone.CanTap("Modes/Computer"));
 }
 
 }  // namespace
