@@ -67,12 +67,16 @@ void Table::StartMatch(MatchMode mode, int players, Colour colour) {
   if (mode == MatchMode::kComputer) {
     phone_.Tap(fmt::format("Characters/{}", kColourNames[colour]));
   } else {
-    // A local match starts with some colours chosen: these taps make the choice `colour` and the seats across.
+    // A local match starts with some colours chosen: these taps make it `colour` and the seats across from it.
+    // A full choice takes no more, so the colours that are not wanted go first.
     const std::vector<Colour> wanted = Seated(colour, players), chosen = LocalColours(players);
-    for (const Colour other : kColours) {
-      if (std::ranges::count(wanted, other) != std::ranges::count(chosen, other))
-        phone_.Tap(fmt::format("Characters/{}", kColourNames[other]));
-    }
+    const auto tap_where = [&](const std::vector<Colour>& in, const std::vector<Colour>& not_in) {
+      for (const Colour other : in) {
+        if (std::ranges::count(not_in, other) == 0) phone_.Tap(fmt::format("Characters/{}", kColourNames[other]));
+      }
+    };
+    tap_where(chosen, wanted);
+    tap_where(wanted, chosen);
   }
   EnterBy("SetUp/Card/Play");
 }

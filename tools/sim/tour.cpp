@@ -70,6 +70,7 @@ class Guide {
     phone_.Tap("3 Players");
     TapAndPicture("Characters/Green", "set-up-local-full", 0.3f);
     phone_.Tap("SetUp/Card/Close");
+    simulator_.Wait(2.5f);  // Until the toast has gone.
     phone_.Inside([] { MenuManager::Instance()->ShowLoginPage(true); });
     Picture("sign-in-prompt", 0.5f);
     phone_.Tap("Later");

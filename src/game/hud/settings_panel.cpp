@@ -71,7 +71,8 @@ void SettingsPanel::ToggleShadows(bool on) const {
   PlayClick();
   Mark(view_.shadowOn, view_.shadowOff, on);
   Settings().Shadows = on;
-  Sun().shadow_strength = on ? 1 : 0;
+  // The menu has no sun of its own; the setting waits for the match.
+  if (const Ref<Node> sun = Scenes().Find("Directional Light"); sun && sun->Get<Light>()) Sun().shadow_strength = on;
 }
 
 void SettingsPanel::SetGraphicsQuality(int quality) const {

@@ -11,9 +11,11 @@
 namespace kestrune {
 
 void CoinCounter::Watch() {
-  if (!view_.cointext || !view_.cointext->text().empty()) return;
-  Show(Inventory::Coins());
-  if (std::exchange(isWalletRequest_, true)) return;
+  if (!view_.cointext) return;
+  if (view_.cointext->text().empty()) Show(Inventory::Coins());
+  // Only a signed-in player has a wallet to ask.
+  if (isWalletRequest_ || !MultiplayerManager::isSignIn()) return;
+  isWalletRequest_ = true;
   MultiplayerManager::Instance()->GetWallentStatus();
 }
 

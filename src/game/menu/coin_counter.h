@@ -25,7 +25,7 @@ class CoinCounter : public Owner {
 
   CoinCounter(Owner& whole, View view) : Owner(PartOf{whole}), view_(std::move(view)) {}
 
-  // Once a frame: fills an empty counter, and asks the wallet once in a visit.
+  // Once a frame: fills an empty counter, and asks the wallet once in a visit, when there is a player to ask for.
   void Watch();
   // A new balance from the wallet, on any thread.
   void LoadCoinsFromWallet(std::int64_t amount);
