@@ -73,7 +73,10 @@ class MenuManager final : public Single<MenuManager>, public MenuShell {
   // Whether the prize wheel is open; its page sets it.
   bool isSpinnerActive = false;
 
-  View view_;
+ private:
+  View view_;  // First: the concerns below take their parts of it.
+
+ public:
   PanelStack stack{*this, view_.quit.quitPanel};
   AlertToast toast{*this, view_.toast};
   TermsGate terms{*this, view_.terms};

@@ -125,6 +125,22 @@ TEST_F(Menu, TooFewCoinsSayHowManyAreMissingAndPayNothing) {
   EXPECT_TRUE(phone.CanTap("SetUp/Card/Play"));
 }
 
+TEST_F(Menu, AWatchedVideoStandsInForTheFeeAndAnUnfinishedOneStartsNothing) {
+  OpenSetUp(MatchMode::kComputer, 40);
+  AdsManager::updateOnRewardSuccess(false, AdsManager::AdType::PlayQuickMatch);
+  simulator.Step();
+  EXPECT_TRUE(phone.Sees("Don't miss out! Watch the full ad to get your reward."));
+  simulator.Wait(3);
+  EXPECT_TRUE(InMenu());
+  AdsManager::updateOnRewardSuccess(true, AdsManager::AdType::SpinWheel);
+  simulator.Wait(3);
+  EXPECT_TRUE(InMenu()) << "a video for something else";
+
+  AdsManager::updateOnRewardSuccess(true, AdsManager::AdType::PlayQuickMatch);
+  simulator.WaitUntil("the match", [] { return Scenes().current().name == kMatchScene.name; });
+  EXPECT_EQ(Inventory::Coins(), 40);
+}
+
 TEST_F(Menu, ARefusedFeeSaysWhyAndUnlocksTheSetUp) {
   OpenSetUp(MatchMode::kComputer);
   phone.Tap("SetUp/Card/Play");
