@@ -5,6 +5,7 @@
 #include "engine/scene_manager.h"
 #include "game/audio/audio_manager.h"
 #include "game/marketing/game_analytics_manager.h"
+#include "game/menu/entry_fee_answers.h"
 #include "game/marketing/social_analytics.h"
 #include "game/online/multiplayer_manager.h"
 #include "game/online/server_custom_data.h"
@@ -38,11 +39,9 @@ void MenuManager::Start() {
 
     Listen(MultiplayerManager::onLogInSuccess, &MenuManager::OnLoginSuccess);
     Listen(MultiplayerManager::OnWalletUpdate, [this](std::int64_t amount) { coins.LoadCoinsFromWallet(amount); });
-    Listen(MultiplayerManager::onTillboxTransactionStatusEvent,
-           [this](const std::string& user, const WalletBalances& balances, int code, const std::string& message,
-                  MultiplayerManager::TransactionType type) {
-             offlineStart.OnWalletTransaction(user, balances, code, message, type);
-           });
+    EntryFeeAnswers::Watch();
+    Listen(EntryFeeAnswers::OnAnswer,
+           [this](bool taken, const std::string& message) { offlineStart.OnFeeAnswer(taken, message); });
     Listen(AdsManager::updateOnRewardSuccess,
            [this](bool status, AdsManager::AdType type) { offlineStart.OnRewardedAdSuccess(status, type); });
     Listen(stack.OnPanelStackChanged, &MenuManager::OnMenuPanelStackChanged);

@@ -6,20 +6,16 @@
 #include "game/audio/audio_manager.h"
 #include "game/menu/cloud_player_data.h"
 #include "game/menu/coin_counter.h"
+#include "game/menu/entry_fee_answers.h"
 #include "game/menu/menu_shell.h"
+#include "game/online/multiplayer_manager.h"
 #include "game/records/game_manager.h"
 #include "game/scene_names.h"
 
 namespace kestrune {
 namespace {
 
-using TransactionType = MultiplayerManager::TransactionType;
-
 constexpr const char* kNoAnswer = "Server taking too long to respond...";
-
-bool IsOfflineFee(TransactionType type) {
-  return type == TransactionType::PlayQuickMatch || type == TransactionType::PlayLocalMatch;
-}
 
 // The wallet's words are not for the player.
 std::string Refusal(const std::string& statusMessage) {
@@ -41,30 +37,13 @@ void OfflineStart::Pay(std::int64_t fee) {
   view_.loadingText->SetText("Paying the entry fee...");
   view_.loadingpanel->SetActive(true);
   feeWait_ = After(kLongestFeeWait, [this] { GiveUp(kNoAnswer, true); }).InRealTime();
-  online.ConsumeFromWallet(online.mywalletkey[0], fee, TransactionType::PlayQuickMatch);
+  online.ConsumeFromWallet(online.mywalletkey[0], fee, MultiplayerManager::TransactionType::PlayQuickMatch);
 }
 
-void OfflineStart::OnWalletTransaction(const std::string& /*userID*/, const WalletBalances& /*walletResult*/,
-                                       int statusCode, const std::string& statusMessage,
-                                       TransactionType transactionType) {
-  Log::Info("Entry fee answer {} '{}'", statusCode, statusMessage);
-  if (!IsOfflineFee(transactionType)) return;
-  const bool taken = statusMessage == kTransactionSuccess;
-  MainThreadDispatcher::Instance().Enqueue([life = life(), this, taken, refusal = Refusal(statusMessage)] {
-    if (!*life) return;
-    if (!abandoned_.empty()) {
-      const std::int64_t fee = abandoned_.front();
-      abandoned_.pop_front();
-      if (!taken) return;
-      Log::Info("Paying back an entry fee of {} that came after the wait", fee);
-      MultiplayerManager& online = *MultiplayerManager::Instance();
-      online.AddToWallet(online.mywalletkey[0], fee);
-      return;
-    }
-    if (!startOfflineMatch_) return;
-    if (taken) return OnFeeTaken();
-    GiveUp(refusal, false);
-  });
+void OfflineStart::OnFeeAnswer(bool taken, const std::string& statusMessage) {
+  if (!startOfflineMatch_) return;
+  if (taken) return OnFeeTaken();
+  GiveUp(Refusal(statusMessage), false);
 }
 
 void OfflineStart::OnRewardedAdSuccess(bool status, AdsManager::AdType adtype) {
@@ -92,7 +71,7 @@ void OfflineStart::OnFeeTaken() {
 void OfflineStart::GiveUp(const std::string& why, bool unanswered) {
   feeWait_.Cancel();
   if (!startOfflineMatch_) return;
-  if (unanswered) abandoned_.push_back(pendingFee_);
+  if (unanswered) EntryFeeAnswers::GiveUp(pendingFee_);
   startOfflineMatch_ = false;
   view_.loadingpanel->SetActive(false);
   shell_.AlertMessage(why, 2.5f);

@@ -1,16 +1,15 @@
 // Starts a match on this device once its entry fee is paid, or once a rewarded video has stood in for the fee, and
 // changes to the match scene. From the request to the scene change the set-up is locked, so that nothing is paid twice
 // and nothing changes after paying. A fee that the wallet refuses, or does not answer in time, leaves the menu as it
-// was, with a word to say why; should the wallet take it after all once the wait was given up, it is paid back.
+// was, with a word to say why; should the wallet take it after all once the wait was given up, it is paid back
+// (EntryFeeAnswers).
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <string>
 
 #include "engine/widgets/label.h"
 #include "game/marketing/ads_manager.h"
-#include "game/online/multiplayer_manager.h"
 
 namespace kestrune {
 
@@ -28,14 +27,13 @@ class OfflineStart : public Owner {
   static constexpr Seconds kLongestFeeWait = 10;
   static constexpr Seconds kLoadingToastTime = 1, kDelayBeforeLoad = 2;
   static constexpr int kMostGamesCounted = 10;
-  static constexpr const char* kTransactionSuccess = "transaction success";
 
   OfflineStart(Owner& whole, View view, MenuShell& shell, CoinCounter& coins);
 
   // Asks the wallet for `fee` and starts when it is taken. Nothing while a start is under way.
   void Pay(std::int64_t fee);
-  void OnWalletTransaction(const std::string& userID, const WalletBalances& walletResult, int statusCode,
-                           const std::string& statusMessage, MultiplayerManager::TransactionType transactionType);
+  // The wallet's answer to the request under way.
+  void OnFeeAnswer(bool taken, const std::string& statusMessage);
   void OnRewardedAdSuccess(bool status, AdsManager::AdType adtype);
 
   // From the request for the fee until the match scene takes over.
@@ -56,8 +54,6 @@ class OfflineStart : public Owner {
   bool startOfflineMatch_ = false;  // Waiting for the wallet.
   bool starting_ = false;           // Paid, and on the way to the match.
   std::int64_t pendingFee_ = 0;
-  // The fees of requests whose answer was given up on, oldest first. The wallet answers in order.
-  std::deque<std::int64_t> abandoned_;
   DelayedCall feeWait_;
 };
 

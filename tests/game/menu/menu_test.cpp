@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/menu/entry_fee_answers.h"
 #include "game/menu/menu_manager.h"
 #include "game/online/multiplayer_manager.h"
 #include "game/online/server_custom_data.h"
@@ -163,10 +164,12 @@ TEST_F(Menu, AnUnansweredFeeIsGivenUpAndPaidBackIfItIsTakenAfterAll) {
   EXPECT_TRUE(phone.Sees("Server taking too long to respond..."));
   EXPECT_TRUE(phone.CanTap("2 Players"));
 
-  AnswerFee(OfflineStart::kTransactionSuccess);
+  ReopenMenu();  // Another visit of the menu, which never waited for it.
+  AnswerFee(EntryFeeAnswers::kTransactionSuccess);
   simulator.Wait(3);
   EXPECT_TRUE(InMenu());
   EXPECT_EQ(TimesLogged("Paying back an entry fee of 100"), 1);
+  EXPECT_EQ(EntryFeeAnswers::given_up(), 0);
 }
 
 TEST_F(Menu, APaidFeeStartsAFreshMatchOnce) {
@@ -175,8 +178,8 @@ TEST_F(Menu, APaidFeeStartsAFreshMatchOnce) {
   phone.Tap("2 Players");
   phone.Tap("SetUp/Card/Play");
   EXPECT_FALSE(phone.CanTap("SetUp/Card/Play"));
-  AnswerFee(OfflineStart::kTransactionSuccess);
-  AnswerFee(OfflineStart::kTransactionSuccess);
+  AnswerFee(EntryFeeAnswers::kTransactionSuccess);
+  AnswerFee(EntryFeeAnswers::kTransactionSuccess);
   simulator.WaitUntil("the match", [] { return Scenes().current().name == kMatchScene.name; });
   EXPECT_FALSE(GameManager::Instance()->isOptedToRejoin);
   EXPECT_EQ(GameManager::Instance()->GameMode, MatchMode::kComputer);

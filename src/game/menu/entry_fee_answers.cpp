@@ -1,0 +1,47 @@
+#include "game/menu/entry_fee_answers.h"
+
+#include <deque>
+
+#include "engine/device_local.h"
+#include "engine/dispatcher.h"
+#include "game/online/multiplayer_manager.h"
+
+namespace kestrune {
+namespace {
+
+using TransactionType = MultiplayerManager::TransactionType;
+
+DeviceLocal<std::deque<std::int64_t>> given_up_fees;  // Oldest first.
+DeviceLocal<Subscription> watching;
+DeviceLocal<bool> watched;
+
+void Sort(const std::string& statusMessage, TransactionType type) {
+  if (type != TransactionType::PlayQuickMatch && type != TransactionType::PlayLocalMatch) return;
+  const bool taken = statusMessage == EntryFeeAnswers::kTransactionSuccess;
+  if (given_up_fees->empty()) return EntryFeeAnswers::OnAnswer(taken, statusMessage);
+  const std::int64_t fee = given_up_fees->front();
+  given_up_fees->pop_front();
+  if (!taken) return;
+  Log::Info("Paying back an entry fee of {} that was taken after the wait", fee);
+  MultiplayerManager& online = *MultiplayerManager::Instance();
+  online.AddToWallet(online.mywalletkey[0], fee);
+}
+
+}  // namespace
+
+void EntryFeeAnswers::Watch() {
+  if (std::exchange(*watched, true)) return;
+  *watching = MultiplayerManager::onTillboxTransactionStatusEvent.Subscribe(
+      [](const std::string&, const WalletBalances&, int statusCode, const std::string& statusMessage,
+         TransactionType type) {
+        Log::Info("Entry fee answer {} '{}'", statusCode, statusMessage);
+        // Wallet answers may come on another thread.
+        MainThreadDispatcher::Instance().Enqueue([statusMessage, type] { Sort(statusMessage, type); });
+      });
+}
+
+void EntryFeeAnswers::GiveUp(std::int64_t fee) { given_up_fees->push_back(fee); }
+
+int EntryFeeAnswers::given_up() { return static_cast<int>(given_up_fees->size()); }
+
+}  // namespace kestrune
