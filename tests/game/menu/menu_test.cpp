@@ -187,6 +187,19 @@ TEST_F(Menu, APaidFeeStartsAFreshMatchOnce) {
   EXPECT_EQ(TimesLogged("Paying back"), 0);
 }
 
+TEST_F(Menu, TheTutorialSeatsRedAgainstTheComputersYellowAndIsNeitherPaidNorCounted) {
+  SignIn();
+  GameManager::Instance()->isOptedToRejoin = true;
+  MenuManager::Instance()->StartManualTutorial();
+  simulator.WaitUntil("the match", [] { return Scenes().current().name == kMatchScene.name; });
+  const GameManager& game = *GameManager::Instance();
+  EXPECT_TRUE(game.isTutorialActive && !game.isOptedToRejoin);
+  EXPECT_EQ(Local(), (std::vector{kRed}));
+  EXPECT_EQ(Playing(), (std::vector{kRed, kYellow}));
+  EXPECT_EQ(Prefs().GetInt("IsFirstTime", 1), 0);
+  EXPECT_EQ(Prefs().GetInt("gamecount"), 0);
+}
+
 TEST_F(Menu, ResumingTakesTheModeAndSeatsFromTheStoredMatch) {
   table.Resume(sim::Position(MatchMode::kLocal, {{kGreen, kSome}, {kBlue, kSome}}));
   GameManager& game = *GameManager::Instance();
