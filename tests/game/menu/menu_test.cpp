@@ -88,6 +88,23 @@ TEST_F(Menu, SignsInOnlyOnceTheTermsAreAcceptedAndAsksForThemOnce) {
   simulator.WaitUntil("signing in again", [] { return MultiplayerManager::isSignIn(); });
 }
 
+TEST_F(Menu, APlayerWhoIsNotSignedInIsAskedToAndThePromptGoesOnceSignedIn) {
+  phone.uplink.up = false;
+  table.WaitForMenu();
+  simulator.Wait(5);
+  phone.Tap("Modes/Computer");
+  EXPECT_TRUE(phone.Sees("Please Check Your Internet..."));
+  EXPECT_FALSE(phone.Sees("Play the Computer"));
+  phone.uplink.up = true;
+  simulator.Wait(TermsGate::kPopInTime);
+  phone.Tap("LoginPage/Card/SignIn");
+  simulator.WaitUntil("signing in", [] { return MultiplayerManager::isSignIn(); });
+  simulator.Step();
+  EXPECT_FALSE(phone.Sees("Sign in to play matches"));
+  phone.Tap("Modes/Computer");
+  EXPECT_TRUE(phone.Sees("Play the Computer"));
+}
+
 TEST_F(Menu, PassAndPlayIsChosenColourByColourUpToTheCount) {
   OpenSetUp(MatchMode::kLocal);
   EXPECT_EQ(Local(), (std::vector{kRed, kYellow}));
