@@ -23,7 +23,7 @@ std::string CounterText(Phone& phone) {
 TEST(FirstMatch, AFreshInstallPlaysTheComputerByTapsAndComesBackToTheRightCoins) {
   Simulator simulator({.seed = 3});
   Phone& phone = simulator.phone();
-  Table table(simulator, phone);
+  Table table(simulator, phone, Table::Player::kNew);
   table.WaitForMenu();
   simulator.WaitUntil("the balance", [&] { return CounterText(phone) == std::to_string(kOpeningBalance); });
 

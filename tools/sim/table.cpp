@@ -2,6 +2,7 @@
 
 #include "game/match/control_manager.h"
 #include "game/menu/match_set_up.h"
+#include "game/menu/terms_gate.h"
 #include "game/online/multiplayer_manager.h"
 #include "game/records/game_manager.h"
 #include "game/scene_names.h"
@@ -51,6 +52,14 @@ std::string TokenName(Colour colour, int index) { return fmt::format("{}Token{}"
 
 std::string OnSeat(Colour colour, std::string_view name) {
   return fmt::format("Seat{}/{}", PlacesBetween(Match().setup.myTeam, colour), name);
+}
+
+Table::Table(Simulator& simulator, Phone& phone, Player player) : simulator_(simulator), phone_(phone) {
+  if (player != Player::kReturning) return;
+  phone_.Inside([] {
+    Prefs().SetInt(TermsGate::kPrivacyKey, 1);
+    Prefs().Flush();
+  });
 }
 
 void Table::WaitForMenu() {

@@ -23,7 +23,10 @@ std::string OnSeat(Colour colour, std::string_view name);
 
 class Table {
  public:
-  Table(Simulator& simulator, Phone& phone) : simulator_(simulator), phone_(phone) {}
+  // A returning player accepted the menu's terms long ago, so the menu signs in as soon as it opens.
+  enum class Player { kReturning, kNew };
+
+  Table(Simulator& simulator, Phone& phone, Player player = Player::kReturning);
 
   // Accepts the terms if they are shown.
   void WaitForMenu();

@@ -229,7 +229,7 @@ class Guide {
   std::filesystem::path folder_;
   std::ostream& output_;
   Phone& phone_ = simulator_.phone();
-  Table table_{simulator_, phone_};
+  Table table_{simulator_, phone_, Table::Player::kNew};
   int pictures_ = 0;
 };
 

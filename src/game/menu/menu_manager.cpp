@@ -32,6 +32,7 @@ void MenuManager::Start() {
     view_.versionText->SetText("v " + ServerCustomData::ReturnVersionName());
     MultiplayerManager::Instance()->isFriendMatch = false;
     GameManager& game = *GameManager::Instance();
+    game.GetDailytaskData();  // So that the records that the cloud save carries are all there.
     AudioManager::Instance()->audioSource->SetVolume(game.settingsdata.Sound > 0 ? 1 : 0);
     settings.MarkStored();
     if (!coins.isanimatedCoinsLoaded()) coins.PrepareCoins();

@@ -65,7 +65,7 @@ class Menu : public testing::Test {
 
   sim::Simulator simulator;
   sim::Phone& phone = simulator.phone();
-  sim::Table table{simulator, phone};
+  sim::Table table{simulator, phone, sim::Table::Player::kNew};
 
  private:
   std::optional<Device::Scope> scope_;
