@@ -19,9 +19,13 @@ void OnlineWallet::Init() {
 
 void OnlineWallet::Status() const { TillboxHelper::getStatus(online_.GetUserId()); }
 
-void OnlineWallet::Add(const std::string& key, std::int64_t value) { Transact(key, value, TransactionType::Default, true); }
+void OnlineWallet::Add(const std::string& key, std::int64_t value) {
+  Log::Info("Wallet credit {} {}", key, value);
+  Transact(key, value, TransactionType::Default, true);
+}
 
 void OnlineWallet::Consume(const std::string& key, std::int64_t value, TransactionType type) {
+  Log::Info("Wallet debit {} {}", key, value);
   Transact(key, value, type, false);
 }
 
