@@ -18,7 +18,7 @@ void EntryFee::Request() {
     co_await call.Answered();
     const HttpResponse& response = call.response();
     if (!response.ok()) {
-      Log::Warning("CheckAdsPriority :: Ads check Error: {}", response.error);
+      Log::Debug("CheckAdsPriority :: Ads check Error: {}", response.error);
       co_return;
     }
     if (online_.isServerValuesLoaded) co_return;
@@ -46,6 +46,7 @@ bool EntryFee::Apply(const std::string& body) {
   }
   CloudPlayerData::Instance()->resetdata = *reset > 0;
   online_.isServerValuesLoaded = true;
+  Log::Debug("The entry fee is {}", online_.entryfee);
   return true;
 }
 

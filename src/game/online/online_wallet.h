@@ -24,9 +24,6 @@ class OnlineWallet final : public TillBoxStatusListener {
   void Add(const std::string& key, std::int64_t value);
   void Consume(const std::string& key, std::int64_t value, TransactionType type);
 
-  // The kinds of the transactions that have not been answered yet, oldest first.
-  const std::deque<TransactionType>& awaited() const { return awaited_; }
-
   void onTillboxInitStatus(const std::string& userID, const WalletBalances& walletResult, int statusCode,
                            const std::string& statusMessage) override;
   void onTillboxTransactionStatus(const std::string& userID, const WalletBalances& walletResult, int statusCode,
@@ -39,6 +36,7 @@ class OnlineWallet final : public TillBoxStatusListener {
   bool TakeBalance(const WalletBalances& walletResult);
 
   MultiplayerManager& online_;
+  // The kinds of the transactions that have not been answered yet, oldest first.
   std::deque<TransactionType> awaited_;
 };
 

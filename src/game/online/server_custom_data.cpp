@@ -121,7 +121,7 @@ void ServerCustomData::GetServerData() {
     const HttpCall call(request);
     co_await call.Answered();
     if (!call.response().ok()) {
-      Log::Warning("CheckAdsPriority :: Ads check Error: {}", call.response().error);
+      Log::Debug("CheckAdsPriority :: Ads check Error: {}", call.response().error);
       SetDefaultValues();
     } else {
       ApplyServerData(call.response().body);

@@ -104,5 +104,36 @@ TEST_F(SignInTest, AFailedSignInIsReportedAndLeavesTheGameRunning) {
   EXPECT_TRUE(MultiplayerManager::isSignIn());
 }
 
+class SignInAndEntryFee : public OnlineTest {
+ protected:
+  SignInAndEntryFee() : OnlineTest({.entry_fee = 250, .guests = true}) {}
+};
+
+TEST_F(SignInAndEntryFee, ASignInAsksForTheFeeAgainOnlyWhileItHasNotCome) {
+  int asked = 0;
+  bool failing = true;
+  phone.ports.http.serve = [&, served = phone.ports.http.serve](const HttpRequest& request) {
+    if (!request.url.ends_with("/api/addData.php")) return served(request);
+    ++asked;
+    return failing ? HttpResponse{.error = "no network"} : served(request);
+  };
+  Restart();
+  simulator.Wait(1);
+  EXPECT_EQ(asked, 2);
+  EXPECT_EQ(std::pair(Online().entryfee, Online().isServerValuesLoaded), std::pair(100, false));
+
+  failing = false;
+  WaitForSignIn();
+  simulator.Wait(1);
+  EXPECT_EQ(asked, 3);
+  EXPECT_EQ(std::pair(Online().entryfee, Online().isServerValuesLoaded), std::pair(250, true));
+
+  Restart();
+  WaitForSignIn();
+  simulator.Wait(1);
+  EXPECT_EQ(asked, 5);
+  EXPECT_EQ(Online().entryfee, 250);
+}
+
 }  // namespace
 }  // namespace kestrune
