@@ -12,11 +12,9 @@ bool Failed(const std::optional<LeaderboardScoreData>& page) { return !page || s
 
 Answer Ask(const std::string& board, LeaderboardStart start, int count) {
   const auto answer = std::make_shared<Answer::element_type>();
-  GameServicesPlatform::Instance().LoadScores(board, start, count, LeaderboardCollection::Public,
-                                              LeaderboardTimeSpan::AllTime,
-                                              [answer](const std::optional<LeaderboardScoreData>& page) {
-                                                *answer = page;
-                                              });
+  GameServicesPlatform::Instance().LoadScores(
+      board, start, count, LeaderboardCollection::Public, LeaderboardTimeSpan::AllTime,
+      [answer](const std::optional<LeaderboardScoreData>& page) { *answer = page; });
   return answer;
 }
 
@@ -40,14 +38,10 @@ class PlaceInLine {
 
 const char* CustomLeaderboards::BoardId(LeaderboardType type) {
   switch (type) {
-    case LeaderboardType::DiceMaster:
-      return MultiplayerManager::DiceMasterleaderboardID;
-    case LeaderboardType::TokenKiller:
-      return MultiplayerManager::TokenKillleaderboardID;
-    case LeaderboardType::Crownrun:
-      return MultiplayerManager::CrownrunleaderboardID;
-    case LeaderboardType::ALL:
-      break;
+    case LeaderboardType::DiceMaster: return MultiplayerManager::DiceMasterleaderboardID;
+    case LeaderboardType::TokenKiller: return MultiplayerManager::TokenKillleaderboardID;
+    case LeaderboardType::Crownrun: return MultiplayerManager::CrownrunleaderboardID;
+    case LeaderboardType::ALL: break;
   }
   return nullptr;
 }

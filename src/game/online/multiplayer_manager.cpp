@@ -66,6 +66,10 @@ void MultiplayerManager::CheckAdsPriority() { entry_fee_->Request(); }
 
 void MultiplayerManager::ShareRoomButton() const { sharing_->ShareRoom(); }
 
+std::string MultiplayerManager::InvitationText(const std::string& room_code) {
+  return OnlineSharing::InvitationText(room_code);
+}
+
 void MultiplayerManager::ShowPlayerProfile() const { sharing_->ShowPlayerProfile(); }
 
 void MultiplayerManager::showLeaderboard() const { OnlineSharing::ShowLeaderboard(); }

@@ -13,7 +13,8 @@ namespace {
 
 constexpr std::string_view kPackage = "com.pelbrook.kestrune";
 // Who sent the player to the store, percent-encoded as the store wants it.
-constexpr std::string_view kInviteReferrer = "utm_source%3Dgameinvite%26utm_medium%3Dfriendmatch%26utm_campaign%3Dinternal";
+constexpr std::string_view kInviteReferrer =
+    "utm_source%3Dgameinvite%26utm_medium%3Dfriendmatch%26utm_campaign%3Dinternal";
 
 std::string RoomShortCode() {
   return MultiplayerManager::isSignIn() ? GameServicesPlatform::Instance().RealTime().getRoomShortCode() : "";
@@ -21,7 +22,7 @@ std::string RoomShortCode() {
 
 }  // namespace
 
-std::string MultiplayerManager::InvitationText(const std::string& room_code) {
+std::string OnlineSharing::InvitationText(const std::string& room_code) {
   const std::string& store = game_settings->store_host;
   const std::string page =
       store.empty() ? "" : fmt::format("{}/store/apps/details?id={}&referrer={}", store, kPackage, kInviteReferrer);
@@ -56,7 +57,7 @@ Routine OnlineSharing::LoadImageUser() {
 }
 
 void OnlineSharing::ShareRoom() const {
-  CurrentHost().SetClipboardText(MultiplayerManager::InvitationText(RoomShortCode()));
+  CurrentHost().SetClipboardText(InvitationText(RoomShortCode()));
   Log::Info("The invitation to the room is on the clipboard");
 }
 

@@ -28,6 +28,9 @@ class OnlineSharing final : public Owner, public AndroidDeepLinkManager::Android
 
   explicit OnlineSharing(MultiplayerManager& online);
 
+  // The invitation to the room of this code, with the way to the game's page in the store.
+  static std::string InvitationText(const std::string& room_code);
+
   // Downloads the signed-in player's picture, once signed in. It replaces a download under way.
   void StartLoadImageUser();
   // Puts the invitation to the current room on the clipboard, to paste wherever the player likes.

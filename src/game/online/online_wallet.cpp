@@ -32,7 +32,8 @@ void OnlineWallet::Consume(const std::string& key, std::int64_t value, Transacti
 void OnlineWallet::Transact(const std::string& key, std::int64_t value, TransactionType type, bool credit) {
   const std::string user = online_.GetUserId();
   // The wallet drops these without an answer, so they must not wait for one.
-  if (user.empty() || key.empty() || value < 1) return Log::Warning("The wallet takes no change of {} to {}", value, key);
+  if (user.empty() || key.empty() || value < 1)
+    return Log::Warning("The wallet takes no change of {} to {}", value, key);
   awaited_.push_back(type);
   if (credit) {
     TillboxHelper::addToWallet(user, key, value);

@@ -43,9 +43,8 @@ class RemoteConfiguration : public DeviceTest {
 };
 
 TEST_F(RemoteConfiguration, AsksForTheGameAndFallsBackOnItsOwnValues) {
-  const HttpResponse failures[] = {{.error = "no network"},
-                                   {.status = 200, .body = "<html>"},
-                                   {.status = 200, .body = R"({"utctime": 5})"}};
+  const HttpResponse failures[] = {
+      {.error = "no network"}, {.status = 200, .body = "<html>"}, {.status = 200, .body = R"({"utctime": 5})"}};
   for (const HttpResponse& failure : failures) {
     answer = failure;
     ServerCustomData& data = Configuration();

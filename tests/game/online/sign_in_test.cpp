@@ -14,7 +14,8 @@ using SignInTest = OnlineTest;
 std::vector<std::string> SignInReports(const std::vector<std::string>& lines) {
   std::vector<std::string> reports;
   for (const std::string& line : lines) {
-    for (const char* kind : {"Design event Login", "LoginAttempt", "Lead report", "App event Game_Open", "signed in ("}) {
+    for (const char* kind :
+         {"Design event Login", "LoginAttempt", "Lead report", "App event Game_Open", "signed in ("}) {
       if (line.find(kind) != std::string::npos) reports.push_back(line);
     }
   }
@@ -28,8 +29,8 @@ TEST_F(SignInTest, RunsItsSequenceInOrderAndReportsOnceARun) {
   };
   std::vector<Seen> seen;
   const Subscription watching = MultiplayerManager::onLogInSuccess.Subscribe([&] {
-    seen.push_back({MultiplayerManager::isSignIn(), Online().myplayerid, Online().homeUserName,
-                    Prefs().GetString("fname")});
+    seen.push_back(
+        {MultiplayerManager::isSignIn(), Online().myplayerid, Online().homeUserName, Prefs().GetString("fname")});
   });
   EXPECT_EQ(Online().myplayerid, "unregistereduser");
   WaitForSignIn();
