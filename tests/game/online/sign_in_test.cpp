@@ -1,6 +1,8 @@
 #include "engine/preferences.h"
 #include "engine/time.h"
+#include "game/online/connection_watch.h"
 #include "game/online/online_test.h"
+#include "game/scene_names.h"
 #include "sdk/link.h"
 
 namespace kestrune {
@@ -103,6 +105,33 @@ TEST_F(SignInTest, AFailedSignInIsReportedAndLeavesTheGameRunning) {
   EXPECT_THAT(Logged("LoginAttempt_FTU (status=failed)"), testing::SizeIs(1));
   EXPECT_EQ(Time::Scale(), 1);
   EXPECT_TRUE(MultiplayerManager::isSignIn());
+}
+
+TEST_F(SignInTest, ALaterCopyOfTheManagerLeavesTheFirstAlone) {
+  WaitForSignIn();
+  const MultiplayerManager* first = &Online();
+  Online().entryfee = 7;
+  Scenes().Load(kLoadingScene.build_index);
+  simulator.WaitUntil("the menu again", [] { return Scenes().current().name == kMenuScene.name; });
+  EXPECT_EQ(&Online(), first);
+  EXPECT_EQ(Online().entryfee, 7);
+  EXPECT_TRUE(MultiplayerManager::isSignIn());
+  EXPECT_THAT(Logged("Interstitial asked for at onloadingover"), testing::SizeIs(1));
+}
+
+TEST_F(SignInTest, TheMatchScreenHearsWhenTheRoomsLinkDropsAndIsBack) {
+  WaitForSignIn();
+  std::vector<std::pair<bool, std::string>> alerts;
+  const Subscription watching = MultiplayerManager::updateOnInternetLost.Subscribe(
+      [&](bool status, const std::string& message) { alerts.emplace_back(status, message); });
+  ConnectionWatch watch(Online());
+  ConnectionUpdateListener& listener = watch;
+  listener.onConnectionLostRetrying();
+  EXPECT_FALSE(Online().netStatus);
+  listener.onReConnected();
+  EXPECT_TRUE(Online().netStatus);
+  EXPECT_THAT(alerts, ElementsAre(std::pair(false, "Bad Network!\nReconnecting..."),
+                                  std::pair(true, "Internet Connected!\nUpdating Game...")));
 }
 
 class SignInAndEntryFee : public OnlineTest {
