@@ -14,7 +14,7 @@
 namespace kestrune {
 namespace {
 
-constexpr std::string_view kVersionKey = "local_versiondata", kInventoryKey = "Inventory", kTasksKey = "DailyTaskData",
+constexpr std::string_view kVersionKey = "local_versiondata", kTasksKey = "DailyTaskData",
                            kRewardsKey = "DailyRewardData";
 // The account whose record this device has read, and the records as they last agreed with that account's cloud copy.
 // Empty agreement means that none has been reached yet, so that all of the local records are still to be sent.
@@ -105,10 +105,10 @@ void CloudPlayerData::Awake() {
   if (!BecomeLastingInstance()) return;
   Listen(Application::OnPause, [this](bool paused) {
     if (paused) {
-      Log::Info("App paused.");
+      Log::Debug("App paused.");
       SaveGameData();
     } else {
-      Log::Info("App resumed.");
+      Log::Debug("App resumed.");
       if (const auto configuration = ServerCustomData::Instance()) configuration->GetServerData();
     }
   });
@@ -139,7 +139,7 @@ Routine CloudPlayerData::InitializePlayerDataCourotine() {
     Load([read](bool done) { *read = done; });
     co_await Until([&read] { return read->has_value(); });
     if (**read) co_return;
-    Log::Info("Reading the cloud save again in {} s", retry);
+    Log::Debug("Reading the cloud save again in {} s", retry);
     co_await WaitReal(retry);
     co_await Until(IsSignedIn);
   }
@@ -164,7 +164,7 @@ void CloudPlayerData::Load(std::function<void(bool read)> done) {
 
 bool CloudPlayerData::OnLoaded(const std::string& user, bool success, const std::optional<Bytes>& data) {
   if (SignedInUser() != user) {
-    Log::Info("The cloud save of an account that is no longer signed in is not applied");
+    Log::Debug("The cloud save of an account that is no longer signed in is not applied");
     return false;
   }
   const bool first = !HasReadRecordOf(user);
@@ -175,7 +175,7 @@ bool CloudPlayerData::OnLoaded(const std::string& user, bool success, const std:
     return false;
   }
   if (!data || data->empty()) {
-    Log::Info("No cloud save data found! Initializing default data.");
+    Log::Debug("No cloud save data found! Initializing default data.");
     if (first) {
       Prefs().SetString(kReadUserKey, user);
       Prefs().SetString(kAgreedKey, "");
@@ -187,7 +187,7 @@ bool CloudPlayerData::OnLoaded(const std::string& user, bool success, const std:
   const std::string text(data->begin(), data->end());
   Log::Debug("{}", text);
   if (!first && (uploading_ || HasUnsentChanges())) {
-    Log::Info("The local records have changes that the cloud has not seen, and are sent instead");
+    Log::Debug("The local records have changes that the cloud has not seen, and are sent instead");
     OnPlayerDataLoadQuorvane();
     SaveGameData();
     return true;
@@ -270,7 +270,7 @@ void CloudPlayerData::SaveGameData(std::function<void(bool saved)> onComplete) {
     return;
   }
   if (!HasReadRecordOf(*user)) {
-    Log::Info("Nothing is saved to the cloud before this account's record has been read");
+    Log::Debug("Nothing is saved to the cloud before this account's record has been read");
     if (onComplete) onComplete(false);
     return;
   }
@@ -297,8 +297,8 @@ void CloudPlayerData::Upload(const std::string& user) {
         if (!*alive) return;
         uploading_ = false;
         if (success) {
-          Log::Info("Game saved successfully to cloud.");
-          if (isConflict) Log::Info("Save encountered a conflict.");
+          Log::Debug("Game saved successfully to cloud.");
+          if (isConflict) Log::Debug("Save encountered a conflict.");
         } else {
           Log::Warning("Game save to cloud failed.");
         }
@@ -335,7 +335,7 @@ void CloudPlayerData::DeleteGameData() {
   if (!IsSignedIn()) return Log::Warning("Cannot delete game: Not authenticated with Quorvane");
   GameServicesPlatform::Instance().deleteGamedata([](bool success, bool, const std::optional<Bytes>&) {
     if (success) {
-      Log::Info("Game data successfully deleted.");
+      Log::Debug("Game data successfully deleted.");
     } else {
       Log::Warning("Failed to delete game data.");
     }

@@ -30,6 +30,7 @@ class CloudSave : public PlatformTest {
   Phone& Started(const std::string& name = "main") {
     Phone& phone = simulator.phone(name);
     if (!phone.running()) phone.Start();
+    phone.ports.log.least_level = LogLevel::kDebug;
     phone.Inside([this] {
       Node& lasting = Scenes().lasting_root();
       lasting.AddChild("ServerCustomData").Add<ServerCustomData>();
