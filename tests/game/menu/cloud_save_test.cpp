@@ -388,5 +388,15 @@ TEST_F(CloudRecords, ThereIsOneLiveDailyTaskRecordThatSavesAndLoadsGoThrough) {
   EXPECT_THAT(TakeErrors(), IsEmpty());
 }
 
+using CloudRecordsWithoutConfiguration = DeviceTest;
+
+// The daily tasks cannot be drawn without the remote configuration's channel.
+TEST_F(CloudRecordsWithoutConfiguration, ARecordThatCannotBeBuiltIsEmpty) {
+  EXPECT_THAT(Cloud().GetGameData(), IsEmpty());
+  const auto errors = TakeErrors();
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_THAT(errors[0], HasSubstr("Serialization Error: "));
+}
+
 }  // namespace
 }  // namespace kestrune
