@@ -170,10 +170,12 @@ bool CloudPlayerData::OnLoaded(const std::string& user, bool success, const std:
   const bool first = !HasReadRecordOf(user);
   if (!success) {
     Log::Warning("The cloud save could not be read");
-    // A device that has read the record before carries on with its own; a new one waits for the record.
-    if (!first) OnPlayerDataLoadQuorvane();
+    // A device that has read the record before carries on with its own, and says so once however often the read is
+    // tried again; a new one waits for the record.
+    if (!first && !std::exchange(told_after_failed_read_, true)) OnPlayerDataLoadQuorvane();
     return false;
   }
+  told_after_failed_read_ = false;
   if (!data || data->empty()) {
     Log::Debug("No cloud save data found! Initializing default data.");
     if (first) {

@@ -73,6 +73,7 @@ class CloudPlayerData final : public Single<CloudPlayerData> {
   Job loader_;
   bool uploading_ = false;
   bool save_again_ = false;  // Someone asked for a save while one was under way.
+  bool told_after_failed_read_ = false;
   std::vector<std::function<void(bool)>> waiting_;
 };
 

@@ -228,7 +228,7 @@ TEST_F(CloudSave, AChangeMadeWhileASaveIsOnItsWayFollowsItAndOutlivesItsReadBack
   EXPECT_EQ(Uploads(phone) - before, 3) << "nothing changed, so the second save had nothing to add";
 }
 
-TEST_F(CloudSave, AFailedUploadIsSentAtTheNextVisitAndTheEventStillComes) {
+TEST_F(CloudSave, WhileTheServerIsDownTheLocalRecordsAreAnnouncedAndTheyAreSentWhenItIsBack) {
   Phone& phone = Started();
   Visit(phone);
   const int heard_before = heard;
@@ -242,9 +242,10 @@ TEST_F(CloudSave, AFailedUploadIsSentAtTheNextVisitAndTheEventStillComes) {
   EXPECT_EQ(saved, std::vector{false});
   EXPECT_EQ(heard, heard_before + 1);
 
+  Visit(phone, 120);
+  EXPECT_EQ(heard, heard_before + 2) << "once, however often the read is tried again";
   phone.uplink.up = true;
-  simulator.Wait(5);
-  Visit(phone);
+  simulator.Wait(90);
   EXPECT_EQ(Stored(phone)["playerData"]["totalWins"], 2);
 }
 
