@@ -122,6 +122,11 @@ TEST_F(CloudSave, TheFirstRecordReadReplacesTheDevicesWhateverItsVersionButLeave
   });
   EXPECT_EQ(Stored(phone), veteran) << "nothing was sent back";
   EXPECT_EQ(heard, 1);
+
+  veteran["playerData"]["playerLevel"] = 8;
+  Put(phone, veteran);
+  Visit(phone);
+  phone.Inside([] { EXPECT_EQ(Player().PlayerLevel, 8) << "the tasks made here were no change of the player's"; });
 }
 
 // Between devices the last writer wins: the cloud's copy is taken while this device has nothing new, and this
