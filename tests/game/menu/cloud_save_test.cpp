@@ -266,6 +266,8 @@ TEST_F(CloudSave, NothingIsSavedOrLoadedWhileSignedOut) {
   simulator.Wait(2);
   EXPECT_TRUE(phone.ports.log.Contains("Cannot save game: Not authenticated with Quorvane"));
   EXPECT_TRUE(phone.ports.log.Contains("Cannot load game: Not authenticated with Quorvane"));
+  phone.Close();
+  EXPECT_FALSE(phone.running()) << "with nothing to save, the window closes at once";
 }
 
 TEST_F(CloudSave, TheResetWipesTheCloudAndTheDeviceOnceAndKeepsThePlatformSignedIn) {
