@@ -18,7 +18,7 @@ struct Settings {
   bool guest = false;                // Sign in without asking for a name and password.
 
   // Where the analytics, attribution, push and event-recorder services keep their one file of reports. With none,
-  // their reports go to the debug log alone.
+  // they keep nothing.
   std::filesystem::path data_dir;
   // What came with the launch: the store's referrer of this install, and a link that opened the game.
   std::string install_referrer;

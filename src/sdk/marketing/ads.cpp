@@ -16,6 +16,7 @@ using Text = const std::string&;
 constexpr std::string_view kMediation = "kestrune.ads.Mediation";
 constexpr std::string_view kScreenName = "AdScreen";
 constexpr Vec2 kScreenSize{1560, 940}, kPictureSize{1400, 700};
+constexpr float kPictureCorner = 28;
 constexpr Vec2 kBannerSize{640, 100};
 constexpr float kBannerMargin = 12;
 // Under the game's dialogs, which hide it anyway, and over its screens.
@@ -37,6 +38,7 @@ class VideoPlayer final : public Behaviour {
     using kit::At;
     Node& card = screen.card();
     frame_ = At(0, 40, kit::Picture(card, "Frame", Sprite("ads/video_1"), kPictureSize));
+    frame_->SetCornerRadius(kPictureCorner);
     bar_ = At(-120, -368, kit::Bar(card, "Progress", 1000, kVideoLength));
     status_ = At(520, -368, kit::Text(card, "Status", "", {340, 64}, theme::Body(38, theme::kGold)));
   }
@@ -148,8 +150,9 @@ class Mediation final : public bridge::Bound<Mediation> {
     if (!interstitial_ready_ || Showing())
       return Tell(listener_, "onInterstitialShowFailed", {"No advertisement is ready."});
     interstitial_ready_ = false;
-    Screen& screen = Open("Kestrune");
-    kit::At(0, -20, kit::Picture(screen.card(), "Poster", Sprite("ads/poster"), kPictureSize));
+    Screen& screen = Open("Advertisement");
+    kit::At(0, -30, kit::Picture(screen.card(), "Poster", Sprite("ads/poster"), kPictureSize))
+        .SetCornerRadius(kPictureCorner);
     screen.Listen(screen.OnDismissed, [ads = self(), placement] { Tell(ads->listener_, "onInterstitialClosed"); });
   }
 

@@ -25,7 +25,6 @@ void ReportFile::Write(std::string_view service, std::string_view event, const w
   wire::Json line = {{"time", CurrentHost().UtcSeconds()}, {"service", service}, {"event", event}};
   if (fields.is_object()) line.update(fields);
   const std::string text = line.dump(-1, ' ', false, wire::Json::error_handler_t::replace) + '\n';
-  Log::Debug("Report: {}", std::string_view(text).substr(0, text.size() - 1));
   if (path_.empty()) return;
 
   std::error_code error;

@@ -17,7 +17,7 @@ class ReportFile {
   static constexpr std::uintmax_t kMostBytes = 256 * 1024;
   static constexpr std::string_view kName = "reports.jsonl", kOlderName = "reports.old.jsonl";
 
-  // With an empty folder, lines go to the debug log alone.
+  // With an empty folder, nothing is kept: the game's own log names what it reports.
   void Open(const std::filesystem::path& folder, std::uintmax_t most_bytes = kMostBytes);
 
   // One line: the time, the service, what happened and its fields, in that order.
