@@ -190,3 +190,58 @@ TEST_F(RewardedVideo, ClosedEarlyGrantsNothing) {
 
 }  // namespace
 }  // namespace kestrune
+
+namespace kestrune {
+namespace {
+
+class Banner : public DeviceTest {
+ protected:
+  explicit Banner(ServerCustomData::Channel channel = ServerCustomData::Channel::PlayStore) {
+    sdk::Install(device, {});
+    // The lasting managers come with the first scene, as in the game.
+    Scenes().Add("Loading", [channel](Node& root) {
+      root.AddChild("ServerCustomData").Add<ServerCustomData>().activeChannel = channel;
+      root.AddChild("AdsManager").Add<AdsManager>();
+    });
+    for (const char* scene : {"Menu", "Match"}) Scenes().Add(scene, [](Node&) {});
+    Scenes().Load(0);
+    RunFrames(3);
+  }
+
+  void Load(int build_index) {
+    Scenes().Load(build_index);
+    RunFrames(2);
+  }
+  static Ref<Node> Shown() { return Scenes().lasting_root().Find("AdBanner"); }
+};
+
+TEST_F(Banner, ShowsInTheMenuAloneUnlessHidden) {
+  ASSERT_TRUE(Shown());
+  EXPECT_FALSE(Shown()->active());
+  Load(1);
+  EXPECT_TRUE(Shown()->active());
+  AdsManager::Instance()->HideBannerAd();
+  EXPECT_FALSE(Shown()->active());
+  AdsManager::Instance()->ShowBannerAd();
+  EXPECT_TRUE(Shown()->active());
+  Load(2);
+  EXPECT_FALSE(Shown()->active());
+  Load(1);
+  EXPECT_TRUE(Shown()->active());
+}
+
+class PartnerChannel : public Banner {
+ protected:
+  PartnerChannel() : Banner(ServerCustomData::Channel::Dornel) {}
+};
+
+TEST_F(PartnerChannel, HasNoAdvertisements) {
+  Load(1);
+  EXPECT_FALSE(Shown());
+  EXPECT_FALSE(AdsManager::Instance()->IsRewardedVideoAvailable());
+  AdsManager::Instance()->ShowBannerAd();
+  EXPECT_FALSE(Shown());
+}
+
+}  // namespace
+}  // namespace kestrune

@@ -41,8 +41,8 @@ class Launch : public DeviceTest {
 
   std::map<std::string, std::string> Stored() const {
     std::map<std::string, std::string> stored;
-    for (const char* key : {"Source", "Medium", "Campaign", "PageName", "FormName", "CampaignName", "AdsetName",
-                            "AdName", "Param5"}) {
+    for (const char* key :
+         {"Source", "Medium", "Campaign", "PageName", "FormName", "CampaignName", "AdsetName", "AdName", "Param5"}) {
       if (Prefs().HasKey(key)) stored[key] = Prefs().GetString(key);
     }
     return stored;

@@ -45,11 +45,10 @@ TEST_F(Reports, AppEventsBeforeTheServiceStartsGoInOrderOnceItHas) {
   RunFrames(2);
   SocialAnalytics::LogAppEvent("Menu_Click", {{"click_type", "Quit"}});
   EXPECT_THAT(SocialAnalytics::pendingEvents.operator*(), testing::IsEmpty());
-  EXPECT_THAT(ReadReports(folder, "app"), testing::ElementsAre(Json{{"event", "activated"}},
-                                                               Json{{"event", "First"}, {"n", "First"}},
-                                                               Json{{"event", "Second"}, {"n", "Second"}},
-                                                               Json{{"event", "Third"}, {"n", "Third"}},
-                                                               Json{{"event", "Menu_Click"}, {"click_type", "Quit"}}));
+  EXPECT_THAT(ReadReports(folder, "app"),
+              testing::ElementsAre(Json{{"event", "activated"}}, Json{{"event", "First"}, {"n", "First"}},
+                                   Json{{"event", "Second"}, {"n", "Second"}}, Json{{"event", "Third"}, {"n", "Third"}},
+                                   Json{{"event", "Menu_Click"}, {"click_type", "Quit"}}));
 }
 
 TEST_F(Reports, AppEventsAreDroppedWhileCustomEventsAreOff) {
@@ -74,7 +73,8 @@ TEST_F(Reports, PushTagsAreSetOncePerInstall) {
   const auto tags = [&] {
     std::vector<std::string> set;
     for (const Json& line : ReadReports(folder, "push")) {
-      if (line["event"] == "tag") set.push_back(fmt::format("{}={}", line["name"].get<std::string>(), line["value"].get<std::string>()));
+      if (line["event"] == "tag")
+        set.push_back(fmt::format("{}={}", line["name"].get<std::string>(), line["value"].get<std::string>()));
     }
     return set;
   };
