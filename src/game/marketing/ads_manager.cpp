@@ -65,7 +65,7 @@ Value AdsManager::NewListener() {
     if (self) self->OnInitialised();
   });
   listener->On("onInterstitialClosed", [self] {
-    Log::Info("Ad closed");
+    Log::Debug("Ad closed");
     if (self) self->LoadInterstialAd();
   });
   listener->On("onInterstitialLoadFailed", [self](const std::string& error) {
@@ -87,7 +87,7 @@ Value AdsManager::NewListener() {
 }
 
 void AdsManager::OnInitialised() {
-  Log::Info("Ads service initialised");
+  Log::Debug("Ads service initialised");
   LoadInterstialAd();
   const auto banner = std::make_shared<bridge::Proxy>("BannerListener");
   for (const char* event : {"onBannerLoaded", "onBannerDisplayed", "onBannerClicked", "onBannerCollapsed",
@@ -114,8 +114,8 @@ bool AdsManager::IsInterstitialReady() const { return started_ && Ask("isInterst
 
 void AdsManager::ShowRewardedAd(AdType adType) {
   reward_adtype = adType;
-  Log::Info("Rewarded video asked for, for purpose {}", static_cast<int>(adType));
-  if (!IsRewardedVideoAvailable()) return Log::Info("No rewarded video is available");
+  Log::Debug("Rewarded video asked for, for purpose {}", static_cast<int>(adType));
+  if (!IsRewardedVideoAvailable()) return Log::Debug("No rewarded video is available");
   try {
     Service().Call("showRewardedVideo", fmt::format("reward_{}", static_cast<int>(adType)));
   } catch (const bridge::Error& error) {
@@ -124,7 +124,7 @@ void AdsManager::ShowRewardedAd(AdType adType) {
 }
 
 void AdsManager::OnRewarded(const std::string& placement) {
-  Log::Info("Rewarded video earned its reward at {}", placement);
+  Log::Debug("Rewarded video earned its reward at {}", placement);
   updateOnRewardSuccess(true, reward_adtype);
 }
 
@@ -143,10 +143,10 @@ void AdsManager::ShowInterstitialAd(std::string_view key) {
   const bool allowed = IsInterstitialReady() && ShouldShowAd(key);
   const bool cap_reached = excluded || CountOf(key) >= INTERSTITIAL_CAP_COUNT;
   if (!(allowed && cap_reached)) {
-    return Log::Info("Ad not shown for key '{}'. Count = {}, Threshold = {}. ExcludedFromCap = {}", key, CountOf(key),
-                     INTERSTITIAL_CAP_COUNT, excluded);
+    return Log::Debug("Ad not shown for key '{}'. Count = {}, Threshold = {}. ExcludedFromCap = {}", key, CountOf(key),
+                      INTERSTITIAL_CAP_COUNT, excluded);
   }
-  Log::Info("Showing interstitial ad...");
+  Log::Debug("Showing interstitial ad...");
   try {
     Service().Call("showInterstitial", key);
   } catch (const bridge::Error& error) {
@@ -163,7 +163,7 @@ int AdsManager::CountOf(std::string_view key) const {
 bool AdsManager::ShouldShowAd(std::string_view key) const {
   const RemoteObject& config = ServerCustomData::Instance()->adsJsonConfig;
   if (!config.exists() || !config.Has(key)) {
-    Log::Info("Key '{}' not found in ad configuration.", key);
+    Log::Debug("Key '{}' not found in ad configuration.", key);
     return false;
   }
   const std::optional<bool> flag = config.Flag(key);
@@ -200,16 +200,16 @@ void AdsManager::LoadInterstialAd() const {
 }
 
 void AdsManager::OnInterstitialLoadFailed(const std::string& error) {
-  Log::Info("Ad load failed due to {}", error);
+  Log::Debug("Ad load failed due to {}", error);
   // Not at once: a service that cannot load would be asked again every frame for as long as the game runs.
   LoadLater();
 }
 
 void AdsManager::OnInterstitialShowFailed(const std::string& error) {
-  Log::Info("Ad failed to show: {}", error);
-  if (retryCount >= maxRetryAttempts) return Log::Info("Max retry attempts reached. Stopping further retries.");
+  Log::Debug("Ad failed to show: {}", error);
+  if (retryCount >= maxRetryAttempts) return Log::Debug("Max retry attempts reached. Stopping further retries.");
   retryCount += 1;
-  Log::Info("Retrying to load the interstitial ad... Attempt: {}", retryCount);
+  Log::Debug("Retrying to load the interstitial ad... Attempt: {}", retryCount);
   LoadLater();
 }
 

@@ -23,7 +23,7 @@ bridge::Value NewMap(const std::map<std::string, std::string>& values, bool enco
 }
 
 void OnAction(const std::string& deeplink, const std::string& querystring, const bridge::Value& paramshashmap) {
-  Log::Info("AndroidDeepLinkManager  :: {} : {}", deeplink, querystring);
+  Log::Debug("AndroidDeepLinkManager  :: {} : {}", deeplink, querystring);
   AndroidDeepLinkManager::AndroidDeeplinkListener* const listener = *kListenerOfDevice;
   if (!listener) return;
   std::map<std::string, std::string> parameters;

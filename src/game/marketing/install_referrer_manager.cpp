@@ -66,13 +66,13 @@ void InstallReferrerManager::GetInstallReferrer() {
 
 void InstallReferrerManager::OnInstallReferrerSetupFinished(int responseCode) {
   if (responseCode != kResponseOk)
-    return Log::Info("Install Referrer connection failed with response code: {}", responseCode);
+    return Log::Debug("Install Referrer connection failed with response code: {}", responseCode);
   try {
     const auto text =
         client_.Call<bridge::Value>("getInstallReferrer").Call<std::optional<std::string>>("getInstallReferrer");
     if (!text) return;
     StoreReferrer(*text);
-    Log::Info("Install Referrer: {}", *text);
+    Log::Debug("Install Referrer: {}", *text);
     client_.Call("endConnection");
   } catch (const bridge::Error& error) {
     Log::Warning("Error getting Install Referrer details: {}", error.what());

@@ -32,7 +32,8 @@ void PushManager::Start() {
 Routine PushManager::TagWhenSignedIn() const {
   co_await Until([] { return MultiplayerManager::isSignIn(); });
   Tell("addTag", "username", MultiplayerManager::Instance()->homeUserName);
-  Tell("setEmail", "email", GameServicesPlatform::Instance().GetUserEmail());
+  if (const std::string email = GameServicesPlatform::Instance().GetUserEmail(); !email.empty())
+    Tell("setEmail", "email", email);
   Tell("addTrigger", "isLogin", "1");
 }
 

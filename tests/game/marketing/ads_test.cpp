@@ -160,6 +160,20 @@ class RewardedVideo : public DeviceTest {
   });
 };
 
+TEST_F(RewardedVideo, AnInterstitialClosedByThePlayerIsReplacedByAnother) {
+  AdsManager& ads = *AdsManager::Instance();
+  ServerCustomData::Instance()->adsJsonConfig = RemoteObject(Json{{"gameover", true}, {"capcount", 1}});
+  ASSERT_TRUE(ads.IsInterstitialReady());
+  ads.ShowInterstitialAd("gameover");
+  EXPECT_TRUE(Showing());
+  EXPECT_FALSE(ads.IsInterstitialReady());
+  TapClose();
+  EXPECT_FALSE(Showing());
+  RunFrames(2);
+  EXPECT_TRUE(ads.IsInterstitialReady());
+  EXPECT_THAT(rewards, testing::IsEmpty());
+}
+
 TEST_F(RewardedVideo, GrantsOnceWithThePurposeAskedForLast) {
   AdsManager& ads = *AdsManager::Instance();
   ASSERT_TRUE(ads.IsRewardedVideoAvailable());
