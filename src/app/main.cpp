@@ -43,9 +43,9 @@ void AddServiceOptions(CLI::App& app, GameSettings& game) {
   text("--data-endpoint", game.data_endpoint, "The platform's data endpoint, as scheme, host and port", "URL");
   text("--game-id", game.game_id, "The game's id on the platform");
   app.add_option("--channel", game.channel, "The distribution channel; the partner's shows no advertisements")
-      ->transform(CLI::CheckedTransformer(std::map<std::string, GameSettings::Channel>{
-                                              {"store", GameSettings::Channel::PlayStore},
-                                              {"partner", GameSettings::Channel::Dornel}})
+      ->transform(CLI::CheckedTransformer(
+                      std::map<std::string, GameSettings::Channel>{{"store", GameSettings::Channel::PlayStore},
+                                                                   {"partner", GameSettings::Channel::Dornel}})
                       .description(""))
       ->type_name("store|partner")
       ->group("Services");

@@ -24,7 +24,8 @@ class HashMap final : public bridge::Bound<HashMap> {
   // A set whose "iterator" walks a copy of the entries, each with "getKey" and "getValue".
   Value EntrySet() const {
     std::vector<Value> entries;
-    for (const auto& [key, value] : entries_) entries.push_back(Record("Entry", {{"getKey", key}, {"getValue", value}}));
+    for (const auto& [key, value] : entries_)
+      entries.push_back(Record("Entry", {{"getKey", key}, {"getValue", value}}));
     const auto set = std::make_shared<Proxy>("Set");
     set->On("iterator", [entries = std::move(entries)] {
       const auto iterator = std::make_shared<Proxy>("Iterator");
