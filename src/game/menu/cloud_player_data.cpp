@@ -170,9 +170,9 @@ bool CloudPlayerData::OnLoaded(const std::string& user, bool success, const std:
   const bool first = !HasReadRecordOf(user);
   if (!success) {
     Log::Warning("The cloud save could not be read");
-    // A device that has read the record before carries on with its own, and says so once however often the read is
-    // tried again; a new one waits for the record.
-    if (!first && !std::exchange(told_after_failed_read_, true)) OnPlayerDataLoadQuorvane();
+    // The device carries on with its own records, and says so once however often the read is tried again, so that
+    // what waits for the records wakes. A new one still sends nothing until it has read the record.
+    if (!std::exchange(told_after_failed_read_, true)) OnPlayerDataLoadQuorvane();
     return false;
   }
   told_after_failed_read_ = false;
@@ -194,7 +194,9 @@ bool CloudPlayerData::OnLoaded(const std::string& user, bool success, const std:
     SaveGameData();
     return true;
   }
-  if (!LoadCloudData(text)) return !first;
+  // A damaged record is not read again in this run. The device carries on with its own records, which were
+  // announced, and a new one sends nothing that could replace what the record still holds.
+  if (!LoadCloudData(text)) return true;
   Prefs().SetString(kReadUserKey, user);
   return true;
 }

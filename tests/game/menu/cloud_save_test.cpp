@@ -183,6 +183,7 @@ TEST_F(CloudSave, ANewDeviceSendsNothingBeforeItHasReadTheAccountsRecord) {
     phone.uplink.up = !c.down;
     phone.uplink.latency = c.latency;
 
+    const int heard_before = heard;
     phone.Inside([] { Cloud().InitializePlayerData(); });
     simulator.Wait(1.5f);
     std::vector<bool> saved;
@@ -192,6 +193,9 @@ TEST_F(CloudSave, ANewDeviceSendsNothingBeforeItHasReadTheAccountsRecord) {
     });
     EXPECT_EQ(saved, std::vector{false});
     simulator.Wait(10);
+    if (c.down) {
+      EXPECT_EQ(heard, heard_before + 1) << "the local records are announced, once";
+    }
     phone.uplink.up = true;
     simulator.Wait(30);
 
@@ -204,6 +208,24 @@ TEST_F(CloudSave, ANewDeviceSendsNothingBeforeItHasReadTheAccountsRecord) {
     EXPECT_EQ(saved, (std::vector{false, true}));
     EXPECT_EQ(Stored(phone)["playerData"]["totalLoses"], 1);
   }
+}
+
+TEST_F(CloudSave, ADamagedRecordOnANewDeviceIsReadOnceAndNeverReplaced) {
+  Phone& phone = Started();
+  Json damaged = Built(phone);
+  damaged["playerData"]["playerLevel"] = "twelve";
+  Put(phone, damaged);
+  const int heard_before = heard;
+  EXPECT_THROW(Visit(phone), sim::LoggedError) << "the damage is an error in the log";
+  simulator.Wait(200);
+  phone.Inside([] { Cloud().SaveGameData(); });
+  simulator.Wait(3);
+  EXPECT_EQ(heard, heard_before + 1);
+  EXPECT_EQ(Stored(phone), damaged);
+  EXPECT_EQ(std::ranges::count_if(phone.ports.log.lines,
+                                  [](const auto& line) { return line.text.starts_with("Error deserializing"); }),
+            1)
+      << "it is not read again and again";
 }
 
 TEST_F(CloudSave, AChangeMadeWhileASaveIsOnItsWayFollowsItAndOutlivesItsReadBack) {
