@@ -103,8 +103,7 @@ SocialPage::View AddSocialPanel(Node& parent) {
                           kit::TileButton(card, text, text, Hue::kBlue, theme::Icon(icon), {300, 300}));
   }
   Node& code = kit::Well(card, "Code", {800, 120}).SetPosition(0, -260);
-  At(-90, 0, kit::Text(code, "Text", fmt::format("Game code  <color=#FFD800>{}</color>", SocialPage::kTextToCopy),
-                       {560, 70}, theme::Body(44)))
+  At(-90, 0, kit::Text(code, "Text", "", {560, 70}, theme::Body(44)))
       .SetRichText(fmt::format("Game code  <color=#FFD800>{}</color>", SocialPage::kTextToCopy));
   view.copy = At(300, 0, kit::TextButton(code, "Copy", "Copy", Hue::kGold, "check", {200, 90}));
   return view;
@@ -122,7 +121,7 @@ InfoPages::Page AddHeroes(Node& parent) {
   Node& card = *dialog.card;
   for (const Colour colour : kColours) {
     const float x = -645.f + 430.f * static_cast<float>(static_cast<int>(colour));
-    Node& hero = kit::Well(card, std::string(kCharacterNames[colour]), {400, 700}).SetPosition(x, -40);
+    Node& hero = kit::Well(card, std::string(kCharacterNames[colour]), {400, 680}).SetPosition(x, -20);
     At(0, 130, kit::Picture(hero, "Picture", FullLengthPortrait(colour), Vec2(360)));
     At(0, -90, kit::Title(hero, "Name", std::string(kCharacterNames[colour]), {360, 64}));
     At(0, -140, kit::Text(hero, "Home", fmt::format("{} · {}", kColourNames[colour], kHomes[colour]), {370, 40},
@@ -152,7 +151,7 @@ InfoPages::Page AddPowerUps(Node& parent) {
   for (int type = 0; type < kPowerUpTypeCount; ++type) {
     const auto& [name, words] = kWords[type];
     const float x = -570.f + 570.f * static_cast<float>(type % 3);
-    const float y = 200.f - 215.f * static_cast<float>(type / 3);
+    const float y = 170.f - 215.f * static_cast<float>(type / 3);
     Node& cell = kit::Well(card, name, {550, 200}).SetPosition(x, y);
     At(-190, 0, kit::Picture(cell, "Icon", icons.Get(static_cast<PowerUpType>(type)), Vec2(140)));
     At(80, 50, kit::Text(cell, "Name", name, {360, 50}, theme::FlushLeft(theme::Body(38, theme::kGold))));
@@ -169,9 +168,10 @@ InfoPages::Page AddHowToPlay(Node& parent) {
       {"hud/die_6", "Tap your die to roll. A <color=#FFD800>6</color> brings a token out, and you roll again."},
       {"icons/home", "Walk all four tokens round the island and up your lane to <color=#FFD800>win</color>."},
       {"powerups/missile", "Land on an opponent to <color=#FFD800>kill</color> it: back to base it goes."},
-      {"icons/star", "Nobody can be killed on a <color=#FFD800>star</color> or in their own lane."},
+      {"icons/star", "Nobody can be killed on a <color=#FFD800>star</color>, in their own lane, or under a shield."},
       {"powerups/super_boost", "Cross a <color=#FFD800>power tile</color> to win a power-up card."},
-      {"hud/heart", "Letting your time run out costs a <color=#FFD800>heart</color>. Lose them all and you are out."},
+      {"hud/heart",
+       "Skipping or running out of time costs a <color=#FFD800>heart</color>. The fifth time ends the match."},
   };
   const kit::DialogParts dialog = kit::Dialog(parent, "TutorialPage", "How to Play", {1640, 820});
   for (int i = 0; i < std::ssize(kRules); ++i) {

@@ -15,8 +15,9 @@ constexpr int kDescriptionLimit = 60;
 
 TextStyle Left(TextStyle style) { return theme::FlushLeft(style); }
 
-Image& Avatar(Node& parent, std::string name, float side) {
-  Node& ring = kit::Picture(parent, name + "Ring", Sprite("kit/round_gold"), Vec2(side)).node();
+// A round picture in a golden ring, whose middle is `at`.
+Image& Avatar(Node& parent, std::string name, float side, Vec2 at) {
+  Node& ring = kit::Picture(parent, name + "Ring", Sprite("kit/round_gold"), Vec2(side)).node().SetPosition(at.x, at.y);
   Image& picture = kit::Picture(ring, std::move(name), menu_art::DefaultAvatar(), Vec2(side * 0.8f));
   picture.SetCornerRadius(side * 0.4f);
   return picture;
@@ -39,7 +40,7 @@ ProfilePage::Card AddProfileCard(Node& home) {
   Node& card = kit::Panel(home, "ProfileCard", kSize);
   card.Place(anchor::kTopLeft, {kSize.x / 2 + 30, -kSize.y / 2 - 26}, kSize);
   Button& open = card.Add<Button>();
-  Image& picture = At(-210, 0, Avatar(card, "Picture", 136));
+  Image& picture = Avatar(card, "Picture", 136, {-210, 0});
   Label& name = At(70, 40, kit::Text(card, "Name", "", {380, 56}, Left(theme::Caption(44))));
   Label& level = At(-40, -20, kit::Text(card, "Level", "Level 1", {120, 40}, Left(theme::Body(30, theme::kGold))));
   Slider& bar = At(110, -20, kit::Bar(card, "Experience", 240));
@@ -49,19 +50,19 @@ ProfilePage::Card AddProfileCard(Node& home) {
 }
 
 ProfilePage::Panel AddProfilePanel(Node& parent) {
-  const kit::DialogParts dialog = kit::Dialog(parent, "ProfilePanel", "Profile", {1560, 860});
+  const kit::DialogParts dialog = kit::Dialog(parent, "ProfilePanel", "Profile", {1560, 760});
   Node& card = *dialog.card;
 
-  Node& who = kit::Well(card, "Player", {560, 660}).SetPosition(-440, -40);
-  Image& picture = At(0, 200, Avatar(who, "Picture", 220));
-  Label& name = At(0, 50, kit::Text(who, "Name", "", {520, 64}, theme::Caption(50)));
-  Label& id = At(0, 0, kit::Text(who, "UserId", "", {520, 36}, theme::Body(28, theme::kLilac)));
-  Label& level = At(0, -60, kit::Title(who, "Level", "Level: 1", {300, 56}));
-  Slider& bar = At(0, -124, kit::Bar(who, "Experience", 440));
-  Label& experience = At(0, -178, kit::Text(who, "Points", "(0/100)", {300, 40}, theme::Body(32)));
-  Button& platform = At(0, -258, kit::TextButton(who, "EditProfile", "Edit Profile", Hue::kBlue, "people", {380, 96}));
+  Node& who = kit::Well(card, "Player", {560, 620}).SetPosition(-440, -40);
+  Image& picture = Avatar(who, "Picture", 200, {0, 170});
+  Label& name = At(0, 30, kit::Text(who, "Name", "", {520, 64}, theme::Caption(50)));
+  Label& id = At(0, -15, kit::Text(who, "UserId", "", {520, 36}, theme::Body(28, theme::kLilac)));
+  Label& level = At(0, -70, kit::Title(who, "Level", "Level: 1", {300, 56}));
+  Slider& bar = At(0, -130, kit::Bar(who, "Experience", 440));
+  Label& experience = At(0, -180, kit::Text(who, "Points", "(0/100)", {300, 40}, theme::Body(32)));
+  Button& platform = At(0, -250, kit::TextButton(who, "EditProfile", "Edit Profile", Hue::kBlue, "people", {380, 96}));
 
-  Node& stats = card.AddChild("Statistics").SetPosition(330, 110);
+  Node& stats = card.AddChild("Statistics").SetPosition(330, 70);
   At(0, 190, kit::Text(stats, "Matches", "Matches played", {800, 44}, theme::Body(36, theme::kGold)));
   const float columns[] = {-400, -135, 135, 400};
   const Ref<Label> online = AddStatistic(stats, "Online", "Online", {columns[0], 80});
@@ -73,7 +74,7 @@ ProfilePage::Panel AddProfilePanel(Node& parent) {
   const Ref<Label> rate = AddStatistic(stats, "WinRate", "Win rate", {columns[2] + 135, -90}, Hue::kGreen);
   rate->node().parent().SetSize({520, 150});
 
-  Node& about = card.AddChild("About").SetPosition(330, -290);
+  Node& about = card.AddChild("About").SetPosition(330, -250);
   At(-300, 62, kit::Text(about, "Heading", "About me", {300, 40}, Left(theme::Body(32, theme::kGold))));
   TextField& field = At(0, 0, kit::Field(about, "Description", "Say something about yourself", kDescriptionLimit, 940));
   Label& limit = At(400, 62, kit::Text(about, "Limit", fmt::format("0/{}", kDescriptionLimit), {140, 36},
@@ -113,7 +114,7 @@ LeaderBoardComponents AddPodiumPlace(Node& podium, int place, Vec2 at) {
   highlight.SetActive(false);
   Image& medal = At(0, 128, kit::Picture(stand, "Medal", theme::Icon("star"), Vec2(84)));
   Label& rank = At(0, 2, kit::Title(medal.node(), "Rank", std::to_string(place), {60, 44}, kWhite));
-  Image& picture = At(0, 36, Avatar(stand, "Picture", 120));
+  Image& picture = Avatar(stand, "Picture", 120, {0, 36});
   LoadLeaderboardProfile& loader = picture.node().Add<LoadLeaderboardProfile>(menu_art::DefaultAvatar());
   Label& name = At(0, -64, kit::Text(stand, "Name", "", {230, 48}, theme::Caption(34)));
   Label& score = At(0, -122, kit::Title(stand, "Score", "0", {200, 56}));
@@ -170,11 +171,10 @@ LeaderboardPage::View AddLeaderboardPanel(Node& parent) {
     const Vec2 size = tab == 0 ? LeaderboardPage::kSelectedTab : LeaderboardPage::kTab;
     Button& button = At(-420.f + 420.f * static_cast<float>(tab), 0,
                         kit::TextButton(tabs, kTabNames[tab], kTabNames[tab], Hue::kPurple, kTabIcons[tab], size));
-    Node& selected = kit::Plaque(button.node(), "Chosen", kTabNames[tab], Hue::kGold, size);
-    kit::Picture(selected, "Icon", theme::Icon(kTabIcons[tab]), Vec2(size.y * 0.64f))
-        .node()
-        .Place(anchor::kLeft, {24 + size.y * 0.32f, 0}, Vec2(size.y * 0.64f));
-    selected.Stretch();
+    // A gold copy of the tab, which the pointer passes through.
+    Button& chosen = kit::TextButton(button.node(), "Chosen", kTabNames[tab], Hue::kGold, kTabIcons[tab], size);
+    chosen.SetEnabled(false);
+    Node& selected = chosen.node().Stretch();
     selected.SetActive(tab == 0);
     view.LeaderboardTabs[tab] = {button, selected};
   }
