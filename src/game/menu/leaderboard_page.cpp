@@ -1,5 +1,7 @@
 #include "game/menu/leaderboard_page.h"
 
+#include <algorithm>
+
 #include "engine/utf8.h"
 #include "game/audio/audio_manager.h"
 #include "game/marketing/game_analytics_manager.h"
@@ -12,8 +14,6 @@ namespace kestrune {
 namespace {
 
 constexpr Seconds kOfflineToastTime = 2, kFailureToastTime = 1, kEmptyToastTime = 1.5f;
-// The bar stops this share of its height under the top edge, so that the row above it still shows.
-constexpr float kTopMargin = 0.55f;
 constexpr int kShortName = 8;
 
 struct TabInfo {
@@ -185,18 +185,15 @@ void LeaderboardPage::OnLeaderboardScorllRectChanged() {
   Node& bar = *view_.own.myRankDetails;
   Node& list = view_.leaderboardScrollRect->node();
   if (&bar.parent() != &list) bar.SetParent(list);
-  // On the screen, where every rectangle here is upright: the edges of the list's window and the top of the row.
+  // On the screen, where every rectangle here is upright: the bar goes where the row is, but never beyond an edge of
+  // the list's window, so that the player always sees their rank. Unranked, it waits at the bottom.
   const Rect window = list.WorldRect();
-  const float top = window.max.y, bottom = window.min.y;
-  const float h = bar.Size().y;
-  const float y = myRankDetailsInLeaderboard->WorldRect().max.y;
+  const Rect row = myRankDetailsInLeaderboard->WorldRect();
+  const float h = bar.Size().y, below = bar.pivot().y * h, above = h - below;
+  const float lowest = window.min.y + below, highest = std::max(lowest, window.max.y - above);
+  const float y = row.min.y + below;
+  const float height = is_ranked_ ? std::clamp(y, lowest, highest) : lowest;
   const Vec3 at = bar.WorldPosition();
-  float height = bottom + h;
-  if (is_ranked_ && y > top - kTopMargin * h) {
-    height = top - kTopMargin * h;
-  } else if (is_ranked_ && y >= bottom + h) {
-    height = y;
-  }
   bar.SetWorldPosition({at.x, height, at.z});
 }
 

@@ -41,7 +41,7 @@ class LeaderboardPage final : public Behaviour {
     Ref<Node> selected;  // The look of the chosen tab.
   };
   struct OwnRank {
-    Ref<Node> myRankDetails;  // A child of the list's view, over the rows; its pivot is its top edge.
+    Ref<Node> myRankDetails;  // A child of the list's view, over the rows, as high as a row.
     Ref<Label> MyrankText;
     Ref<Image> MyLeaderboardprofilepic;
     Ref<LoadLeaderboardProfile> picture;
@@ -70,7 +70,7 @@ class LeaderboardPage final : public Behaviour {
   // A page of a board has come.
   void AssignLeaderBoardValues(Board type, const std::vector<GameServicesScore>& playerdata,
                                const std::string& myplayerid);
-  // Keeps the bar with the player's rank on the player's row, or at an edge of the list when that is out of view.
+  // Keeps the bar with the player's rank on the player's row, or at the edge of the list beyond which the row lies.
   void OnLeaderboardScorllRectChanged();
 
   bool is_ranked() const { return is_ranked_; }

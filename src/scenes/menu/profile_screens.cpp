@@ -141,7 +141,6 @@ LeaderBoardComponents AddListRow(ScrollView& list, int index) {
 LeaderboardPage::OwnRank AddOwnRank(ScrollView& list) {
   Node& bar = list.node().AddChild("MyRank");
   bar.Stretch(anchor::kTopLeft, anchor::kTopRight, {.bottom = -96});
-  bar.SetPivot(anchor::kTop);
   bar.Add<Image>(Sprite("kit/button_gold").Sliced(Insets::All(40)));
   Label& rank = kit::Text(bar, "Rank", "", {90, 60}, theme::Title(44));
   rank.node().Place(anchor::kLeft, {60, 4}, {90, 60});
