@@ -107,17 +107,17 @@ constexpr std::array<const char*, LeaderboardPage::kTabs> kTabNames{"Dice Master
 constexpr std::array<const char*, LeaderboardPage::kTabs> kTabIcons{"dice", "swords", "star"};
 
 LeaderBoardComponents AddPodiumPlace(Node& podium, int place, Vec2 at) {
-  constexpr Vec2 kSize{250, 330};
+  constexpr Vec2 kSize{270, 380};
   Node& stand = kit::Well(podium, fmt::format("Place{}", place), kSize).SetPosition(at.x, at.y);
   Node& highlight = kit::Picture(stand, "Mine", Sprite("kit/button_gold").Sliced(Insets::All(40)), kSize + 16.f).node();
   highlight.SetSiblingIndex(0);
   highlight.SetActive(false);
-  Image& medal = At(0, 128, kit::Picture(stand, "Medal", theme::Icon("star"), Vec2(84)));
+  Image& medal = At(0, 148, kit::Picture(stand, "Medal", theme::Icon("star"), Vec2(84)));
   Label& rank = At(0, 2, kit::Title(medal.node(), "Rank", std::to_string(place), {60, 44}, kWhite));
-  Image& picture = Avatar(stand, "Picture", 120, {0, 36});
+  Image& picture = Avatar(stand, "Picture", 140, {0, 46});
   LoadLeaderboardProfile& loader = picture.node().Add<LoadLeaderboardProfile>(menu_art::DefaultAvatar());
-  Label& name = At(0, -64, kit::Text(stand, "Name", "", {230, 48}, theme::Caption(34)));
-  Label& score = At(0, -122, kit::Title(stand, "Score", "0", {200, 56}));
+  Label& name = At(0, -68, kit::Text(stand, "Name", "", {250, 48}, theme::Caption(36)));
+  Label& score = At(0, -136, kit::Title(stand, "Score", "0", {220, 64}));
   stand.SetActive(false);
   return {stand, picture, loader, rank, name, score, highlight};
 }
@@ -178,8 +178,8 @@ LeaderboardPage::View AddLeaderboardPanel(Node& parent) {
     view.LeaderboardTabs[tab] = {button, selected};
   }
 
-  Node& podium = card.AddChild("Podium").SetPosition(-450, -90);
-  constexpr std::array<Vec2, LeaderboardPage::kPodium> kPlaces{{{0, 40}, {-270, -10}, {270, -40}}};
+  Node& podium = card.AddChild("Podium").SetPosition(-450, -110);
+  constexpr std::array<Vec2, LeaderboardPage::kPodium> kPlaces{{{0, 30}, {-290, -20}, {290, -50}}};
   for (int place = 0; place < LeaderboardPage::kPodium; ++place) {
     view.topPlayerscomponents[place] = AddPodiumPlace(podium, place + 1, kPlaces[place]);
   }

@@ -34,11 +34,14 @@ class FakeShell final : public MenuShell {
 
 class MenuPagesTest : public testing::Test {
  protected:
+  // Where the server takes no guests, the player stays signed out.
   explicit MenuPagesTest(sim::SimulatorOptions options = {}) : simulator(std::move(options)) {
     scope_.emplace(phone.device());
     table.WaitForMenu();
-    simulator.WaitUntil("the sign-in", [] { return MultiplayerManager::isSignIn(); });
-    MultiplayerManager::Instance()->netStatus = true;
+    if (simulator.options().server.guests) {
+      simulator.WaitUntil("the sign-in", [] { return MultiplayerManager::isSignIn(); });
+      MultiplayerManager::Instance()->netStatus = true;
+    }
     canvas = AddCanvas(Scenes().root(), "Pages", theme::kDialogLayer);
   }
 

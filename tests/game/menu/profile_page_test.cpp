@@ -108,3 +108,31 @@ TEST_F(Profile, OpensFromTheCardOnlyOnline) {
 
 }  // namespace
 }  // namespace kestrune
+
+namespace kestrune {
+namespace {
+
+class SignedOut : public MenuPagesTest {
+ protected:
+  SignedOut() : MenuPagesTest({.server = {.guests = false}}) {}
+};
+
+TEST_F(SignedOut, TheProfileAndTheBoardsAskThePlayerToSignIn) {
+  const ProfilePage::View profile{AddProfileCard(*canvas), AddProfilePanel(*canvas)};
+  ProfilePage& page = canvas->AddChild("ProfilePage").Add<ProfilePage>(shell, profile);
+  const LeaderboardPage::View boards = AddLeaderboardPanel(*canvas);
+  LeaderboardPage& leaderboard = canvas->AddChild("LeaderboardPage").Add<LeaderboardPage>(shell, boards);
+  ASSERT_FALSE(MultiplayerManager::isSignIn());
+
+  page.ShowProfilePage();
+  page.ShowPlayerProfile();
+  leaderboard.OpenLeaderboardPanel();
+  EXPECT_THAT(shell.logins, testing::ElementsAre(false, true, false));
+  EXPECT_THAT(shell.stack, testing::IsEmpty());
+  EXPECT_FALSE(profile.panel.profilePanel->shown());
+  EXPECT_FALSE(boards.leaderBoardPanel->shown());
+  EXPECT_FALSE(boards.leaderboardloadingpanel->shown());
+}
+
+}  // namespace
+}  // namespace kestrune
