@@ -119,7 +119,7 @@ void LeaderboardPage::AssignLeaderBoardValues(Board type, const std::vector<Game
       shell_.AlertMessage("You are not connected to internet", kEmptyToastTime);
       return;
     }
-    Log::Info("Player data is null");
+    Log::Debug("Player data is null");
     view_.no_data_panel->SetActive(true);
     view_.topbardetails->SetActive(false);
     CancelTimeout();

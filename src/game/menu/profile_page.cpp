@@ -54,7 +54,7 @@ void ProfilePage::CloseProfilePage() {
 void ProfilePage::ShowPlayerProfile() {
   PlayClick();
   if (!MultiplayerManager::isSignIn()) {
-    Log::Info("not logged in");
+    Log::Debug("not logged in");
     shell_.ShowLoginPage(true);
     return;
   }

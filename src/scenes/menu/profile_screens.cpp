@@ -178,8 +178,8 @@ LeaderboardPage::View AddLeaderboardPanel(Node& parent) {
     view.LeaderboardTabs[tab] = {button, selected};
   }
 
-  Node& podium = card.AddChild("Podium").SetPosition(-450, -110);
-  constexpr std::array<Vec2, LeaderboardPage::kPodium> kPlaces{{{0, 30}, {-290, -20}, {290, -50}}};
+  Node& podium = card.AddChild("Podium").SetPosition(-430, -110);
+  constexpr std::array<Vec2, LeaderboardPage::kPodium> kPlaces{{{0, 30}, {-280, -20}, {280, -50}}};
   for (int place = 0; place < LeaderboardPage::kPodium; ++place) {
     view.topPlayerscomponents[place] = AddPodiumPlace(podium, place + 1, kPlaces[place]);
   }

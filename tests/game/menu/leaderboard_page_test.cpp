@@ -24,7 +24,7 @@ class Leaderboard : public MenuPagesTest {
       entries.push_back({.value = 1000 - rank,
                          .rank = rank,
                          .userID = rank == mine ? me : "user" + std::to_string(rank),
-                         .userName = rank == mine ? "Me" : "Player " + std::to_string(rank)});
+                         .userName = rank == mine ? "<b>Me</b>" : "Player " + std::to_string(rank)});
     }
     return entries;
   }
@@ -123,7 +123,8 @@ TEST_F(Leaderboard, MarksThePlayersPlaceOnThePodiumOrInTheBar) {
   EXPECT_THAT(ListRanks(), testing::ElementsAre("56", "57", "58"));
   EXPECT_TRUE(Bar().myRankDetails->active());
   EXPECT_EQ(Bar().MyrankText->text(), "57");
-  EXPECT_EQ(Bar().myNameinLeaderboard->text(), "Me");
+  EXPECT_EQ(Bar().myNameinLeaderboard->plain_text(), "<b>Me</b>");
+  EXPECT_EQ(view.leaderboardComponents[1].playerNameText->plain_text(), "<b>Me</b>");
   EXPECT_FLOAT_EQ(BarRect().min.y, view.leaderboardComponents[1].row->WorldRect().min.y);
 }
 
