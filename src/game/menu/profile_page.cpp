@@ -4,6 +4,7 @@
 
 #include "engine/utf8.h"
 #include "game/audio/audio_manager.h"
+#include "game/menu/cloud_player_data.h"
 #include "game/menu/reachability.h"
 #include "game/records/game_manager.h"
 #include "services/game_services_platform.h"
@@ -11,7 +12,7 @@
 namespace kestrune {
 namespace {
 
-constexpr Seconds kOfflineToastTime = 1.5f;
+constexpr Seconds kOfflineToastTime = 1.5f, kCloudRefreshDelay = 0.1f;
 
 }  // namespace
 
@@ -24,6 +25,8 @@ void ProfilePage::Awake() {
   Listen(panel.input->OnChanged, &ProfilePage::OnInputFieldChange);
   Listen(panel.input->OnEditEnded, [this](const std::string&) { SaveDescription(); });
   Listen(PlayerData::OnExpIncrease, &ProfilePage::LoadLevelData);
+  // The records from the cloud are applied in the same frame; the texts follow a moment later.
+  Listen(CloudPlayerData::OnPlayerDataLoadQuorvane, [this] { After(kCloudRefreshDelay, [this] { LoadLevelData(); }); });
   Listen(MultiplayerManager::updateOnProfilePic, &ProfilePage::ProfilePicCheck);
   LoadLevelData();
   if (const Ref<MultiplayerManager> online = MultiplayerManager::Instance(); online && online->homeProfilePic) {

@@ -1,5 +1,6 @@
 #include "game/menu/profile_page.h"
 
+#include "game/menu/cloud_player_data.h"
 #include "game/records/game_manager.h"
 #include "menu_pages_test.h"
 #include "scenes/menu/profile_screens.h"
@@ -63,6 +64,12 @@ TEST_F(Profile, FollowsTheExperienceOnTheCardAndThePanel) {
   EXPECT_EQ(panel.levelTxt->text(), "Level: 2");
   EXPECT_EQ(canvas->Find("ProfileCard")->Find("Level")->Get<Label>()->text(), "Level 2");
   EXPECT_FLOAT_EQ(panel.exp_slider2->value(), 0);
+
+  // The records from the cloud replace the device's.
+  Data().PlayerLevel = 9;
+  CloudPlayerData::OnPlayerDataLoadQuorvane();
+  Wait(0.2f);
+  EXPECT_EQ(panel.levelTxt->text(), "Level: 9");
 }
 
 TEST_F(Profile, KeepsTheDescriptionWhenTheEditingEnds) {
