@@ -51,7 +51,7 @@ BannerCarousel::View AddBannerStrip(Node& strip_parent, Node& dialogs, Vec2 size
   Node& card = *dialog.card;
   view.customadbannertext = At(0, 50, kit::Text(card, "Question", "", {840, 160}, theme::Body(44)));
   view.cancel = At(-205, -130, kit::TextButton(card, "Cancel", "Cancel", Hue::kRed, "close"));
-  view.confirm = At(205, -130, kit::TextButton(card, "Continue", "Continue", Hue::kGreen, "check"));
+  view.confirm = At(205, -130, kit::TextButton(card, "Continue", "Continue", Hue::kGreen, "link"));
   view.confirmationDialog = dialog.root->SetActive(false);
   view.dornelBanner = Sprite(kPartnerBanner);
   return view;
@@ -95,17 +95,17 @@ SocialPage::View AddSocialPanel(Node& parent) {
   At(0, 220, kit::Text(card, "Text", "See what we are making next, and show us your best games.", {1100, 60},
                        theme::Body(40)));
   constexpr std::array<std::pair<const char*, const char*>, SocialPage::kLinks> kLinks{
-      {{"Photos", "star"}, {"Videos", "play"}, {"Community", "people"}}};
+      {{"Photos", "photos"}, {"Videos", "videos"}, {"Community", "social"}}};
   SocialPage::View view{.SocialPanel = dialog.root->SetActive(false), .close = kit::CloseButton(card)};
   for (int link = 0; link < SocialPage::kLinks; ++link) {
     const auto& [text, icon] = kLinks[link];
     view.links[link] = At(-380.f + 380.f * static_cast<float>(link), 10,
-                          kit::TileButton(card, text, text, Hue::kBlue, theme::Icon(icon), {300, 300}));
+                          kit::TileButton(card, text, text, Hue::kBlue, theme::Icon(icon), {270, 330}));
   }
   Node& code = kit::Well(card, "Code", {800, 120}).SetPosition(0, -260);
   At(-90, 0, kit::Text(code, "Text", "", {560, 70}, theme::Body(44)))
       .SetRichText(fmt::format("Game code  <color=#FFD800>{}</color>", SocialPage::kTextToCopy));
-  view.copy = At(300, 0, kit::TextButton(code, "Copy", "Copy", Hue::kGold, "check", {200, 90}));
+  view.copy = At(300, 0, kit::TextButton(code, "Copy", "Copy", Hue::kGold, "copy", {200, 90}));
   return view;
 }
 

@@ -6,6 +6,6 @@
 namespace kestrune::menu_art {
 
 // Whoever has no picture of their own, or whose picture could not be fetched.
-inline Sprite DefaultAvatar() { return Sprite("icons/people"); }
+inline Sprite DefaultAvatar() { return Sprite("menu/avatar_default"); }
 
 }  // namespace kestrune::menu_art

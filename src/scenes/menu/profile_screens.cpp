@@ -60,7 +60,7 @@ ProfilePage::Panel AddProfilePanel(Node& parent) {
   Label& level = At(0, -70, kit::Title(who, "Level", "Level: 1", {300, 56}));
   Slider& bar = At(0, -130, kit::Bar(who, "Experience", 440));
   Label& experience = At(0, -180, kit::Text(who, "Points", "(0/100)", {300, 40}, theme::Body(32)));
-  Button& platform = At(0, -250, kit::TextButton(who, "EditProfile", "Edit Profile", Hue::kBlue, "people", {380, 96}));
+  Button& platform = At(0, -250, kit::TextButton(who, "EditProfile", "Edit Profile", Hue::kBlue, "edit", {380, 96}));
 
   Node& stats = card.AddChild("Statistics").SetPosition(330, 70);
   At(0, 190, kit::Text(stats, "Matches", "Matches played", {800, 44}, theme::Body(36, theme::kGold)));
@@ -104,20 +104,23 @@ ProfilePage::Panel AddProfilePanel(Node& parent) {
 namespace {
 
 constexpr std::array<const char*, LeaderboardPage::kTabs> kTabNames{"Dice Master", "Token Killer", "Crown Run"};
-constexpr std::array<const char*, LeaderboardPage::kTabs> kTabIcons{"dice", "swords", "star"};
+constexpr std::array<const char*, LeaderboardPage::kTabs> kTabIcons{"dice", "swords", "trophy"};
 
+// One of the three who stand on the podium, with the medal of that place. The medal carries the number, so the
+// rank's own text is kept out of sight.
 LeaderBoardComponents AddPodiumPlace(Node& podium, int place, Vec2 at) {
-  constexpr Vec2 kSize{270, 380};
-  Node& stand = kit::Well(podium, fmt::format("Place{}", place), kSize).SetPosition(at.x, at.y);
-  Node& highlight = kit::Picture(stand, "Mine", Sprite("kit/button_gold").Sliced(Insets::All(40)), kSize + 16.f).node();
-  highlight.SetSiblingIndex(0);
+  constexpr float kAvatar = 136;
+  Node& stand = podium.AddChild(fmt::format("Place{}", place)).SetSize({260, 300}).SetPosition(at.x, at.y);
+  Node& highlight = kit::Picture(stand, "Mine", Sprite("kit/round_gold"), Vec2(kAvatar + 36)).node().SetPosition(0, 20);
+  highlight.Get<Image>()->SetAlpha(0.6f);
   highlight.SetActive(false);
-  Image& medal = At(0, 148, kit::Picture(stand, "Medal", theme::Icon("star"), Vec2(84)));
-  Label& rank = At(0, 2, kit::Title(medal.node(), "Rank", std::to_string(place), {60, 44}, kWhite));
-  Image& picture = Avatar(stand, "Picture", 140, {0, 46});
+  Image& picture = Avatar(stand, "Picture", kAvatar, {0, 20});
   LoadLeaderboardProfile& loader = picture.node().Add<LoadLeaderboardProfile>(menu_art::DefaultAvatar());
-  Label& name = At(0, -68, kit::Text(stand, "Name", "", {250, 48}, theme::Caption(36)));
-  Label& score = At(0, -136, kit::Title(stand, "Score", "0", {220, 64}));
+  At(58, 78, kit::Picture(stand, "Medal", Sprite(fmt::format("menu/medal_{}", place)), Vec2(72)));
+  Label& rank = kit::Text(stand, "Rank", std::to_string(place), {60, 40});
+  rank.node().SetActive(false);
+  Label& name = At(0, -78, kit::Text(stand, "Name", "", {260, 48}, theme::Caption(36)));
+  Label& score = At(0, -128, kit::Title(stand, "Score", "0", {220, 56}));
   stand.SetActive(false);
   return {stand, picture, loader, rank, name, score, highlight};
 }
@@ -178,8 +181,10 @@ LeaderboardPage::View AddLeaderboardPanel(Node& parent) {
     view.LeaderboardTabs[tab] = {button, selected};
   }
 
+  // The places stand on the blocks of the podium's picture, whose tops lie at these heights.
   Node& podium = card.AddChild("Podium").SetPosition(-430, -110);
-  constexpr std::array<Vec2, LeaderboardPage::kPodium> kPlaces{{{0, 30}, {-280, -20}, {280, -50}}};
+  At(0, -180, kit::Picture(podium, "Blocks", Sprite("menu/podium"), {780, 260}));
+  constexpr std::array<Vec2, LeaderboardPage::kPodium> kPlaces{{{0, 72}, {-255, 12}, {255, -24}}};
   for (int place = 0; place < LeaderboardPage::kPodium; ++place) {
     view.topPlayerscomponents[place] = AddPodiumPlace(podium, place + 1, kPlaces[place]);
   }
