@@ -15,31 +15,18 @@ bool IsPngOrJpeg(std::string_view bytes) {
 }  // namespace
 
 AvatarDownload::AvatarDownload(const std::string& url) {
-  if (!IsWebAddress(url)) {
-    error_ = "not an http or https address";
-    return;
+  if (IsWebAddress(url)) {
+    call_.emplace(HttpRequest{.url = url, .timeout = kAvatarTimeout, .max_response_bytes = kMostAvatarBytes});
   }
-  call_.emplace(HttpRequest{.url = url, .timeout = kAvatarTimeout, .max_response_bytes = kMostAvatarBytes});
 }
 
-std::optional<Sprite> AvatarDownload::picture() const {
-  if (!call_) return std::nullopt;
+AvatarDownload::Outcome AvatarDownload::outcome() const {
+  if (!call_) return {.error = "not an http or https address"};
   const HttpResponse& response = call_->response();
-  if (!response.ok()) {
-    error_ = response.error;
-  } else if (response.body.size() > kMostAvatarBytes) {
-    error_ = "the picture is too large";
-  } else if (!IsPngOrJpeg(response.body)) {
-    error_ = "not a PNG or JPEG picture";
-  } else {
-    return Sprite(std::make_shared<const std::string>(response.body));
-  }
-  return std::nullopt;
-}
-
-const std::string& AvatarDownload::error() const {
-  if (error_.empty() && call_ && call_->done()) (void)picture();
-  return error_;
+  if (!response.ok()) return {.error = response.error};
+  if (response.body.size() > kMostAvatarBytes) return {.error = "the picture is too large"};
+  if (!IsPngOrJpeg(response.body)) return {.error = "not a PNG or JPEG picture"};
+  return {.picture = Sprite(std::make_shared<const std::string>(response.body))};
 }
 
 }  // namespace kestrune

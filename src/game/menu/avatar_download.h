@@ -16,6 +16,11 @@ inline constexpr std::size_t kMostAvatarBytes = std::size_t{1} << 20;
 
 class AvatarDownload {
  public:
+  struct Outcome {
+    std::optional<Sprite> picture;
+    std::string error;  // Why there is none.
+  };
+
   // Starts at once; a bad address fails at once, without asking the network.
   explicit AvatarDownload(const std::string& url);
 
@@ -23,13 +28,11 @@ class AvatarDownload {
     return Until([this] { return done(); });
   }
   bool done() const { return !call_ || call_->done(); }
-  // When done: the picture, or none and why.
-  std::optional<Sprite> picture() const;
-  const std::string& error() const;
+  // Once done.
+  Outcome outcome() const;
 
  private:
   std::optional<HttpCall> call_;
-  mutable std::string error_;
 };
 
 }  // namespace kestrune

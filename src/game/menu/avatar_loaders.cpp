@@ -29,10 +29,11 @@ void ImageUploaded::LoadImage(std::string url) {
 Routine ImageUploaded::LoadImageUser() {
   const AvatarDownload download(picurl_);
   co_await download.Answered();
-  if (const auto picture = download.picture()) {
-    userSPrite_ = *picture;
+  const AvatarDownload::Outcome outcome = download.outcome();
+  if (outcome.picture) {
+    userSPrite_ = *outcome.picture;
   } else {
-    Log::Warning("Orsolt error in  load imageuser {}", download.error());
+    Log::Warning("Orsolt error in  load imageuser {}", outcome.error);
     userSPrite_ = defaultImage_;
   }
   if (userImage_) userImage_->SetSprite(userSPrite_);
@@ -48,11 +49,12 @@ void LoadProfileImageAsync::LoadImage(std::string url) {
 Routine LoadProfileImageAsync::Download(std::string url) {
   const AvatarDownload download(url);
   co_await download.Answered();
-  if (const auto picture = download.picture()) {
-    userSprite_ = *picture;
+  const AvatarDownload::Outcome outcome = download.outcome();
+  if (outcome.picture) {
+    userSprite_ = *outcome.picture;
     Log::Debug("Pic sprite created and set!! {}", url);
   } else {
-    Log::Warning("Error in load imageuser: {}", download.error());
+    Log::Warning("Error in load imageuser: {}", outcome.error);
     userSprite_ = defaultImage_;
   }
   if (userImage_) {
@@ -73,11 +75,12 @@ void LoadLeaderboardProfile::LoadImage(std::string url) {
 Routine LoadLeaderboardProfile::Download(std::string url) {
   const AvatarDownload download(url);
   co_await download.Answered();
-  if (const auto picture = download.picture()) {
-    userSprite_ = *picture;
+  const AvatarDownload::Outcome outcome = download.outcome();
+  if (outcome.picture) {
+    userSprite_ = *outcome.picture;
     Log::Debug("Pic sprite created and set!! {}", url);
   } else {
-    Log::Warning("Error in loading image: {}", download.error());
+    Log::Warning("Error in loading image: {}", outcome.error);
     userSprite_ = defaultImage_;
   }
   if (userImage_ && node().shown()) {
