@@ -5,8 +5,7 @@
 
 #include "game/records/game_manager.h"
 #include "menu_pages_test.h"
-#include "scenes/menu/extras_screens.h"
-#include "scenes/menu/profile_screens.h"
+#include "scenes/menu/menu_pages.h"
 
 namespace kestrune {
 namespace {
@@ -15,14 +14,17 @@ class PagePictures : public MenuPagesTest, public testing::WithParamInterface<gl
  protected:
   PagePictures() : MenuPagesTest({.pixels = GetParam()}) {}
 
-  // Shows `panel`, with what a player would have opened it with, and checks and saves what is seen.
-  void Look(const std::string& name, Node& panel) {
+  // Shows `panel`, checks that its `parts` lie within the screen, and saves what is seen.
+  void Look(const std::string& name, Node& panel, std::vector<std::string> parts = {"Card", "Ribbon", "Close"}) {
     panel.SetActive(true);
     Wait(0.6f);
     const Rect screen{{0, 0}, Screen::Size()};
-    const Node& card = panel.child_count() > 1 ? panel.child(0) : panel;
-    const Rect seen = card.WorldRect();
-    EXPECT_TRUE(screen.Contains(seen.min) && screen.Contains(seen.max)) << name;
+    for (const std::string& part : parts) {
+      const Ref<Node> found = panel.Find(part);
+      ASSERT_TRUE(found) << name << ' ' << part;
+      const Rect seen = found->WorldRect();
+      EXPECT_TRUE(screen.Contains(seen.min) && screen.Contains(seen.max)) << name << ' ' << part;
+    }
     if (const char* folder = std::getenv("KESTRUNE_PAGE_PICTURES")) {
       std::filesystem::create_directories(folder);
       phone.Shot(std::filesystem::path(folder) / fmt::format("{}-{}x{}.png", name, GetParam().x, GetParam().y));
@@ -47,23 +49,15 @@ TEST_P(PagePictures, LieWithinTheScreen) {
   MultiplayerManager::Instance()->homeUserName = "Rani of the Isles";
 
   Node& home = canvas->AddChild("Home").Stretch();
-  Node& profile_page = canvas->AddChild("ProfilePage");
-  const ProfilePage::Card card = AddProfileCard(home);
   Node& strip = home.AddChild("Strip").Place(anchor::kTopRight, {-420, -170}, {0, 0});
-  BannerCarousel& banners = canvas->AddChild("Carousel").Add<BannerCarousel>(shell, AddBannerStrip(strip, *canvas, {690, 230}));
-  ProfilePage& profile = profile_page.Add<ProfilePage>(shell, ProfilePage::View{card, AddProfilePanel(*canvas)});
-  LeaderboardPage& board = canvas->AddChild("Board").Add<LeaderboardPage>(shell, AddLeaderboardPanel(*canvas));
-  const CreditsPage::View credits = AddCreditsPanel(*canvas);
-  const SocialPage::View social = AddSocialPanel(*canvas);
-  const InfoPages::View info = AddInfoPages(*canvas);
+  const MenuPages pages = AddMenuPages(shell, canvas->AddChild("Pages"), home, strip, {690, 230}, *canvas);
   Wait(0.1f);
-  (void)banners;
-  Look("home-card", home);
+  Look("home-card", home, {"ProfileCard", "Banners"});
 
-  profile.LoadLevelData();
-  Look("profile", *profile.node().parent().Find("ProfilePanel"));
+  pages.profile->LoadLevelData();
+  Look("profile", *canvas->Find("ProfilePanel"));
 
-  board.OpenLeaderboardPanel();
+  pages.leaderboard->OpenLeaderboardPanel();
   std::vector<GameServicesScore> page{Entry(1, "Magnus", 412), Entry(2, "Priya", 388), Entry(3, "Ödön", 301)};
   for (int rank = 4; rank <= 10; ++rank) page.push_back(Entry(rank, fmt::format("Player {}", rank), 300 - rank * 9));
   page[5].userID = MultiplayerManager::Instance()->myplayerid;
@@ -71,13 +65,13 @@ TEST_P(PagePictures, LieWithinTheScreen) {
                                             MultiplayerManager::Instance()->myplayerid);
   Look("leaderboard", *canvas->Find("LeaderboardPanel"));
 
-  banners.ShowCustomBannerConfirmation(2);
-  Look("banner-confirmation", *canvas->Find("BannerConfirmation"));
-  Look("credits", *credits.creditsPanel);
-  Look("social", *social.SocialPanel);
-  Look("heroes", *info.HeroPanel.panel);
-  Look("power-ups", *info.PowerupsPanel.panel);
-  Look("how-to-play", *info.tutorialPage.panel);
+  pages.banners->ShowCustomBannerConfirmation(2);
+  Look("banner-confirmation", *canvas->Find("BannerConfirmation"), {"Card", "Ribbon"});
+  pages.credits->OpenCreditsPage();
+  Look("credits", *canvas->Find("CreditsPanel"));
+  for (const char* panel : {"SocialPanel", "HeroPanel", "PowerupsPanel", "TutorialPage"}) {
+    Look(panel, *canvas->Find(panel));
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, PagePictures, testing::Values(glm::ivec2{1280, 720}, glm::ivec2{2520, 1080}),
