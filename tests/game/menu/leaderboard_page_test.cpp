@@ -67,6 +67,12 @@ TEST_F(Leaderboard, OpensOnTheFirstBoardBehindACoverUntilItsPageComes) {
   EXPECT_FALSE(view.leaderboardloadingpanel->active());
   EXPECT_FALSE(view.lbLoadingBackBtn->node().active());
   EXPECT_THAT(ListRanks(), testing::ElementsAre("4", "5", "6", "7", "8", "9", "10"));
+
+  for (const char* tab : {"Token Killer", "Token Killer", "Crown Run"}) phone.Tap(tab);
+  EXPECT_EQ(TimesLogged("Design event Leaderboard_Click:TokenKiller_Click"), 2);
+  EXPECT_EQ(TimesLogged("Design event Leaderboard_Click:Crownrun_Click"), 1);
+  EXPECT_TRUE(view.LeaderboardTabs[2].selected->active());
+  EXPECT_FALSE(view.LeaderboardTabs[1].selected->active());
 }
 
 TEST_F(Leaderboard, APageOfAnotherBoardThanTheLastAskedForIsDropped) {
