@@ -45,7 +45,8 @@ void BannerCarousel::Awake() {
   Listen(strip.OnDragEnded, &BannerCarousel::OnBannersScrollEndDrag);
   Listen(view_.previous->OnClick, [this] { AutoScrollAdBanners(-1); });
   Listen(view_.next->OnClick, [this] { AutoScrollAdBanners(1); });
-  for (int dot = 0; dot < std::ssize(view_.bannersDotIndicators); ++dot) view_.bannersDotIndicators[dot]->SetActive(dot == 0);
+  for (int dot = 0; dot < std::ssize(view_.bannersDotIndicators); ++dot)
+    view_.bannersDotIndicators[dot]->SetActive(dot == 0);
 }
 
 bool BannerCarousel::partner() const {
@@ -59,7 +60,8 @@ void BannerCarousel::AutoScrollAdBanners(int direction) {
   if (last < 1) return;
   int target = 0;
   if (direction != 0) {
-    const int current = static_cast<int>(std::nearbyint(view_.bannersRectScroll->position() * static_cast<float>(last)));
+    const int current =
+        static_cast<int>(std::nearbyint(view_.bannersRectScroll->position() * static_cast<float>(last)));
     target = std::clamp(current + direction, 0, last);
   } else {
     const Node& window = *view_.bannersScrollRectTransfrom;

@@ -63,9 +63,9 @@ void ShareGame(MenuShell& shell) {
     shell.AlertMessage(std::string(links::kNotSet), kToastTime);
     return;
   }
-  AndroidDeepLinkManager::inviteWithGeneral("Play Kestrune with me!", "Join me in an epic game of Kestrune! Download now!",
-                                            game_settings->deep_link_host, links::StorePage(links::kThisGame),
-                                            {{"test_key", "test_value"}}, "Join me in Kestrune!");
+  AndroidDeepLinkManager::inviteWithGeneral(
+      "Play Kestrune with me!", "Join me in an epic game of Kestrune! Download now!", game_settings->deep_link_host,
+      links::StorePage(links::kThisGame), {{"test_key", "test_value"}}, "Join me in Kestrune!");
   GameAnalyticsManager::Instance()->SendEvents("Menu_Click", "ShareGame");
   SocialAnalytics::LogAppEvent("Menu_Click", {{"click_type", "ShareGame"}});
 }

@@ -68,9 +68,7 @@ void ProfilePage::OnInputFieldChange(const std::string& input) {
   view_.panel.limit_txt->SetText(fmt::format("{}/{}", CharacterCount(input), view_.panel.character_limit));
 }
 
-void ProfilePage::SaveDescription() {
-  GameManager::Instance()->playerdata.Description = view_.panel.input->text();
-}
+void ProfilePage::SaveDescription() { GameManager::Instance()->playerdata.Description = view_.panel.input->text(); }
 
 void ProfilePage::AddExp(int exp) {
   GameManager::Instance()->playerdata.AddExperience(exp);

@@ -39,7 +39,8 @@ BannerCarousel::View AddBannerStrip(Node& strip_parent, Node& dialogs, Vec2 size
   for (int dot = 0; dot < std::ssize(kBannerArt); ++dot) {
     const float x = 40.f * (static_cast<float>(dot) - 1);
     At(x, 0, kit::Picture(dots, fmt::format("Dot{}", dot + 1), Sprite("kit/knob"), Vec2(20))).SetAlpha(0.45f);
-    view.bannersDotIndicators.emplace_back(At(x, 0, kit::Picture(dots, "Lit", Sprite("kit/round_gold"), Vec2(26))).node());
+    view.bannersDotIndicators.emplace_back(
+        At(x, 0, kit::Picture(dots, "Lit", Sprite("kit/round_gold"), Vec2(26))).node());
   }
   const float side = theme::kIconButton * 0.8f;
   view.previous = kit::IconButton(frame, "Previous", "back", Hue::kPurple, side);
@@ -67,18 +68,16 @@ CreditsPage::View AddCreditsPanel(Node& parent) {
   roll.SetContentLength(kTextLength);
   const std::string heading = "<color=#FFD800><b>", end = "</b></color>";
   const std::string text =
-      heading + "KESTRUNE" + end + "<br>A game of Ludo with heroes and power-ups<br><br><br>" +
-      heading + "Made by" + end + "<br>The Kestrune team<br><br>" +
-      heading + "Design, code and the game server" + end + "<br>The Kestrune team<br><br>" +
-      heading + "Artwork" + end +
-      "<br>Every picture, icon and banner is our own, drawn as vector art<br><br>" +
-      heading + "Heroes and the board" + end +
+      heading + "KESTRUNE" + end + "<br>A game of Ludo with heroes and power-ups<br><br><br>" + heading + "Made by" +
+      end + "<br>The Kestrune team<br><br>" + heading + "Design, code and the game server" + end +
+      "<br>The Kestrune team<br><br>" + heading + "Artwork" + end +
+      "<br>Every picture, icon and banner is our own, drawn as vector art<br><br>" + heading + "Heroes and the board" +
+      end +
       "<br>The Viking, the Jungle Rani, the Knight and the Magician,<br>the island and its four homes are modelled "
       "in code<br><br>" +
-      heading + "Music and sounds" + end + "<br>Composed and synthesised by our own tools<br><br>" +
-      heading + "The tutorial's voice" + end + "<br>Spoken by the flite speech synthesiser<br><br>" +
-      heading + "Type" + end + "<br>Cherry Bomb, Dosis and Noto Color Emoji<br><br>" +
-      heading + "Built with" + end +
+      heading + "Music and sounds" + end + "<br>Composed and synthesised by our own tools<br><br>" + heading +
+      "The tutorial's voice" + end + "<br>Spoken by the flite speech synthesiser<br><br>" + heading + "Type" + end +
+      "<br>Cherry Bomb, Dosis and Noto Color Emoji<br><br>" + heading + "Built with" + end +
       "<br>SDL2, SDL2_image and SDL2_mixer<br>OpenGL ES and GLM<br>Pango, Cairo and librsvg<br>"
       "Boost.Asio and Beast<br>OpenSSL, libcurl and libsodium<br>SQLite<br>nlohmann json<br>"
       "spdlog, fmt and CLI11<br>GoogleTest and Google Benchmark<br><br>" +
@@ -92,8 +91,8 @@ CreditsPage::View AddCreditsPanel(Node& parent) {
 SocialPage::View AddSocialPanel(Node& parent) {
   const kit::DialogParts dialog = kit::Dialog(parent, "SocialPanel", "Follow Us", {1300, 760});
   Node& card = *dialog.card;
-  At(0, 220, kit::Text(card, "Text", "See what we are making next, and show us your best games.", {1100, 60},
-                       theme::Body(40)));
+  At(0, 220,
+     kit::Text(card, "Text", "See what we are making next, and show us your best games.", {1100, 60}, theme::Body(40)));
   constexpr std::array<std::pair<const char*, const char*>, SocialPage::kLinks> kLinks{
       {{"Photos", "photos"}, {"Videos", "videos"}, {"Community", "social"}}};
   SocialPage::View view{.SocialPanel = dialog.root->SetActive(false), .close = kit::CloseButton(card)};
@@ -124,12 +123,14 @@ InfoPages::Page AddHeroes(Node& parent) {
     Node& hero = kit::Well(card, std::string(kCharacterNames[colour]), {400, 680}).SetPosition(x, -20);
     At(0, 130, kit::Picture(hero, "Picture", FullLengthPortrait(colour), Vec2(360)));
     At(0, -90, kit::Title(hero, "Name", std::string(kCharacterNames[colour]), {360, 64}));
-    At(0, -140, kit::Text(hero, "Home", fmt::format("{} · {}", kColourNames[colour], kHomes[colour]), {370, 40},
-                          theme::Body(30, theme::kLilac)));
+    At(0, -140,
+       kit::Text(hero, "Home", fmt::format("{} · {}", kColourNames[colour], kHomes[colour]), {370, 40},
+                 theme::Body(30, theme::kLilac)));
     At(0, -240, kit::Text(hero, "Looks", kLooks[colour], {360, 150}, theme::Body(32)));
   }
-  At(0, -420, kit::Text(card, "Rules", "Every hero plays by the same rules: choose the colour you like best.",
-                        {1600, 44}, theme::Body(32, theme::kLilac)));
+  At(0, -420,
+     kit::Text(card, "Rules", "Every hero plays by the same rules: choose the colour you like best.", {1600, 44},
+               theme::Body(32, theme::kLilac)));
   return {dialog.root->SetActive(false), kit::CloseButton(card)};
 }
 
@@ -157,9 +158,9 @@ InfoPages::Page AddPowerUps(Node& parent) {
     At(80, 50, kit::Text(cell, "Name", name, {360, 50}, theme::FlushLeft(theme::Body(38, theme::kGold))));
     At(80, -24, kit::Text(cell, "Text", words, {360, 110}, theme::FlushLeft(theme::Body(30))));
   }
-  At(0, -420, kit::Text(card, "Rules",
-                        "Walk across a power tile for a card, and hold up to three. Tap a card before you roll.",
-                        {1600, 44}, theme::Body(32, theme::kLilac)));
+  At(0, -420,
+     kit::Text(card, "Rules", "Walk across a power tile for a card, and hold up to three. Tap a card before you roll.",
+               {1600, 44}, theme::Body(32, theme::kLilac)));
   return {dialog.root->SetActive(false), kit::CloseButton(card)};
 }
 

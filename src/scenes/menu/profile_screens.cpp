@@ -77,8 +77,9 @@ ProfilePage::Panel AddProfilePanel(Node& parent) {
   Node& about = card.AddChild("About").SetPosition(330, -250);
   At(-300, 62, kit::Text(about, "Heading", "About me", {300, 40}, Left(theme::Body(32, theme::kGold))));
   TextField& field = At(0, 0, kit::Field(about, "Description", "Say something about yourself", kDescriptionLimit, 940));
-  Label& limit = At(400, 62, kit::Text(about, "Limit", fmt::format("0/{}", kDescriptionLimit), {140, 36},
-                                       theme::FlushLeft(theme::Body(28, theme::kLilac))));
+  Label& limit = At(400, 62,
+                    kit::Text(about, "Limit", fmt::format("0/{}", kDescriptionLimit), {140, 36},
+                              theme::FlushLeft(theme::Body(28, theme::kLilac))));
 
   return {.profilePanel = dialog.root->SetActive(false),
           .close = kit::CloseButton(card),
@@ -203,8 +204,9 @@ LeaderboardPage::View AddLeaderboardPanel(Node& parent) {
   view.own = AddOwnRank(list);
 
   Node& empty = card.AddChild("NoData").SetPosition(0, -90).SetSize({1400, 200});
-  At(0, 0, kit::Text(empty, "Text", "No scores on this board yet.\nPlay online to be the first!", {1200, 160},
-                     theme::Body(46)));
+  At(0, 0,
+     kit::Text(empty, "Text", "No scores on this board yet.\nPlay online to be the first!", {1200, 160},
+               theme::Body(46)));
   view.no_data_panel = empty.SetActive(false);
 
   Node& cover = card.AddChild("Loading").Stretch({.left = 20, .bottom = 20, .right = 20, .top = 380});

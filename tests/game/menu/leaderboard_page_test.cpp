@@ -161,8 +161,8 @@ TEST_F(Leaderboard, TheBarFollowsThePlayersRowAndStaysInView) {
     int mine;
     float position;  // 1 is the top of the list.
     Where where;
-  } cases[] = {{7, 1, kOnTheRow},  {10, 1, kAtTheBottom}, {10, 0, kOnTheRow},
-               {4, 0, kUnderTheTop}, {4, 1, kOnTheRow},    {7, 0, kOnTheRow}};
+  } cases[] = {{7, 1, kOnTheRow},    {10, 1, kAtTheBottom}, {10, 0, kOnTheRow},
+               {4, 0, kUnderTheTop}, {4, 1, kOnTheRow},     {7, 0, kOnTheRow}};
   page->OpenLeaderboardPanel();
   for (const auto& c : cases) {
     page->SwitchLeaderBoardTabs(0);
