@@ -59,7 +59,7 @@ BannerCarousel::View AddBannerStrip(Node& strip_parent, Node& dialogs, Vec2 size
 }
 
 CreditsPage::View AddCreditsPanel(Node& parent) {
-  constexpr float kTextLength = 2500;
+  constexpr float kTextLength = 2240;  // The last line ends the roll in the middle of the window.
   const kit::DialogParts dialog = kit::Dialog(parent, "CreditsPanel", "Credits", {1300, 880});
   Node& card = *dialog.card;
   Node& well = kit::Well(card, "Roll", {1180, 720}).SetPosition(0, -40);

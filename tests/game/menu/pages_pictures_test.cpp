@@ -69,6 +69,9 @@ TEST_P(PagePictures, LieWithinTheScreen) {
   Look("banner-confirmation", *canvas->Find("BannerConfirmation"), {"Card", "Ribbon"});
   pages.credits->OpenCreditsPage();
   Look("credits", *canvas->Find("CreditsPanel"));
+  canvas->Find("CreditsPanel")->SetActive(true);
+  Wait(1 / CreditsPage::kScrollSpeed);
+  Look("credits-end", *canvas->Find("CreditsPanel"));
   for (const char* panel : {"SocialPanel", "HeroPanel", "PowerupsPanel", "TutorialPage"}) {
     Look(panel, *canvas->Find(panel));
   }
