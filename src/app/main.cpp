@@ -56,7 +56,10 @@ void Play(const Options& options) {
   Device device({log, preferences, speaker, http, window}, options.seed);
   const Subscription draining = device.OnPoll.Subscribe([&] { chatter.Drain(); });
   sdk::Install(device, {.sockets = &sockets, .server_url = server.ToString(), .guest = own_server.has_value()});
-  InstallGame(device, options.game);
+  GameSettings game = options.game;
+  // The server answers the data endpoint's requests on the port of its rooms.
+  game.data_endpoint = (server.secure ? "https://" : "http://") + server.Authority();
+  InstallGame(device, std::move(game));
   window.Run(device);
   preferences.Close();
 }

@@ -49,7 +49,8 @@ TEST_F(Records, TheProfileTravelsUnderItsOldKeysAndIsOnlyPartlyCleared) {
   EXPECT_EQ(Prefs().GetInt("TotalMachesLocal"), 10);
   player.ClearData();
   RunFrames();
-  EXPECT_EQ(ports.preferences.values, (PreferenceMap{{"Description", "Hi"},
+  EXPECT_EQ(ports.preferences.values, (PreferenceMap{{"Channel", "PlayStore"},
+                                                     {"Description", "Hi"},
                                                      {"TotalOnlineWins", 4},
                                                      {"TokenKillsOnline", 5},
                                                      {"TotalSixesOnline", 6},
