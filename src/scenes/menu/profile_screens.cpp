@@ -203,16 +203,20 @@ LeaderboardPage::View AddLeaderboardPanel(Node& parent) {
   view.leaderboardScrollRect = list;
   view.own = AddOwnRank(list);
 
-  Node& empty = card.AddChild("NoData").SetPosition(0, -90).SetSize({1400, 200});
-  At(0, 0,
-     kit::Text(empty, "Text", "No scores on this board yet.\nPlay online to be the first!", {1200, 160},
-               theme::Body(46)));
+  // Over the podium and the list, as the loading cover is.
+  const Insets content{.left = 20, .bottom = 20, .right = 20, .top = 210};
+  Node& empty = card.AddChild("NoData").Stretch(content);
+  empty.Add<Image>(Sprite(), theme::kIndigo).SetBlocksPointer(true);
+  At(0, 90, kit::Picture(empty, "Trophy", theme::Icon("trophy"), Vec2(170)));
+  At(0, -80, kit::Text(empty, "Text", "No scores on this board yet.\nPlay online to be the first!", {1200, 130},
+                       theme::Body(46)));
   view.no_data_panel = empty.SetActive(false);
 
-  Node& cover = card.AddChild("Loading").Stretch({.left = 20, .bottom = 20, .right = 20, .top = 380});
+  Node& cover = card.AddChild("Loading").Stretch(content);
   cover.Add<Image>(Sprite(), theme::kIndigo).SetBlocksPointer(true);
-  At(0, 60, kit::Title(cover, "Text", "Loading...", {600, 90}));
-  view.lbLoadingBackBtn = At(0, -90, kit::TextButton(cover, "Back", "Back", Hue::kRed, "back"));
+  At(0, 110, kit::Picture(cover, "Die", Sprite("hud/die_tumbling"), Vec2(150)));
+  At(0, -20, kit::Title(cover, "Text", "Loading...", {600, 90}));
+  view.lbLoadingBackBtn = At(0, -150, kit::TextButton(cover, "Back", "Back", Hue::kRed, "back"));
   view.lbLoadingBackBtn->SetActive(false);
   view.leaderboardloadingpanel = cover.SetActive(false);
   return view;

@@ -57,7 +57,14 @@ TEST_P(PagePictures, LieWithinTheScreen) {
   pages.profile->LoadLevelData();
   Look("profile", *canvas->Find("ProfilePanel"));
 
+  phone.uplink.latency = 2;  // A slow server, to see the cover.
   pages.leaderboard->OpenLeaderboardPanel();
+  Look("leaderboard-loading", *canvas->Find("LeaderboardPanel"));
+  canvas->Find("LeaderboardPanel")->SetActive(true);
+  Wait(10);
+  phone.uplink.latency = 0.02;
+  Look("leaderboard-empty", *canvas->Find("LeaderboardPanel"));
+  canvas->Find("LeaderboardPanel")->SetActive(true);
   std::vector<GameServicesScore> page{Entry(1, "Magnus", 412), Entry(2, "Priya", 388), Entry(3, "Ödön", 301)};
   for (int rank = 4; rank <= 10; ++rank) page.push_back(Entry(rank, fmt::format("Player {}", rank), 300 - rank * 9));
   page[5].userID = MultiplayerManager::Instance()->myplayerid;
