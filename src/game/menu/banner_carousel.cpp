@@ -36,7 +36,7 @@ void BannerCarousel::Awake() {
     strip.SetInteractable(false);
     for (int banner = 0; banner < count(); ++banner) view_.bannersTransforms[banner]->SetActive(banner < 1);
     if (count() > 0) view_.bannersTransforms[0]->node().GetBelow<Image>()->SetOverrideSprite(view_.dornelBanner);
-    for (const Ref<Node>& dot : view_.bannersDotIndicators) dot->SetActive(false);
+    view_.dots->SetActive(false);
     view_.previous->SetActive(false);
     view_.next->SetActive(false);
     return;

@@ -23,6 +23,7 @@ class BannerCarousel final : public Behaviour {
     Ref<Node> bannersScrollRectTransfrom;  // The strip's window, whose middle the nearest banner is measured from.
     std::vector<Ref<Button>> bannersTransforms;
     std::vector<Ref<Node>> bannersDotIndicators;
+    Ref<Node> dots;  // The row of them.
     Ref<Button> previous, next;
     Ref<Node> confirmationDialog;
     Ref<Label> customadbannertext;

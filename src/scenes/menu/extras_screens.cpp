@@ -36,6 +36,7 @@ BannerCarousel::View AddBannerStrip(Node& strip_parent, Node& dialogs, Vec2 size
   view.bannersScrollRectTransfrom = window;
 
   Node& dots = frame.AddChild("Dots").Place(anchor::kBottom, {0, -34}, {200, 30});
+  view.dots = dots;
   for (int dot = 0; dot < std::ssize(kBannerArt); ++dot) {
     const float x = 40.f * (static_cast<float>(dot) - 1);
     At(x, 0, kit::Picture(dots, fmt::format("Dot{}", dot + 1), Sprite("kit/knob"), Vec2(20))).SetAlpha(0.45f);

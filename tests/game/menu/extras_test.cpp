@@ -112,6 +112,7 @@ TEST_F(Extras, OnThePartnerChannelTheOneBannerNeitherSlidesNorOpens) {
   EXPECT_TRUE(banners.bannersTransforms[0]->node().shown());
   EXPECT_FALSE(banners.bannersTransforms[1]->node().active());
   EXPECT_FALSE(phone.CanTap("Next"));
+  EXPECT_FALSE(banners.dots->shown());
   carousel.OnBannersScrollEndDrag();
   phone.Tap("Banner1");
   EXPECT_THAT(Opened(), testing::IsEmpty());

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "game/online/server_custom_data.h"
 #include "game/records/game_manager.h"
 #include "menu_pages_test.h"
 #include "scenes/menu/menu_pages.h"
@@ -53,6 +54,14 @@ TEST_P(PagePictures, LieWithinTheScreen) {
   const MenuPages pages = AddMenuPages(shell, canvas->AddChild("Pages"), home, strip, {690, 230}, *canvas);
   Wait(0.1f);
   Look("home-card", home, {"ProfileCard", "Banners"});
+
+  // On the partner channel the strip holds the partner's banner alone.
+  ServerCustomData::Instance()->activeChannel = ServerCustomData::Channel::Dornel;
+  Node& partner = canvas->AddChild("Partner").Stretch();
+  Node& partner_strip = partner.AddChild("Strip").Place(anchor::kTopRight, {-420, -170}, {0, 0});
+  canvas->AddChild("PartnerCarousel").Add<BannerCarousel>(shell, AddBannerStrip(partner_strip, *canvas, {690, 230}));
+  Look("partner-banner", partner, {"Banners"});
+  ServerCustomData::Instance()->activeChannel = ServerCustomData::Channel::PlayStore;
 
   pages.profile->LoadLevelData();
   Look("profile", *canvas->Find("ProfilePanel"));
