@@ -44,6 +44,11 @@ void Phone::Start() {
   simulator_.Step();
 }
 
+void Phone::Close() {
+  Inside(Application::RequestClose);
+  simulator_.Step();
+}
+
 void Phone::Kill() {
   device();
   device_.reset();
@@ -108,7 +113,7 @@ void Phone::Tick() {
   ports.host.utc += Simulator::kFrame;
   if (!running()) return;
   device_->Tick(Simulator::kFrame);
-  if (device_->application().quit_requested) {
+  if (Inside(Application::QuitDue)) {
     device_->Shutdown();
     device_.reset();
   }

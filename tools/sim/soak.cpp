@@ -48,7 +48,8 @@ class Trial {
     PlayToTheEnd();
     CollectRewards();
     for (const auto& line : phone_.ports.log.lines) {
-      if (line.level == LogLevel::kWarning && !line.text.starts_with("Not signed in")) throw Finding{kError, line.text};
+      if (line.level == LogLevel::kWarning && !line.text.starts_with("Cannot save game: Not authenticated"))
+        throw Finding{kError, line.text};
     }
   }
 
