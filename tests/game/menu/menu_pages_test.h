@@ -36,6 +36,7 @@ class MenuPagesTest : public testing::Test {
  protected:
   // Where the server takes no guests, the player stays signed out.
   explicit MenuPagesTest(sim::SimulatorOptions options = {}) : simulator(std::move(options)) {
+    phone.ports.log.least_level = LogLevel::kDebug;  // The reports are traced at debug level.
     scope_.emplace(phone.device());
     table.WaitForMenu();
     if (simulator.options().server.guests) {
