@@ -73,8 +73,8 @@ TEST_F(CloudSaving, ProgressSurvivesARestartAndReachesTheAccountsOtherDeviceAlso
     first.uplink.latency = latency;
     simulator.Wait(10);
     WinAMatch(first);
-    first.Inside([] { Inventory::SetCoins(1234); });
-    simulator.Step();
+    simulator.WaitUntil("the prize", [&] { return first.Inside(Inventory::Coins) > 500; });
+    const std::int64_t coins = first.Inside(Inventory::Coins);
     const Json played = Records(first);
     EXPECT_GT(played["playerData"]["playerExperience"], 0);
     EXPECT_EQ(played["playerData"]["totalWins"], 1);
@@ -83,12 +83,13 @@ TEST_F(CloudSaving, ProgressSurvivesARestartAndReachesTheAccountsOtherDeviceAlso
     SignedIn(account + " first", account);
     simulator.Wait(20);
     EXPECT_EQ(Records(first), played);
-    EXPECT_EQ(first.Inside(Inventory::Coins), 1234);
+    EXPECT_EQ(first.Inside(Inventory::Coins), coins);
 
     Phone& second = SignedIn(account + " second", account);
     second.uplink.latency = latency;
     simulator.Wait(20);
     EXPECT_EQ(Records(second), played);
+    EXPECT_EQ(second.Inside(Inventory::Coins), coins);
   }
 }
 

@@ -1,6 +1,7 @@
 #include "sim/table.h"
 
 #include "game/match/control_manager.h"
+#include "game/online/multiplayer_manager.h"
 #include "game/records/game_manager.h"
 #include "game/scene_names.h"
 
@@ -60,6 +61,8 @@ void Table::Resume() {
   phone_.Kill();
   phone_.Start();
   WaitForMenu();
+  // A match may be played only by a player who has signed in, or its prize would find no wallet.
+  simulator_.WaitUntil("signing in", [&] { return phone_.Inside([] { return MultiplayerManager::isSignIn(); }); });
   EnterBy("Resume");
 }
 

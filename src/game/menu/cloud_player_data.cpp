@@ -265,6 +265,7 @@ CloudPlayerData::Bytes CloudPlayerData::GetGameData() {
 }
 
 void CloudPlayerData::SaveGameData(std::function<void(bool saved)> onComplete) {
+  Log::Debug("The records are to be saved to the cloud");
   const std::optional<std::string> user = SignedInUser();
   if (!user) {
     Log::Warning("Cannot save game: Not authenticated with Quorvane");

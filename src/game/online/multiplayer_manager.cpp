@@ -2,6 +2,7 @@
 
 #include "game/marketing/ads_manager.h"
 #include "game/marketing/android_deep_link_manager.h"
+#include "game/marketing/norvale_manager.h"
 #include "game/online/connection_watch.h"
 #include "game/online/custom_leaderboards.h"
 #include "game/online/entry_fee.h"
@@ -99,6 +100,9 @@ void MultiplayerManager::Send(Tip tip, std::initializer_list<std::pair<const cha
 namespace kestrune {
 
 void MultiplayerManager::Accept() {}
-void MultiplayerManager::RecordEvent(const std::string&, const std::string&, const std::string&) const {}
+void MultiplayerManager::RecordEvent(const std::string& event_name, const std::string& segent_key,
+                                     const std::string& segent_value) const {
+  NorvaleManager::recordEvent(event_name, segent_key, segent_value);
+}
 
 }  // namespace kestrune

@@ -96,7 +96,7 @@ TEST_F(LeaderboardsTest, APointWhoseScoreCannotBeReadIsNotReported) {
   simulator.WaitUntil("the lost link", [] { return !sdk::TheLink().up(); });
   Point();
   simulator.Wait(1);
-  EXPECT_THAT(Logged("could not be read"), testing::SizeIs(1));
+  EXPECT_THAT(Logged("could not be read, so a point is lost"), testing::SizeIs(1));
   EXPECT_THAT(Logged("ReportScore:"), testing::IsEmpty());
 
   phone.uplink.up = true;

@@ -4,6 +4,7 @@
 #include "game/menu/cloud_player_data.h"
 #include "game/online/multiplayer_manager.h"
 #include "game/online/server_custom_data.h"
+#include "sdk/install.h"
 #include "support/device_test.h"
 
 namespace kestrune {
@@ -15,6 +16,7 @@ using Json = nlohmann::ordered_json;
 class RemoteConfiguration : public DeviceTest {
  protected:
   RemoteConfiguration() {
+    sdk::Install(device, {});
     game_settings->data_endpoint = "http://data.test:4080";
     ports.http.serve = [this](const HttpRequest& request) {
       requests.push_back(request);

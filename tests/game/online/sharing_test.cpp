@@ -1,6 +1,7 @@
 #include "engine/node.h"
 #include "game/online/online_sharing.h"
 #include "game/online/online_test.h"
+#include "sdk/install.h"
 #include "support/device_test.h"
 
 namespace kestrune {
@@ -8,6 +9,8 @@ namespace {
 
 class Sharing : public DeviceTest {
  protected:
+  // First, so that the manager finds the services that it starts with.
+  bool installed = (sdk::Install(device, {}), true);
   MultiplayerManager& online = NewNode("MultiplayerManager").Add<MultiplayerManager>();
   OnlineSharing sharing{online};
 };

@@ -49,7 +49,7 @@ TEST_F(SignInTest, RunsItsSequenceInOrderAndReportsOnceARun) {
   const std::vector<std::string> first_run = {
       "Design event Login_Success_FTU",
       "App event LoginAttempt_FTU (status=success)",
-      "Lead report Signed User|Home Page|App open|0|" + id,
+      "Lead report Signed User|Home Page|App open|0|" + id + "|",
       "Lead report Game Open||||" + id + "|",
       "App event Game_Open ()",
       "Attribution event signed in (channel=tavimor)",
@@ -71,7 +71,7 @@ TEST_F(SignInTest, RunsItsSequenceInOrderAndReportsOnceARun) {
   simulator.Wait(1);
   EXPECT_THAT(SignInReports(Logged("")),
               ElementsAre("Design event Login_Success", "App event LoginAttempt (status=success)",
-                          "Lead report Signed User|Home Page|App open|0|" + id, "Lead report Game Open||||" + id + "|",
+                          "Lead report Signed User|Home Page|App open|0|" + id + "|", "Lead report Game Open||||" + id + "|",
                           "App event Game_Open ()", "Attribution event signed in (channel=tavimor)"));
 }
 
@@ -108,6 +108,7 @@ TEST_F(SignInTest, AFailedSignInIsReportedAndLeavesTheGameRunning) {
 }
 
 TEST_F(SignInTest, ALaterCopyOfTheManagerLeavesTheFirstAlone) {
+  Restart();  // With the log at the debug level from the start.
   WaitForSignIn();
   const MultiplayerManager* first = &Online();
   Online().entryfee = 7;
@@ -116,7 +117,7 @@ TEST_F(SignInTest, ALaterCopyOfTheManagerLeavesTheFirstAlone) {
   EXPECT_EQ(&Online(), first);
   EXPECT_EQ(Online().entryfee, 7);
   EXPECT_TRUE(MultiplayerManager::isSignIn());
-  EXPECT_THAT(Logged("Interstitial asked for at onloadingover"), testing::SizeIs(1));
+  EXPECT_THAT(Logged("Ad not shown for key 'onloadingover'"), testing::SizeIs(1));
 }
 
 TEST_F(SignInTest, TheMatchScreenHearsWhenTheRoomsLinkDropsAndIsBack) {
