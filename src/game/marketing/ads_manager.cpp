@@ -163,7 +163,7 @@ int AdsManager::CountOf(std::string_view key) const {
 bool AdsManager::ShouldShowAd(std::string_view key) const {
   const RemoteObject& config = ServerCustomData::Instance()->adsJsonConfig;
   if (!config.exists() || !config.Has(key)) {
-    Log::Debug("Key '{}' not found in ad configuration.", key);
+    Log::Warning("Key '{}' not found in ad configuration.", key);
     return false;
   }
   const std::optional<bool> flag = config.Flag(key);

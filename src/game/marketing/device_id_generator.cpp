@@ -10,6 +10,8 @@
 
 namespace kestrune {
 
+// The game sees its screen in layout units only, so they stand for the pixels: the digest still tells machines and
+// window shapes apart, and stays the same from run to run.
 std::string DeviceIdGenerator::GenerateDeviceId() {
   return CreateMD5(fmt::format("{:.0f}x{:.0f}{}", Screen::Size().x, Screen::Size().y, CurrentHost().Description()));
 }

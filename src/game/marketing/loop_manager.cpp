@@ -98,7 +98,7 @@ Routine LoopManager::SendPlayerDetails(std::string leadsource, std::string pagen
   if (call.response().ok()) {
     Log::Debug("Loop request Response: {}", call.response().body);
   } else {
-    Log::Info("Error: {}", call.response().error);
+    Log::Error("Error: {}", call.response().error);
   }
 }
 

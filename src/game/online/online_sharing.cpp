@@ -5,6 +5,7 @@
 #include "engine/application.h"
 #include "engine/host.h"
 #include "engine/http.h"
+#include "game/menu/avatar_download.h"
 #include "game/online/multiplayer_manager.h"
 #include "services/game_services_platform.h"
 
@@ -23,13 +24,15 @@ std::string RoomShortCode() {
 }  // namespace
 
 std::string OnlineSharing::InvitationText(const std::string& room_code) {
-  const std::string& store = game_settings->store_host;
-  const std::string page =
-      store.empty() ? "" : fmt::format("{}/store/apps/details?id={}&referrer={}", store, kPackage, kInviteReferrer);
-  return fmt::format(
+  const std::string text = fmt::format(
       "Join me for an epic Kestrune Battle! 🎲🔥 \nInstall Kestrune now and enter Room Code: {} under the Friend Match "
-      "section to play together. Let\u2019s see who wins!\n Download & Play: {}\"",
-      room_code, page);
+      "section to play together. Let\u2019s see who wins!",
+      room_code);
+  // Without a store to send friends to, the invitation ends before the link.
+  const std::string& store = game_settings->store_host;
+  if (store.empty()) return text;
+  return fmt::format("{}\n Download & Play: {}/store/apps/details?id={}&referrer={}\"", text, store, kPackage,
+                     kInviteReferrer);
 }
 
 OnlineSharing::OnlineSharing(MultiplayerManager& online) : Owner(PartOf{online}), online_(online) {}
@@ -41,18 +44,14 @@ void OnlineSharing::StartLoadImageUser() {
 
 Routine OnlineSharing::LoadImageUser() {
   co_await Until([] { return MultiplayerManager::isSignIn(); });
-  const std::optional<std::string> url = GameServicesPlatform::Instance().GetUserImageUrl();
-  if (!url || !IsWebAddress(*url)) {
-    Log::Debug("error in loading user image {}", url ? "not a web address" : "no address");
+  const AvatarDownload download(GameServicesPlatform::Instance().GetUserImageUrl().value_or(""));
+  co_await download.Answered();
+  AvatarDownload::Outcome outcome = download.outcome();
+  if (!outcome.picture) {
+    Log::Debug("error in loading user image {}", outcome.error);
     co_return;
   }
-  const HttpCall call({.url = *url, .max_response_bytes = kMostPictureBytes});
-  co_await call.Answered();
-  if (!call.response().ok()) {
-    Log::Debug("error in loading user image {}", call.response().error);
-    co_return;
-  }
-  online_.homeProfilePic = Sprite(std::make_shared<const std::string>(call.response().body));
+  online_.homeProfilePic = std::move(*outcome.picture);
   MultiplayerManager::updateOnProfilePic(*online_.homeProfilePic);
 }
 

@@ -19,7 +19,6 @@ class MultiplayerManager;
 
 class OnlineSharing final : public Owner, public AndroidDeepLinkManager::AndroidDeeplinkListener {
  public:
-  static constexpr std::size_t kMostPictureBytes = 2 << 20;
   // Who invites, when the platform does not say.
   static constexpr const char* kSomeone = "Someone";
   static constexpr const char* kFeedImage = "feedimage.png";

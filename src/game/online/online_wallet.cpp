@@ -14,7 +14,9 @@ std::string CoinText(const WalletBalances& balances, const std::string& key) {
 
 void OnlineWallet::Init() {
   const std::vector<std::string> keys(online_.mywalletkey.begin(), online_.mywalletkey.end());
-  TillboxHelper::init(online_.GetUserId(), keys, this);
+  // The wallet forgets what another player asked for, so the kinds that wait for its answers go too.
+  if (const std::string user = online_.GetUserId(); std::exchange(user_, user) != user) awaited_.clear();
+  TillboxHelper::init(user_, keys, this);
 }
 
 void OnlineWallet::Status() const { TillboxHelper::getStatus(online_.GetUserId()); }
@@ -31,7 +33,10 @@ void OnlineWallet::Consume(const std::string& key, std::int64_t value, Transacti
 
 void OnlineWallet::Transact(const std::string& key, std::int64_t value, TransactionType type, bool credit) {
   const std::string user = online_.GetUserId();
-  // The wallet drops these without an answer, so they must not wait for one.
+  // The wallet drops these without an answer, so they must not wait for one; nor would it answer a player who has
+  // not signed in.
+  if (!MultiplayerManager::isSignIn() || user != user_)
+    return Log::Warning("Nobody is signed in to the wallet, so {} coins are not {}", value, credit ? "added" : "taken");
   if (user.empty() || key.empty() || value < 1)
     return Log::Warning("The wallet takes no change of {} to {}", value, key);
   awaited_.push_back(type);

@@ -36,6 +36,7 @@ class OnlineWallet final : public TillBoxStatusListener {
   bool TakeBalance(const WalletBalances& walletResult);
 
   MultiplayerManager& online_;
+  std::string user_;  // Whose wallet the answers are of.
   // The kinds of the transactions that have not been answered yet, oldest first.
   std::deque<TransactionType> awaited_;
 };

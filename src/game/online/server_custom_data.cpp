@@ -131,6 +131,12 @@ void ServerCustomData::GetServerData() {
 
 void ServerCustomData::ApplyServerData(const std::string& body) {
   const Json json = Json::parse(body, nullptr, false);
+  if (!json.is_object()) {
+    // Not an answer of the endpoint's at all, such as a network's sign-in page: what is in force stays.
+    Log::Warning("The remote configuration's answer is not a JSON object");
+    if (!adsJsonConfig.exists()) SetDefaultValues();
+    return;
+  }
   const RemoteObject data = RemoteObject(json).Child("addData");
   if (!data.exists()) {
     Log::Warning("The remote configuration's answer has no addData");

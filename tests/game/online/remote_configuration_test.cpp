@@ -98,6 +98,12 @@ TEST_F(RemoteConfiguration, TakesTheServersValuesAndOffersAnUpdateOnlyToAnOlderG
     EXPECT_EQ(data.ServerTimeStamp, 1767000000);
   }
 
+  // An answer that is not the endpoint's at all, such as a network's sign-in page, changes nothing.
+  answer = {.status = 200, .body = "<html>"};
+  data.GetServerData();
+  RunFrames(2);
+  EXPECT_EQ(data.shop_pricesConfig.Number("roomkey"), 300);
+
   // A later failure brings the built-in values back, but keeps the clock and the update prompt.
   answer = {.error = "no network"};
   data.GetServerData();

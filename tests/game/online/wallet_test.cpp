@@ -1,5 +1,6 @@
 #include "engine/preferences.h"
 #include "game/online/online_test.h"
+#include "sdk/link.h"
 #include "game/online/online_wallet.h"
 #include "game/records/inventory.h"
 
@@ -82,6 +83,19 @@ TEST_F(WalletTest, AnAnswerWithoutTheCoinsKeepsTheLastBalance) {
   EXPECT_THAT(updates, ElementsAre(end, end, end));
   EXPECT_EQ(answers.back(), (Answer{"transaction failed", Kind::Default, -1}));
   EXPECT_THAT(Logged(fmt::format("keeping {}", end)), testing::SizeIs(2));
+}
+
+// The wallet answers nobody who is signed out, so such a request must not wait for an answer that takes another's.
+TEST_F(WalletTest, ARequestWhileSignedOutIsDroppedAndTheNextAnswerKeepsItsOwnKind) {
+  sdk::TheLink().SignOut();
+  simulator.WaitUntil("the sign-out", [] { return !MultiplayerManager::isSignIn(); });
+  Online().AddToWallet(Coin(), 75);
+  EXPECT_THAT(Logged("Nobody is signed in to the wallet"), testing::SizeIs(1));
+  Online().Authenticate();
+  simulator.WaitUntil("the sign-in", [] { return MultiplayerManager::isSignIn() && *MultiplayerManager::isWalletInit; });
+  Online().ConsumeFromWallet(Coin(), 20, Kind::PlayQuickMatch);
+  simulator.WaitUntil("the answer", [&] { return !answers.empty(); });
+  EXPECT_EQ(answers.back(), (Answer{"transaction success", Kind::PlayQuickMatch, start - 20}));
 }
 
 }  // namespace

@@ -180,11 +180,11 @@ TEST(DeviceId, IsAnUpperCaseMd5DigestOfTheScreenAndMachine) {
   HeadlessPorts ports;
   Device device(ports.ports(), 1);
   const Device::Scope scope(device);
-  device.Resize({1080, 2400});
+  // The game sees its screen in layout units, not in pixels: a window of 1280x720 is 1920x1080 of them.
+  device.Resize({1280, 720});
   const std::string id = DeviceIdGenerator::GenerateDeviceId();
   EXPECT_THAT(id, testing::MatchesRegex("[0-9A-F]{32}"));
-  const Vec2 size = Screen::Size();
-  EXPECT_EQ(id, DeviceIdGenerator::CreateMD5(fmt::format("{:.0f}x{:.0f}headless", size.x, size.y)));
+  EXPECT_EQ(id, DeviceIdGenerator::CreateMD5("1920x1080headless"));
 }
 
 }  // namespace
