@@ -25,11 +25,11 @@ Image& Avatar(Node& parent, std::string name, float side, Vec2 at) {
 
 // A figure in a well, over what it counts.
 Ref<Label> AddStatistic(Node& parent, const char* name, const char* caption, Vec2 at, Hue hue = Hue::kGold) {
-  constexpr Vec2 kSize{250, 150};
+  constexpr Vec2 kSize{210, 150};
   Node& well = kit::Well(parent, name, kSize).SetPosition(at.x, at.y);
   const Rgba colour = hue == Hue::kGold ? theme::kGold : kWhite;
-  Label& figure = At(0, 22, kit::Title(well, "Figure", "0", {220, 70}, colour));
-  At(0, -42, kit::Text(well, "Caption", caption, {230, 44}, theme::Body(30, theme::kLilac)));
+  Label& figure = At(0, 22, kit::Title(well, "Figure", "0", {190, 70}, colour));
+  At(0, -42, kit::Text(well, "Caption", caption, {200, 44}, theme::Body(30, theme::kLilac)));
   return figure;
 }
 
@@ -62,22 +62,23 @@ ProfilePage::Panel AddProfilePanel(Node& parent) {
   Label& experience = At(0, -180, kit::Text(who, "Points", "(0/100)", {300, 40}, theme::Body(32)));
   Button& platform = At(0, -250, kit::TextButton(who, "EditProfile", "Edit Profile", Hue::kBlue, "edit", {380, 96}));
 
-  Node& stats = card.AddChild("Statistics").SetPosition(330, 70);
+  // Four columns in what the player's well leaves of the card.
+  Node& stats = card.AddChild("Statistics").SetPosition(305, 70);
   At(0, 190, kit::Text(stats, "Matches", "Matches played", {800, 44}, theme::Body(36, theme::kGold)));
-  const float columns[] = {-400, -135, 135, 400};
+  const float columns[] = {-339, -113, 113, 339};
   const Ref<Label> online = AddStatistic(stats, "Online", "Online", {columns[0], 80});
   const Ref<Label> computer = AddStatistic(stats, "Computer", "Computer", {columns[1], 80});
   const Ref<Label> local = AddStatistic(stats, "Local", "Pass & Play", {columns[2], 80});
   const Ref<Label> total = AddStatistic(stats, "Total", "In all", {columns[3], 80});
   const Ref<Label> wins = AddStatistic(stats, "Wins", "Wins", {columns[0], -90}, Hue::kGreen);
   const Ref<Label> losses = AddStatistic(stats, "Losses", "Losses", {columns[1], -90}, Hue::kGreen);
-  const Ref<Label> rate = AddStatistic(stats, "WinRate", "Win rate", {columns[2] + 135, -90}, Hue::kGreen);
-  rate->node().parent().SetSize({520, 150});
+  const Ref<Label> rate = AddStatistic(stats, "WinRate", "Win rate", {(columns[2] + columns[3]) / 2, -90}, Hue::kGreen);
+  rate->node().parent().SetSize({436, 150});
 
-  Node& about = card.AddChild("About").SetPosition(330, -250);
-  At(-300, 62, kit::Text(about, "Heading", "About me", {300, 40}, Left(theme::Body(32, theme::kGold))));
-  TextField& field = At(0, 0, kit::Field(about, "Description", "Say something about yourself", kDescriptionLimit, 940));
-  Label& limit = At(400, 62,
+  Node& about = card.AddChild("About").SetPosition(305, -250);
+  At(-280, 62, kit::Text(about, "Heading", "About me", {300, 40}, Left(theme::Body(32, theme::kGold))));
+  TextField& field = At(0, 0, kit::Field(about, "Description", "Say something about yourself", kDescriptionLimit, 860));
+  Label& limit = At(360, 62,
                     kit::Text(about, "Limit", fmt::format("0/{}", kDescriptionLimit), {140, 36},
                               theme::FlushLeft(theme::Body(28, theme::kLilac))));
 
