@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 #include <iostream>
+#include <map>
 #include <random>
 
 #include "app/game.h"
@@ -33,6 +34,44 @@ struct Options {
 
 void Tell(std::string_view message) { std::cerr << "kestrune: " << message << '\n'; }
 
+// The accounts and addresses of the outside services, and what comes with the launch. They may also be given in a
+// settings file, one "name = value" a line, which keeps the credential out of the list of running programs.
+void AddServiceOptions(CLI::App& app, GameSettings& game) {
+  const auto text = [&](const char* name, std::string& field, const char* what, const char* type = "TEXT") {
+    app.add_option(name, field, what)->type_name(type)->group("Services");
+  };
+  text("--data-endpoint", game.data_endpoint, "The platform's data endpoint, as scheme, host and port", "URL");
+  text("--game-id", game.game_id, "The game's id on the platform");
+  app.add_option("--channel", game.channel, "The distribution channel; the partner's shows no advertisements")
+      ->transform(CLI::CheckedTransformer(
+                      std::map<std::string, GameSettings::Channel>{{"store", GameSettings::Channel::PlayStore},
+                                                                   {"partner", GameSettings::Channel::Dornel}})
+                      .description(""))
+      ->type_name("store|partner")
+      ->group("Services");
+  text("--store-host", game.store_host, "The app store, as scheme and host", "URL");
+  text("--deep-link-host", game.deep_link_host, "Where invitation links point, as scheme and host", "URL");
+  text("--company-host", game.company_host, "The maker's website, with its privacy policy", "URL");
+  text("--brand-host", game.brand_host, "The maker's page of its games", "URL");
+  text("--photos-host", game.photos_host, "The maker's page on a photo network", "URL");
+  text("--videos-host", game.videos_host, "The maker's page on a video site", "URL");
+  text("--social-host", game.social_host, "The maker's page on a social network", "URL");
+  text("--lead-form-host", game.lead_form_host, "The lead-form service, as scheme and host; unset, no report is sent",
+       "URL");
+  text("--lead-form-credential", game.lead_form_credential, "The credential sent with every lead-form report");
+  text("--ads-app-key", game.ads_app_key, "The advertising account's application key", "KEY");
+  text("--ads-banner-id", game.ads_banner_id, "The banner's ad unit", "ID");
+  text("--ads-interstitial-id", game.ads_interstitial_id, "The interstitials' ad unit", "ID");
+  text("--ads-rewarded-id", game.ads_rewarded_id, "The rewarded videos' ad unit", "ID");
+  text("--attribution-dev-key", game.attribution_dev_key, "The attribution account's developer key", "KEY");
+  text("--attribution-app-id", game.attribution_app_id, "The game's id with the attribution service", "ID");
+  text("--push-app-id", game.push_app_id, "The push-notification account's application id", "ID");
+  text("--recorder-init-id", game.recorder_init_id, "The event recorder's init id", "ID");
+  text("--install-referrer", game.install_referrer, "The store's referrer of this install, as a query text");
+  text("--deep-link", game.deep_link, "A link that opened the game", "URL");
+  app.set_config("--config", "", "A settings file of these options, one \"name = value\" a line")->type_name("FILE");
+}
+
 void Play(const Options& options) {
   const glm::ivec2 size = ParseWindowSize(options.size);
   const Profile profile(options.data_dir.empty() ? DefaultDataDir().string() : options.data_dir, options.profile);
@@ -55,8 +94,16 @@ void Play(const Options& options) {
 
   Device device({log, preferences, speaker, http, window}, options.seed);
   const Subscription draining = device.OnPoll.Subscribe([&] { chatter.Drain(); });
-  sdk::Install(device, {.sockets = &sockets, .server_url = server.ToString(), .guest = own_server.has_value()});
-  InstallGame(device, options.game);
+  sdk::Install(device, {.sockets = &sockets,
+                        .server_url = server.ToString(),
+                        .guest = own_server.has_value(),
+                        .data_dir = profile.folder(),
+                        .install_referrer = options.game.install_referrer,
+                        .deep_link = options.game.deep_link});
+  GameSettings game = options.game;
+  // Unless another is named, the server answers the data endpoint's requests on the port of its rooms.
+  if (game.data_endpoint.empty()) game.data_endpoint = (server.secure ? "https://" : "http://") + server.Authority();
+  InstallGame(device, std::move(game));
   window.Run(device);
   preferences.Close();
 }
@@ -81,6 +128,7 @@ int main(int argc, char** argv) try {
       ->type_name("DIR");
   app.add_option("--size", options.size, "The size of the window")->type_name("WxH")->capture_default_str();
   app.add_option("--seed", options.seed, "The random seed, to have the same dice again")->type_name("N");
+  kestrune::AddServiceOptions(app, options.game);
   CLI11_PARSE(app, argc, argv);
   kestrune::Play(options);
 } catch (const std::exception& error) {

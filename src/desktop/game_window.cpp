@@ -49,7 +49,7 @@ GameWindow::GameWindow(const std::filesystem::path& assets, std::filesystem::pat
 void GameWindow::Run(Device& device) {
   const Device::Scope scope(device);
   auto last_frame = SteadyClock::now(), next_frame = last_frame;
-  for (bool first = true; !device.application().quit_requested; first = false) {
+  for (bool first = true; !Application::QuitDue(); first = false) {
     for (SDL_Event event; SDL_PollEvent(&event);) Handle(event, device);
     const glm::ivec2 pixels = Pixels();
     device.Resize(pixels);
@@ -71,7 +71,7 @@ void GameWindow::Run(Device& device) {
 void GameWindow::Handle(const SDL_Event& event, Device& device) {
   InputState& input = device.input();
   switch (event.type) {
-    case SDL_QUIT: return Application::Quit();
+    case SDL_QUIT: return Application::RequestClose();
     case SDL_KEYDOWN: return HandleKey(event.key, device);
     case SDL_TEXTINPUT: return input.Push(input::TextTyped{event.text.text});
     case SDL_MOUSEWHEEL: return input.Push(input::WheelTurned{event.wheel.preciseY});

@@ -17,7 +17,8 @@ class GameWindow final : public Host {
   // Throws when there is no display.
   GameWindow(const std::filesystem::path& assets, std::filesystem::path cache, glm::ivec2 size);
 
-  // Until the game quits, the window is closed or the process is told to end. Then it shuts the device down.
+  // Until the game quits, or the window is closed or the process told to end and the game has had its chance to
+  // finish what it was doing. Then it shuts the device down.
   void Run(Device& device);
 
   std::int64_t UtcSeconds() override;

@@ -22,6 +22,22 @@ void Screen::Capture(const std::filesystem::path& file) { CurrentHost().SavePict
 
 void Application::Quit() { State().quit_requested = true; }
 
+void Application::RequestClose() {
+  ApplicationState& state = State();
+  if (state.quit_requested || state.close_deadline) return;
+  state.quit_held = false;
+  Guarded("a close handler", [] { OnCloseRequest(); });
+  if (!state.quit_held) return Quit();
+  state.close_deadline = Time::RealNow() + kLongestQuitHold;
+}
+
+void Application::HoldQuit() { State().quit_held = true; }
+
+bool Application::QuitDue() {
+  const ApplicationState& state = State();
+  return state.quit_requested || (state.close_deadline && Clock::Reached(Time::RealNow(), *state.close_deadline));
+}
+
 void Application::SetTargetFrameRate(int frames_per_second) {
   State().target_frame_rate = std::max(frames_per_second, 1);
 }

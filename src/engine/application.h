@@ -2,9 +2,11 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 
 #include "engine/event.h"
 #include "engine/math.h"
+#include "engine/time.h"
 
 namespace kestrune {
 
@@ -31,9 +33,18 @@ class Application {
   static inline StaticEvent<bool> OnFocus;
   // Raised once, before the scenes are destroyed.
   static inline StaticEvent<> OnQuit;
+  // Raised when the player closes the window. A handler with something to finish first, such as a save, calls
+  // HoldQuit() and then Quit() when it is done. Nobody holds a close for longer than kLongestQuitHold.
+  static inline StaticEvent<> OnCloseRequest;
+  static constexpr Seconds kLongestQuitHold = 3;
 
   // Ends the application after this frame.
   static void Quit();
+  // What closing the window does: the application quits at once, unless a handler of OnCloseRequest holds it.
+  static void RequestClose();
+  static void HoldQuit();
+  // Whether the application should end now: after Quit, or when a held close has waited for as long as it may.
+  static bool QuitDue();
   static void SetTargetFrameRate(int frames_per_second);
   // A level outside the range becomes the nearest inside it.
   static void SetQualityLevel(int level);
@@ -45,6 +56,8 @@ struct ApplicationState {
   int target_frame_rate = 60;
   int quality_level = Application::kHighestQuality;
   bool quit_requested = false;
+  bool quit_held = false;
+  std::optional<Instant> close_deadline;  // Real time.
 };
 
 }  // namespace kestrune

@@ -17,6 +17,17 @@ void Preferences::DeleteKey(std::string_view key) {
   if (values_.erase(name) > 0) changes_[name] = std::nullopt;
 }
 
+void Preferences::DeleteAllExcept(std::string_view kept_prefix) {
+  for (auto entry = values_.begin(); entry != values_.end();) {
+    if (entry->first.starts_with(kept_prefix)) {
+      ++entry;
+    } else {
+      changes_[entry->first] = std::nullopt;
+      entry = values_.erase(entry);
+    }
+  }
+}
+
 void Preferences::Flush() {
   if (!changes_.empty()) store_.Write(std::exchange(changes_, {}));
 }

@@ -39,6 +39,8 @@ class Preferences {
 
   bool HasKey(std::string_view key) const { return values_.contains(key); }
   void DeleteKey(std::string_view key);
+  // Deletes every key except those that begin with `kept_prefix`.
+  void DeleteAllExcept(std::string_view kept_prefix);
 
   // Hands the changes so far to the store. The device does this after every frame.
   void Flush();

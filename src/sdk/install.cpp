@@ -3,6 +3,7 @@
 #include "engine/device.h"
 #include "sdk/client.h"
 #include "sdk/link.h"
+#include "sdk/marketing/marketing.h"
 #include "sdk/records/records.h"
 #include "sdk/rooms/invitation_inbox.h"
 #include "sdk/rooms/invitations.h"
@@ -29,6 +30,7 @@ void Install(Device& device, Settings settings) {
   InstallInvitationInbox();
   InstallOpponentPicker();
   InstallTurnBasedMultiplayer();
+  InstallMarketing();
 }
 
 }  // namespace kestrune::sdk

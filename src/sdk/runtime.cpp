@@ -17,9 +17,28 @@ class HashMap final : public bridge::Bound<HashMap> {
   static void Bind(bridge::MethodTable<HashMap>& methods) {
     methods.Add("put", [](HashMap& map, const std::string& key, Value value) { map.entries_[key] = std::move(value); });
     methods.Add("get", [](HashMap& map, const std::string& key) { return map.entries_[key]; });
+    methods.Add("entrySet", [](HashMap& map) { return map.EntrySet(); });
   }
 
  private:
+  // A set whose "iterator" walks a copy of the entries, each with "getKey" and "getValue".
+  Value EntrySet() const {
+    std::vector<Value> entries;
+    for (const auto& [key, value] : entries_)
+      entries.push_back(Record("Entry", {{"getKey", key}, {"getValue", value}}));
+    const auto set = std::make_shared<Proxy>("Set");
+    set->On("iterator", [entries = std::move(entries)] {
+      const auto iterator = std::make_shared<Proxy>("Iterator");
+      const auto next = std::make_shared<std::size_t>(0);
+      iterator->On("hasNext", [=] { return *next < entries.size(); }).On("next", [=] {
+        if (*next >= entries.size()) throw bridge::Error("no more entries");
+        return entries[(*next)++];
+      });
+      return iterator;
+    });
+    return set;
+  }
+
   std::map<std::string, Value> entries_;
 };
 

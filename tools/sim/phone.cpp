@@ -1,5 +1,6 @@
 #include "sim/phone.h"
 
+#include "game/game_settings.h"
 #include "sdk/install.h"
 #include "sim/screen_reader.h"
 #include "sim/simulator.h"
@@ -37,6 +38,14 @@ void Phone::Start() {
   device_->Resize(simulator_.options().pixels);
   sdk::Install(*device_, {&uplink, fmt::format("ws://{}", Network::kHost), simulator_.options().server.guests});
   simulator_.options().install(*device_);
+  Inside([] {
+    if (game_settings->data_endpoint.empty()) game_settings->data_endpoint = fmt::format("http://{}", Network::kHost);
+  });
+  simulator_.Step();
+}
+
+void Phone::Close() {
+  Inside(Application::RequestClose);
   simulator_.Step();
 }
 
@@ -104,7 +113,7 @@ void Phone::Tick() {
   ports.host.utc += Simulator::kFrame;
   if (!running()) return;
   device_->Tick(Simulator::kFrame);
-  if (device_->application().quit_requested) {
+  if (Inside(Application::QuitDue)) {
     device_->Shutdown();
     device_.reset();
   }

@@ -31,6 +31,8 @@ class Phone {
   Phone(Simulator& simulator, std::string name, std::uint64_t seed);
 
   void Start();
+  // As the player closes the window: the game may finish what it is doing, for a while.
+  void Close();
   // As the system does it: the game is told nothing.
   void Kill();
   bool running() const { return device_.has_value(); }

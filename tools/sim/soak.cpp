@@ -7,7 +7,9 @@
 #include "game/match/control_manager.h"
 #include "game/match/resume_snapshot.h"
 #include "game/records/game_manager.h"
+#include "game/records/inventory.h"
 #include "game/records/record_json.h"
+#include "services/game_services_platform.h"
 #include "sim/autoplayer.h"
 #include "sim/table.h"
 
@@ -46,7 +48,8 @@ class Trial {
     PlayToTheEnd();
     CollectRewards();
     for (const auto& line : phone_.ports.log.lines) {
-      if (line.level == LogLevel::kWarning && !line.text.starts_with("Not signed in")) throw Finding{kError, line.text};
+      if (line.level == LogLevel::kWarning && !line.text.starts_with("Cannot save game: Not authenticated"))
+        throw Finding{kError, line.text};
     }
   }
 
@@ -110,8 +113,77 @@ class Trial {
   double last_turn_ = 0;
 };
 
+// Ten game minutes of a fresh install in the hands of someone who taps anywhere, presses Back now and then, and
+// drags. At the end, when all is quiet, the coins that the game holds must be those that the wallet holds.
+class MonkeyTrial {
+ public:
+  MonkeyTrial(const SoakOptions& options, std::uint64_t seed) : faults_(options.faults), random_(seed) {
+    simulator_.emplace(SimulatorOptions{.seed = seed});
+    phone_ = &simulator_->phone();
+  }
+
+  void Run() {
+    Table(*simulator_, *phone_).WaitForMenu();
+    const double end = simulator_->elapsed() + kMonkeyTime;
+    double last_seen = simulator_->elapsed();
+    while (simulator_->elapsed() < end) {
+      if (!phone_->running()) phone_->Start();  // It was quit from its own menu.
+      Act();
+      if (phone_->running() && phone_->DescribeScreen().find("\ntap ") != std::string::npos) last_seen = simulator_->elapsed();
+      if (simulator_->elapsed() - last_seen > kLongestWithoutControls) throw Failure("there is nothing left to tap");
+    }
+    Settle();
+  }
+
+ private:
+  static constexpr double kMonkeyTime = 10 * 60, kLongestWithoutControls = 60;
+  static constexpr int kActsPerKill = 400;
+
+  void Act() {
+    const Vec2 screen = phone_->Inside([] { return Screen::Size(); });
+    const int choice = random_.Range(0, 100);
+    if (choice < 85) {
+      phone_->TapAt({random_.Between(0, screen.x), random_.Between(0, screen.y)});
+    } else if (choice < 90) {
+      phone_->Press(Key::kBack);
+    } else if (choice < 95) {
+      const auto point = [&] { return Vec2(random_.Between(0, screen.x), random_.Between(0, screen.y)); };
+      phone_->Drag(point(), point());
+    } else {
+      simulator_->Wait(random_.Between(1, 4));
+    }
+    simulator_->Wait(random_.Between(0.05f, 0.6f));
+    if (faults_ && random_.Range(0, kActsPerKill) == 0 && phone_->running()) {
+      phone_->Kill();
+      phone_->Start();
+    }
+  }
+
+  // Gives the game time to hear the last answers, then compares its coins with the wallet's.
+  void Settle() {
+    if (phone_->running()) phone_->Kill();
+    phone_->Start();
+    Table(*simulator_, *phone_).WaitForMenu();
+    simulator_->Wait(10);
+    const auto [user, coins] =
+        phone_->Inside([] { return std::pair(GameServicesPlatform::Instance().GetUserId(), Inventory::Coins()); });
+    const auto row = simulator_->network().database().First("SELECT coins FROM wallets WHERE user = ?", user);
+    const std::int64_t wallet = row ? row->Whole(0) : coins;
+    if (wallet != coins) throw Finding{kLost, fmt::format("the game shows {} coins, but the wallet holds {}", coins, wallet)};
+  }
+
+  bool faults_;
+  Random random_;
+  std::optional<Simulator> simulator_;
+  Phone* phone_ = nullptr;
+};
+
 std::optional<Finding> Try(const SoakOptions& options, std::uint64_t seed) try {
-  Trial(options, seed).Run();
+  if (options.mode == "monkey") {
+    MonkeyTrial(options, seed).Run();
+  } else {
+    Trial(options, seed).Run();
+  }
   return std::nullopt;
 } catch (const Finding& finding) {
   return finding;

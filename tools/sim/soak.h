@@ -9,7 +9,7 @@
 namespace kestrune::sim {
 
 struct SoakOptions {
-  std::string mode = "computer";  // Or "local".
+  std::string mode = "computer";  // Or "local", or "monkey": ten minutes of random taps.
   int matches = 12;
   std::uint64_t seed = 1;
   bool faults = false;  // Kills the game at random moments, and resumes it.

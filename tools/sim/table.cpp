@@ -94,6 +94,8 @@ void Table::Resume() {
   phone_.Kill();
   phone_.Start();
   WaitForMenu();
+  // A match may be played only by a player who has signed in, or its prize would find no wallet.
+  simulator_.WaitUntil("signing in", [&] { return phone_.Inside([] { return MultiplayerManager::isSignIn(); }); });
   EnterBy("Resume");
 }
 

@@ -10,12 +10,16 @@
 
 namespace kestrune {
 
+// The game sees its screen in layout units only, so they stand for the pixels: the digest still tells machines and
+// window shapes apart, and stays the same from run to run.
 std::string DeviceIdGenerator::GenerateDeviceId() {
-  const std::string traits =
-      fmt::format("{:.0f}x{:.0f}{}", Screen::Size().x, Screen::Size().y, CurrentHost().Description());
+  return CreateMD5(fmt::format("{:.0f}x{:.0f}{}", Screen::Size().x, Screen::Size().y, CurrentHost().Description()));
+}
+
+std::string DeviceIdGenerator::CreateMD5(std::string_view input) {
   std::array<unsigned char, 16> digest{};
-  EVP_Digest(traits.data(), traits.size(), digest.data(), nullptr, EVP_md5(), nullptr);
-  return fmt::format("{:02x}", fmt::join(digest, ""));
+  EVP_Digest(input.data(), input.size(), digest.data(), nullptr, EVP_md5(), nullptr);
+  return fmt::format("{:02X}", fmt::join(digest, ""));
 }
 
 }  // namespace kestrune

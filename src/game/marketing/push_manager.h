@@ -1,30 +1,35 @@
-// Tags the player for push notifications, each tag once in the life of an install. The tags go to the log.
+// Describes the player to the push-notification service, so that its campaigns can reach players by how far they have
+// come: tags for having opened the game, played and finished a match, passed 2000 coins and signed in, each set once
+// in the life of an install, and triggers for signing in and for the number of matches started.
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "engine/behaviour.h"
-#include "engine/preferences.h"
 
 namespace kestrune {
 
 class PushManager final : public Single<PushManager> {
  public:
-  void OnGameStarted() const { TagOnce("game_played"); }
-  void OnGameCompleted() const { TagOnce("game_completed"); }
-  // A balance above 2000 tags the player once.
-  void UpdateCoins(std::int64_t coinCount) const {
-    if (coinCount > 2000) TagOnce("coins_2000");
-  }
+  // A balance above this tags the player, once.
+  static constexpr std::int64_t kManyCoins = 2000;
+
+  void OnGameStarted() const;
+  void OnGameCompleted() const;
+  void UpdateCoins(std::int64_t coinCount) const;
+  // 1 for a daily task, anything else for the mega task.
+  void SetTasksUserTag(int type) const;
+  void CkeckRateGameTrigger() const;
 
  private:
   void Awake() override { BecomeLastingInstance(); }
+  void Start() override;
+  Routine TagWhenSignedIn() const;
 
-  static void TagOnce(std::string_view tag) {
-    if (Prefs().HasKey(tag)) return;
-    Prefs().SetInt(tag, 1);
-    Log::Info("Push tag {}=true", tag);
-  }
+  // Sets the tag unless the flag says that it was, and sets the flag.
+  static void TagOnce(std::string_view flag, std::string_view tag, std::string_view value);
+  static void Tell(std::string_view method, std::string_view name, std::string_view value);
 };
 
 }  // namespace kestrune

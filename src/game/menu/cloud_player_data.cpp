@@ -1,23 +1,361 @@
 #include "game/menu/cloud_player_data.h"
 
+#include <algorithm>
+
+#include "engine/application.h"
 #include "engine/scene_manager.h"
+#include "game/online/multiplayer_manager.h"
+#include "game/online/server_custom_data.h"
+#include "game/records/game_manager.h"
+#include "game/records/inventory.h"
+#include "game/records/record_json.h"
+#include "services/game_services_platform.h"
 
 namespace kestrune {
+namespace {
+
+constexpr std::string_view kVersionKey = "local_versiondata", kTasksKey = "DailyTaskData",
+                           kRewardsKey = "DailyRewardData";
+// The account whose record this device has read, and the records as they last agreed with that account's cloud copy.
+// Empty agreement means that none has been reached yet, so that all of the local records are still to be sent.
+constexpr std::string_view kReadUserKey = "cloud_user", kAgreedKey = "cloud_synced";
+// The platform's SDK keeps its own state among the preferences. A wipe of the game's leaves that alone.
+constexpr std::string_view kPlatformKeys = "sdk.";
+
+constexpr float kFirstVersion = 1, kVersionStep = 0.1f;
+constexpr Seconds kLoadDelay = 1;
+constexpr Seconds kFirstRetry = 2, kLongestRetry = 60;
+constexpr std::int64_t kEpoch2020 = 1'577'836'800;
+
+// The number as it reads in single precision, 1.1 rather than 1.100000023841858.
+double Shortest(float number) { return std::stod(fmt::format("{}", number)); }
+
+std::optional<std::string> SignedInUser() {
+  // Active, because the first use of Instance would fix the platform's configuration before the online manager can.
+  if (const GameServicesPlatform* platform = GameServicesPlatform::Active(); platform && platform->IsAuthenticated())
+    return platform->GetUserId();
+  if (const auto online = MultiplayerManager::Instance(); online && MultiplayerManager::isSignIn())
+    return online->myplayerid;
+  return std::nullopt;
+}
+
+bool IsSignedIn() { return SignedInUser().has_value(); }
+
+bool HasReadRecordOf(const std::string& user) { return Prefs().GetString(kReadUserKey) == user; }
+
+// Every key of the record must be there: a record cut short is not half applied.
+template <class T>
+void RequireEveryKey(const Json& json, const char* record) {
+  Require(json.is_object(), "a part of the record is not an object");
+  T().Fields([&](const char* key, auto&) {
+    if (!json.contains(key)) throw InvalidRecord(fmt::format("{} has no \"{}\"", record, key));
+  });
+}
+
+void CheckPlayer(const SerializablePlayerData& player) {
+  const int numbers[] = {player.playerLevel,       player.playerExperience,   player.totalWins,
+                         player.totalWinsOnline,   player.totalKillsOnline,   player.totalSixesOnline,
+                         player.totalLoses,        player.totalMatchesOnline, player.totalMatchesAI,
+                         player.totalMatchesLocal, player.totalMatches};
+  Require(std::ranges::all_of(numbers, [](int number) { return number >= 0; }), "a statistic is negative");
+  Require(InRange(player.isTutorialCompleted, 0, 1), "the tutorial is neither done nor not");
+}
+
+}  // namespace
+
+struct CloudPlayerData::Record {
+  void Fields(auto field) {
+    field("dataVersion", dataVersion);
+    field("playerData", playerData);
+    field("inventoryData", inventoryData);
+    field("dailytaskData", dailytaskData);
+    field("dailyrewardData", dailyrewardData);
+  }
+
+  // The player's records as they stand, which builds the daily ones if there are none yet.
+  static Record Local() {
+    GameManager& game = *GameManager::Instance();
+    return {.dataVersion = 0,
+            .playerData = SerializablePlayerData::FromPlayerData(game.GetPlayerData()),
+            .inventoryData = Inventory::Current(),
+            .dailytaskData = game.GetDailytaskData(),
+            .dailyrewardData = game.GetDailyRewardData()};
+  }
+
+  // The records without the version, which says nothing about them.
+  std::string Content() const {
+    Record copy = *this;
+    copy.dataVersion = 0;
+    return ToJsonText(copy);
+  }
+
+  double dataVersion = kFirstVersion;
+  SerializablePlayerData playerData;
+  Inventory inventoryData;
+  DailyTaskData dailytaskData;
+  DailyRewardData dailyrewardData;
+};
 
 Ref<CloudPlayerData> CloudPlayerData::Instance() {
   if (!Single::Instance()) Scenes().lasting_root().AddChild("CloudPlayerData").Add<CloudPlayerData>();
   return Single::Instance();
 }
 
-void CloudPlayerData::InitializePlayerData() {}
-
-void CloudPlayerData::SaveGameData(std::function<void(bool saved)> onComplete) {
-  Log::Warning("Not signed in, so nothing is saved to the cloud");
-  if (onComplete) onComplete(false);
+void CloudPlayerData::Awake() {
+  if (!BecomeLastingInstance()) return;
+  Listen(Application::OnPause, [this](bool paused) {
+    if (paused) {
+      Log::Debug("App paused.");
+      SaveGameData();
+    } else {
+      Log::Debug("App resumed.");
+      if (const auto configuration = ServerCustomData::Instance()) configuration->GetServerData();
+    }
+  });
+  // As the menu's Quit does: the window closes once the save has been answered, or when it may wait no longer.
+  Listen(Application::OnCloseRequest, [this] {
+    Application::HoldQuit();
+    SaveGameData([](bool) { Application::Quit(); });
+  });
 }
 
-void CloudPlayerData::LoadGame() {}
+void CloudPlayerData::InitializePlayerData() {
+  loader_.Cancel();
+  loader_ = Run(InitializePlayerDataCourotine());
+}
 
-void CloudPlayerData::DeleteGameData() {}
+Routine CloudPlayerData::InitializePlayerDataCourotine() {
+  Log::Debug("Attempt to load data before");
+  co_await WaitReal(kLoadDelay);
+  co_await Until(IsSignedIn);
+  Log::Debug("Attempt to load data after");
+  if (resetdata) {
+    Wipe();
+    co_return;
+  }
+  for (Seconds retry = kFirstRetry;; retry = std::min(2 * retry, kLongestRetry)) {
+    // Shared with the answer, which may come after this routine has been replaced.
+    const auto read = std::make_shared<std::optional<bool>>();
+    Load([read](bool done) { *read = done; });
+    co_await Until([&read] { return read->has_value(); });
+    if (**read) co_return;
+    Log::Debug("Reading the cloud save again in {} s", retry);
+    co_await WaitReal(retry);
+    co_await Until(IsSignedIn);
+  }
+}
+
+void CloudPlayerData::LoadGame() { Load({}); }
+
+void CloudPlayerData::Load(std::function<void(bool read)> done) {
+  const std::optional<std::string> user = SignedInUser();
+  if (!user) {
+    Log::Warning("Cannot load game: Not authenticated with Quorvane");
+    if (done) done(false);
+    return;
+  }
+  GameServicesPlatform::Instance().LoadGamedata(
+      [this, alive = life(), user = *user, done](bool success, bool, const std::optional<Bytes>& loadedData) {
+        if (!*alive) return;
+        const bool read = OnLoaded(user, success, loadedData);
+        if (done) done(read);
+      });
+}
+
+bool CloudPlayerData::OnLoaded(const std::string& user, bool success, const std::optional<Bytes>& data) {
+  if (SignedInUser() != user) {
+    Log::Debug("The cloud save of an account that is no longer signed in is not applied");
+    return false;
+  }
+  const bool first = !HasReadRecordOf(user);
+  if (!success) {
+    Log::Warning("The cloud save could not be read");
+    // The device carries on with its own records, and says so once however often the read is tried again, so that
+    // what waits for the records wakes. A new one still sends nothing until it has read the record.
+    if (!std::exchange(told_after_failed_read_, true)) OnPlayerDataLoadQuorvane();
+    return false;
+  }
+  told_after_failed_read_ = false;
+  if (!data || data->empty()) {
+    Log::Debug("No cloud save data found! Initializing default data.");
+    if (first) {
+      Prefs().SetString(kReadUserKey, user);
+      Prefs().SetString(kAgreedKey, "");
+    }
+    isFirstTimePlayer = true;
+    SaveGameData();  // Its read-back raises the event, and so does its failure.
+    return true;
+  }
+  const std::string text(data->begin(), data->end());
+  Log::Debug("{}", text);
+  if (!first && (uploading_ || HasUnsentChanges())) {
+    Log::Debug("The local records have changes that the cloud has not seen, and are sent instead");
+    OnPlayerDataLoadQuorvane();
+    SaveGameData();
+    return true;
+  }
+  // A damaged record is not read again in this run. The device carries on with its own records, which were
+  // announced, and a new one sends nothing that could replace what the record still holds.
+  if (!LoadCloudData(text)) return true;
+  Prefs().SetString(kReadUserKey, user);
+  return true;
+}
+
+bool CloudPlayerData::LoadCloudData(const std::string& jsonData) {
+  Record record;
+  try {
+    const Json json = Json::parse(jsonData);
+    RequireEveryKey<Record>(json, "the record");
+    RequireEveryKey<SerializablePlayerData>(json.at("playerData"), "the profile");
+    RequireEveryKey<Inventory>(json.at("inventoryData"), "the inventory");
+    RequireEveryKey<DailyTaskData>(json.at("dailytaskData"), "the daily tasks");
+    RequireEveryKey<DailyRewardData>(json.at("dailyrewardData"), "the daily rewards");
+    FromJson(json, record);
+    CheckPlayer(record.playerData);
+  } catch (const std::exception& error) {
+    Log::Error("Error deserializing game data: {}", error.what());
+    OnPlayerDataLoadQuorvane();
+    return false;
+  }
+  cloud_dataversion = static_cast<float>(record.dataVersion);
+  Apply(record);
+  isdataloaded = true;
+  OnPlayerDataLoadQuorvane();
+  return true;
+}
+
+void CloudPlayerData::Apply(const Record& record) {
+  GameManager& game = *GameManager::Instance();
+  Inventory::Current() = record.inventoryData;
+  Inventory::SaveInventory();
+  record.playerData.ApplyToPlayerData(game.GetPlayerData());
+  StoreRecord(kTasksKey, record.dailytaskData);
+  StoreRecord(kRewardsKey, record.dailyrewardData);
+  Log::Debug("Orsolt daily reward data from cloud {}", ToJsonText(record.dailyrewardData));
+  Prefs().SetFloat(kVersionKey, static_cast<float>(record.dataVersion));
+  game.ReloadDailyRecords();
+  // After the reload, so that what it fills in for a record without tasks or days counts as agreed too.
+  Prefs().SetString(kAgreedKey, Record::Local().Content());
+}
+
+bool CloudPlayerData::HasUnsentChanges() const {
+  try {
+    return Record::Local().Content() != Prefs().GetString(kAgreedKey);
+  } catch (const std::exception& error) {
+    Log::Error("Serialization Error: {}", error.what());
+    return false;
+  }
+}
+
+CloudPlayerData::Bytes CloudPlayerData::GetGameData() {
+  try {
+    if (std::exchange(isFirstTimePlayer, false)) {
+      Inventory& inventory = Inventory::Current();
+      inventory.canTakeSpin = 1;
+      inventory.FinalSpinTimer = returnCurentTime() + 1;
+      Inventory::SaveInventory();
+    }
+    Record record = Record::Local();
+    record.dataVersion = Shortest(Prefs().GetFloat(kVersionKey, kFirstVersion) + kVersionStep);
+    Log::Debug("Orsolt uploading Daily Reward Data JSON: {}", ToJsonText(record.dailyrewardData));
+    const std::string text = ToJsonText(record);
+    return {text.begin(), text.end()};
+  } catch (const std::exception& error) {
+    Log::Error("Serialization Error: {}", error.what());
+    return {};
+  }
+}
+
+void CloudPlayerData::SaveGameData(std::function<void(bool saved)> onComplete) {
+  Log::Debug("The records are to be saved to the cloud");
+  const std::optional<std::string> user = SignedInUser();
+  if (!user) {
+    Log::Warning("Cannot save game: Not authenticated with Quorvane");
+    if (onComplete) onComplete(false);
+    return;
+  }
+  if (!HasReadRecordOf(*user)) {
+    Log::Debug("Nothing is saved to the cloud before this account's record has been read");
+    if (onComplete) onComplete(false);
+    return;
+  }
+  if (onComplete) waiting_.push_back(std::move(onComplete));
+  if (uploading_) {
+    save_again_ = true;
+    return;
+  }
+  Upload(*user);
+}
+
+void CloudPlayerData::Upload(const std::string& user) {
+  const Bytes data = GetGameData();
+  if (data.empty()) {
+    // Nothing is sent, but whoever waits for the records is told to go on with the local ones.
+    OnPlayerDataLoadQuorvane();
+    for (const auto& told : std::exchange(waiting_, {})) told(false);
+    return;
+  }
+  uploading_ = true;
+  GameServicesPlatform::Instance().saveGamedata(
+      data, [this, alive = life(), user, sent = std::string(data.begin(), data.end()),
+             told = std::exchange(waiting_, {})](bool success, bool isConflict, const std::optional<Bytes>&) {
+        if (!*alive) return;
+        uploading_ = false;
+        if (success) {
+          Log::Debug("Game saved successfully to cloud.");
+          if (isConflict) Log::Debug("Save encountered a conflict.");
+        } else {
+          Log::Warning("Game save to cloud failed.");
+        }
+        OnUploaded(user, sent, success);
+        for (const auto& callback : told) callback(success);
+      });
+}
+
+void CloudPlayerData::OnUploaded(const std::string& user, const std::string& sent, bool success) {
+  if (SignedInUser() != user || !HasReadRecordOf(user)) {
+    // Another account has taken over in the meantime. What was asked for the first one cannot be done any more.
+    save_again_ = false;
+    for (const auto& told : std::exchange(waiting_, {})) told(false);
+    return;
+  }
+  if (success) {
+    Record record;
+    FromJson(Json::parse(sent), record);
+    Prefs().SetString(kAgreedKey, record.Content());
+  }
+  if (std::exchange(save_again_, false)) {
+    // What was built before the later request may already hold all there is to send.
+    if (!success || HasUnsentChanges()) return Upload(user);
+    for (const auto& told : std::exchange(waiting_, {})) told(true);
+  }
+  if (success) {
+    LoadGame();  // Reads back what was just written, or what another device has written since.
+  } else {
+    OnPlayerDataLoadQuorvane();
+  }
+}
+
+void CloudPlayerData::DeleteGameData() {
+  if (!IsSignedIn()) return Log::Warning("Cannot delete game: Not authenticated with Quorvane");
+  GameServicesPlatform::Instance().deleteGamedata([](bool success, bool, const std::optional<Bytes>&) {
+    if (success) {
+      Log::Debug("Game data successfully deleted.");
+    } else {
+      Log::Warning("Failed to delete game data.");
+    }
+  });
+}
+
+void CloudPlayerData::Wipe() {
+  Log::Info("The configuration asks for a fresh start: the cloud save and the device's records are deleted");
+  DeleteGameData();
+  Prefs().DeleteAllExcept(kPlatformKeys);
+  Inventory::Current() = Inventory();
+  GameManager::Instance()->ReloadDailyRecords();
+  resetdata = false;
+}
+
+int CloudPlayerData::returnCurentTime() { return static_cast<int>(Time::Utc() - kEpoch2020); }
 
 }  // namespace kestrune

@@ -1,10 +1,9 @@
-// Downloads a player's picture into the image on its node, or shows a default when that fails. Only the latest request
-// counts.
+// Downloads a player's picture into the image on its node, as the winner's at the end of a match, or shows a default
+// when that fails. The download goes on while the node is hidden. Only the latest request counts.
 #pragma once
 
 #include <string>
 
-#include "engine/http.h"
 #include "engine/widgets/image.h"
 
 namespace kestrune {
@@ -13,26 +12,16 @@ class LoadProfileImageAsync final : public Behaviour {
  public:
   explicit LoadProfileImageAsync(Sprite defaultImage) : defaultImage_(std::move(defaultImage)) {}
 
-  void LoadImage(std::string url) {
-    StopRoutines();
-    Run(Download(std::move(url)));
-  }
+  void LoadImage(std::string url);
 
  private:
-  Routine Download(std::string url) {
-    const Ref<Image> userImage = node().Get<Image>();
-    userImage->ClearOverrideSprite();
-    userImage->SetSprite(defaultImage_);
-    const HttpCall call({.url = url});
-    co_await call.Answered();
-    if (call.response().ok()) {
-      userImage->SetSprite(Sprite(std::make_shared<const std::string>(call.response().body)));
-    } else {
-      Log::Warning("Error in load imageuser: {}", call.response().error);
-    }
-  }
+  Routine Download(std::string url);
 
   Sprite defaultImage_;
+  Ref<Image> userImage_;
+  Sprite userSprite_;
+  std::string picurl_;
+  Owner downloads_;  // Not stopped by hiding the node, as the behaviour's own routines are.
 };
 
 }  // namespace kestrune

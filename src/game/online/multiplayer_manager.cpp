@@ -1,20 +1,35 @@
 #include "game/online/multiplayer_manager.h"
 
+#include "game/marketing/ads_manager.h"
+#include "game/marketing/android_deep_link_manager.h"
+#include "game/marketing/norvale_manager.h"
+#include "game/online/connection_watch.h"
+#include "game/online/custom_leaderboards.h"
+#include "game/online/entry_fee.h"
+#include "game/online/online_sharing.h"
+#include "game/online/online_wallet.h"
 #include "game/online/sign_in.h"
 #include "services/game_services_platform.h"
 
 namespace kestrune {
 
-class OnlineWallet {};
-class CustomLeaderboards {};
-class EntryFee {};
-class OnlineSharing {};
-
-MultiplayerManager::MultiplayerManager() : sign_in_(std::make_unique<SignIn>(*this)) {}
+MultiplayerManager::MultiplayerManager()
+    : sign_in_(std::make_unique<SignIn>(*this)),
+      wallet_(std::make_unique<OnlineWallet>(*this)),
+      leaderboards_(std::make_unique<CustomLeaderboards>(*this)),
+      entry_fee_(std::make_unique<EntryFee>(*this)),
+      sharing_(std::make_unique<OnlineSharing>(*this)),
+      connection_(std::make_unique<ConnectionWatch>(*this)) {}
 
 MultiplayerManager::~MultiplayerManager() = default;
 
-void MultiplayerManager::Awake() { BecomeLastingInstance(); }
+void MultiplayerManager::Awake() {
+  // A later copy, from the loading scene loaded again, leaves the first one alone.
+  if (!BecomeLastingInstance()) return;
+  CheckAdsPriority();
+  if (const auto ads = AdsManager::Instance()) ads->ShowInterstitialAd("onloadingover");
+  AndroidDeepLinkManager::initDeepLinks(sharing_.get());
+}
 
 void MultiplayerManager::Start() {}
 
@@ -22,9 +37,47 @@ void MultiplayerManager::Authenticate() { sign_in_->Authenticate(); }
 
 std::string MultiplayerManager::GetUserId() const { return GameServicesPlatform::Instance().GetUserId(); }
 
+void MultiplayerManager::WalletInit() { wallet_->Init(); }
+
+void MultiplayerManager::GetWallentStatus() const { wallet_->Status(); }
+
 void MultiplayerManager::AddToWallet(std::string_view key, std::int64_t value) {
-  Log::Info("Wallet credit {} {}", key, value);
+  wallet_->Add(std::string(key), value);
 }
+
+void MultiplayerManager::ConsumeFromWallet(std::string_view key, std::int64_t value, TransactionType type) {
+  wallet_->Consume(std::string(key), value, type);
+}
+
+void MultiplayerManager::LoadCustomLeaderBoardData(LeaderboardType type) { leaderboards_->LoadPage(type); }
+
+Routine MultiplayerManager::DiceMasterLeaderboardUpdate() {
+  return leaderboards_->AddPoint(DiceMasterleaderboardID, "dice master leaderboard updated");
+}
+
+Routine MultiplayerManager::TokenKillerLeaderboardUpdate() {
+  return leaderboards_->AddPoint(TokenKillleaderboardID, "tokenkiller leaderboard updated");
+}
+
+Routine MultiplayerManager::CrownrunLeaderboardUpdate() {
+  return leaderboards_->AddPoint(CrownrunleaderboardID, "crownrun leaderboard updated");
+}
+
+void MultiplayerManager::CheckAdsPriority() { entry_fee_->Request(); }
+
+void MultiplayerManager::ShareRoomButton() const { sharing_->ShareRoom(); }
+
+std::string MultiplayerManager::InvitationText(const std::string& room_code) {
+  return OnlineSharing::InvitationText(room_code);
+}
+
+void MultiplayerManager::ShowPlayerProfile() const { sharing_->ShowPlayerProfile(); }
+
+void MultiplayerManager::showLeaderboard() const { OnlineSharing::ShowLeaderboard(); }
+
+void MultiplayerManager::Decline() { sharing_->Decline(); }
+
+void MultiplayerManager::ShareWithScreenShot() { sharing_->ShareWithScreenShot(); }
 
 void MultiplayerManager::SendPowerupUseToServer(int slotIndex, int powerupType, int targetTeamId,
                                                 int targetTokenId) const {
@@ -42,23 +95,14 @@ void MultiplayerManager::Send(Tip tip, std::initializer_list<std::pair<const cha
 
 }  // namespace kestrune
 
-// Not yet connected: these come with the wallet, the leaderboards, the entry fee and sharing.
+// Not yet connected: accepting an invitation joins a room, which comes with the rooms. The event recorder is not
+// connected either.
 namespace kestrune {
 
-void MultiplayerManager::WalletInit() {}
-void MultiplayerManager::GetWallentStatus() const {}
-void MultiplayerManager::ConsumeFromWallet(std::string_view, std::int64_t, TransactionType) {}
-void MultiplayerManager::LoadCustomLeaderBoardData(LeaderboardType) {}
-Routine MultiplayerManager::DiceMasterLeaderboardUpdate() { co_return; }
-Routine MultiplayerManager::TokenKillerLeaderboardUpdate() { co_return; }
-Routine MultiplayerManager::CrownrunLeaderboardUpdate() { co_return; }
-void MultiplayerManager::CheckAdsPriority() {}
-void MultiplayerManager::ShareRoomButton() const {}
-void MultiplayerManager::ShowPlayerProfile() const {}
-void MultiplayerManager::showLeaderboard() const {}
 void MultiplayerManager::Accept() {}
-void MultiplayerManager::Decline() {}
-void MultiplayerManager::ShareWithScreenShot() {}
-void MultiplayerManager::RecordEvent(const std::string&, const std::string&, const std::string&) const {}
+void MultiplayerManager::RecordEvent(const std::string& event_name, const std::string& segent_key,
+                                     const std::string& segent_value) const {
+  NorvaleManager::recordEvent(event_name, segent_key, segent_value);
+}
 
 }  // namespace kestrune

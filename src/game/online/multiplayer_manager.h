@@ -27,6 +27,7 @@ class OnlineWallet;
 class CustomLeaderboards;
 class EntryFee;
 class OnlineSharing;
+class ConnectionWatch;
 
 class MultiplayerManager final : public Single<MultiplayerManager> {
  public:
@@ -48,6 +49,11 @@ class MultiplayerManager final : public Single<MultiplayerManager> {
     kTurnSkip = 13
   };
   static constexpr int TIP_POWERUP_GRANT = 22;
+
+  // The platform's ids of the three boards: sixes rolled, tokens captured and matches won, all online.
+  static constexpr const char* DiceMasterleaderboardID = "ldr00000000000d1";
+  static constexpr const char* TokenKillleaderboardID = "ldr00000000000d2";
+  static constexpr const char* CrownrunleaderboardID = "ldr00000000000d3";
 
   MultiplayerManager();
   ~MultiplayerManager() override;
@@ -132,7 +138,8 @@ class MultiplayerManager final : public Single<MultiplayerManager> {
 
   // Raises OnLeaderboardDataLoad with one page of the board; nothing for ALL.
   void LoadCustomLeaderBoardData(LeaderboardType type);
-  // Each adds one point to the player's score. A point reported while an earlier one is still on its way waits for it.
+  // Each adds one point to the player's score. A point reported while an earlier one is still on its way waits for it,
+  // and a point whose score could not be read is not reported, rather than reported as the first.
   Routine DiceMasterLeaderboardUpdate();
   Routine TokenKillerLeaderboardUpdate();
   Routine CrownrunLeaderboardUpdate();
@@ -149,6 +156,9 @@ class MultiplayerManager final : public Single<MultiplayerManager> {
   void Decline();
   void ShareWithScreenShot();
   void RecordEvent(const std::string& event_name, const std::string& segent_key, const std::string& segent_value) const;
+  // What the invitation to the current room says, and under what subject.
+  static std::string InvitationText(const std::string& room_code);
+  static constexpr const char* kInvitationSubject = "Join me for an epic Kestrune Battle! 🎲🔥";
 
   // The game server.
 
@@ -199,6 +209,7 @@ class MultiplayerManager final : public Single<MultiplayerManager> {
   friend class CustomLeaderboards;
   friend class EntryFee;
   friend class OnlineSharing;
+  friend class ConnectionWatch;
 
   void Awake() override;
   void Start() override;
@@ -212,6 +223,7 @@ class MultiplayerManager final : public Single<MultiplayerManager> {
   std::unique_ptr<CustomLeaderboards> leaderboards_;
   std::unique_ptr<EntryFee> entry_fee_;
   std::unique_ptr<OnlineSharing> sharing_;
+  std::unique_ptr<ConnectionWatch> connection_;
 };
 
 }  // namespace kestrune

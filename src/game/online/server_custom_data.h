@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "engine/behaviour.h"
+#include "engine/http.h"
 #include "game/game_settings.h"
 
 namespace kestrune {
@@ -29,6 +30,10 @@ class RemoteObject {
   std::optional<bool> Flag(std::string_view key) const;
   std::optional<std::int64_t> Number(std::string_view key) const;
   std::optional<std::string> Text(std::string_view key) const;
+  // A whole number that fits an int, given as a number or as its decimal digits.
+  std::optional<int> Integer(std::string_view key) const;
+  // The object under `key`, or none.
+  RemoteObject Child(std::string_view key) const;
   // Throws when there is none.
   const Json& json() const;
 
@@ -44,9 +49,14 @@ class ServerCustomData final : public Single<ServerCustomData> {
   static int ReturnGameVersion();
   static std::string ReturnVersionName();
 
+  // The request for the data endpoint, which the entry fee is fetched with too; none when no endpoint is set.
+  static std::optional<HttpRequest> DataEndpointRequest();
+
   // Asks for the configuration; the answer is applied when it comes.
   void GetServerData();
   void SetDefaultValues();
+  // Applies an answer's body, or the defaults when it has no configuration in it.
+  void ApplyServerData(const std::string& body);
 
   RemoteObject updateJsonConfig;
   RemoteObject adsJsonConfig;

@@ -43,11 +43,8 @@ Ref<GameManager> GameManager::Instance() {
 
 void GameManager::Start() { Listen(CloudPlayerData::OnPlayerDataLoadQuorvane, &GameManager::OnCloudDataLoaded); }
 
-void GameManager::OnCloudDataLoaded() {
-  Inventory::Current();
-  GetDailytaskData();
-  GetDailyRewardData();
-}
+// The cloud save has already brought the daily records up to date in place.
+void GameManager::OnCloudDataLoaded() { Inventory::Current(); }
 
 Colour GameManager::FirstUserTeam() const {
   const auto first = std::ranges::find_if(kColours, [this](Colour colour) { return UserTeam[colour]; });
@@ -70,11 +67,27 @@ void GameManager::SaveRejoinGameData(const RejoinGameData& match) const { StoreR
 void GameManager::DeleteRejoinGameData() const { Prefs().DeleteKey(kRejoinKey); }
 
 DailyTaskData& GameManager::GetDailytaskData() {
+  if (!dailyTaskData) LoadDailytaskData();
+  return *dailyTaskData;
+}
+
+DailyRewardData& GameManager::GetDailyRewardData() {
+  if (!dailyrewardData) LoadDailyRewardData();
+  return *dailyrewardData;
+}
+
+void GameManager::ReloadDailyRecords() {
+  LoadDailytaskData();
+  LoadDailyRewardData();
+}
+
+// Assigning to an engaged optional changes the object in it, so references to the live record stay good.
+void GameManager::LoadDailytaskData() {
   const auto stored = LoadRecord<DailyTaskData>(kTasksKey);
   dailyTaskData = stored.value_or(DailyTaskData());
   if (!dailyTaskData->tasks.empty()) {
     Log::Debug("Daily task data successfully loaded.");
-    return *dailyTaskData;
+    return;
   }
   Log::Debug("{}", stored ? "Loaded daily task data is empty or null. Generating new tasks."
                           : "No existing daily task data found. Generating new tasks.");
@@ -82,17 +95,15 @@ DailyTaskData& GameManager::GetDailytaskData() {
   dailyTaskData->GenerateDailyTasks(DailyTaskData::kTasksPerDay, shows_advertisements);
   Log::Debug("Generated tasks");
   SaveDailytaskData();
-  return *dailyTaskData;
 }
 
-DailyRewardData& GameManager::GetDailyRewardData() {
+void GameManager::LoadDailyRewardData() {
   dailyrewardData = LoadRecord<DailyRewardData>(kRewardsKey).value_or(DailyRewardData());
   if (dailyrewardData->rewards.empty()) {
     dailyrewardData->GenerateDailyRewards();
     Log::Debug("Saving DailyRewardData: {}", ToJsonText(*dailyrewardData));
     StoreRecord(kRewardsKey, *dailyrewardData);
   }
-  return *dailyrewardData;
 }
 
 void GameManager::SaveDailytaskData() const {

@@ -44,11 +44,14 @@ class GameManager final : public Single<GameManager> {
   void DeleteRejoinGameData() const;
   bool IsRejoinGamedataAvailable() const { return LoadRejoinGameData().saved; }
 
-  // The daily records. The two Get operations read the stored record again, or make a new one.
+  // The daily records. There is one live copy of each, which the Get operations read from storage, or make anew, on
+  // first use, and which everyone then shares, so that nothing done to it is lost to a fresh copy.
   std::optional<DailyTaskData> dailyTaskData;
   std::optional<DailyRewardData> dailyrewardData;
   DailyTaskData& GetDailytaskData();
   DailyRewardData& GetDailyRewardData();
+  // Reads both again, into the same live objects, after the stored ones were replaced.
+  void ReloadDailyRecords();
   void SaveDailytaskData() const;
   void SaveChestData(const DailyTaskData& data) const;
 
@@ -66,6 +69,8 @@ class GameManager final : public Single<GameManager> {
   void Awake() override { BecomeLastingInstance(); }
   void Start() override;
   void OnCloudDataLoaded();
+  void LoadDailytaskData();
+  void LoadDailyRewardData();
 };
 
 }  // namespace kestrune

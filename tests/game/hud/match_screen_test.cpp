@@ -1,6 +1,7 @@
 #include "engine/frame.h"
 #include "game/hud/coin_format.h"
 #include "game/hud/screenshot_sharing.h"
+#include "game/menu/cloud_player_data.h"
 #include "game/online/multiplayer_manager.h"
 #include "support/match_test.h"
 #include "support/temporary_folder.h"
@@ -26,6 +27,10 @@ class MatchScreen : public MatchTest {
     Begin(position);
     if (Match().setup.UserTeam[winner]) table.Roll(1);
     simulator.WaitUntil("the end", [] { return Match().turns.finalGameoverState; });
+  }
+  // So that the saves that a test counts are the match's own.
+  void WaitForTheCloud() {
+    simulator.WaitUntil("the cloud save", [] { return CloudPlayerData::Instance()->isdataloaded; });
   }
   void OpenResults() {
     Wait(3.1f);
@@ -144,11 +149,12 @@ TEST_F(MatchScreen, EveryEndingPaysExactlyOnceHoweverThePlayerGoesOn) {
 TEST_F(MatchScreen, ExactlyEnoughExperienceGainsTheLevelBeforeTheCloudSave) {
   Player().PlayerExperience = 90;
   Finish(MatchMode::kLocal, kRed, 10);
-  const int saves = TimesLogged("saved to the cloud");
+  WaitForTheCloud();
+  const int saves = TimesLogged("to be saved to the cloud");
   int saves_before_level = -1;
-  Match().Listen(PlayerData::OnLevelIncrease, [&] { saves_before_level = TimesLogged("saved to the cloud"); });
+  Match().Listen(PlayerData::OnLevelIncrease, [&] { saves_before_level = TimesLogged("to be saved to the cloud"); });
   OpenResults();
-  EXPECT_EQ(std::pair(saves_before_level, TimesLogged("saved to the cloud")), std::pair(saves, saves + 1));
+  EXPECT_EQ(std::pair(saves_before_level, TimesLogged("to be saved to the cloud")), std::pair(saves, saves + 1));
 
   Wait(5);
   EXPECT_TRUE(phone.Sees("Level 2") && phone.Sees("[0/ 116]"));
@@ -162,10 +168,12 @@ TEST_F(MatchScreen, ExactlyEnoughExperienceGainsTheLevelBeforeTheCloudSave) {
 
 TEST_F(MatchScreen, TheTutorialEndsInTheMenuWithItsFlagSaved) {
   BeginScripted(MatchMode::kComputer, true);
+  WaitForTheCloud();
+  const int saves = TimesLogged("to be saved to the cloud");
   ControlManager::OnGameOver(kRed);
   OpenResults();
   EXPECT_TRUE(InMenu() && Player().IsTutorialCompleted == 1 && !GameManager::Instance()->isTutorialActive);
-  EXPECT_EQ(std::pair(TimesLogged("saved to the cloud"), TimesLogged("Wallet credit")), std::pair(1, 0));
+  EXPECT_EQ(std::pair(TimesLogged("to be saved to the cloud"), TimesLogged("Wallet credit")), std::pair(saves + 1, 0));
 }
 
 TEST_F(MatchScreen, TheStartWatchdogLeavesOnceUnlessATurnOrTheEndComesFirst) {

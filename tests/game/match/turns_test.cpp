@@ -144,7 +144,8 @@ TEST_F(Turns, InTheTutorialTheScriptDecidesAndIsToldOfEachMoment) {
   TapToken(kRed, 2);
   Wait(20);
   EXPECT_EQ(heard, "turn rolled6 chose2 stopped");
-  EXPECT_FALSE(Prefs().HasKey("RejoinGameData") || Prefs().HasKey("TotalMachesAI"));
+  EXPECT_FALSE(Prefs().HasKey("RejoinGameData"));
+  EXPECT_EQ(Prefs().GetInt("TotalMachesAI"), 0);
 }
 
 }  // namespace

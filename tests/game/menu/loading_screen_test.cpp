@@ -38,6 +38,7 @@ TEST_F(Loading, FillsFourFifthsInFourSecondsThenTheRestWhileTheMenuLoads) {
 }
 
 TEST_F(Loading, GivesTheOnlineManagerTheWalletKeyOfTheSettings) {
+  sdk::Install(device, {});
   InstallGame(device, {.wallet_key = "gold"});
   RunFrames();
   EXPECT_EQ(MultiplayerManager::Instance()->mywalletkey[0], "gold");

@@ -49,7 +49,8 @@ TEST_F(Records, TheProfileTravelsUnderItsOldKeysAndIsOnlyPartlyCleared) {
   EXPECT_EQ(Prefs().GetInt("TotalMachesLocal"), 10);
   player.ClearData();
   RunFrames();
-  EXPECT_EQ(ports.preferences.values, (PreferenceMap{{"Description", "Hi"},
+  EXPECT_EQ(ports.preferences.values, (PreferenceMap{{"Channel", "PlayStore"},
+                                                     {"Description", "Hi"},
                                                      {"TotalOnlineWins", 4},
                                                      {"TokenKillsOnline", 5},
                                                      {"TotalSixesOnline", 6},
@@ -75,6 +76,7 @@ TEST_F(Records, EachDayHasFiveDifferentTasksWithMatchesLast) {
   configuration.activeChannel = ServerCustomData::Channel::Dornel;
   for (int day = 0; day < 50; ++day) {
     StoreRecord("DailyTaskData", DailyTaskData{.coinChest = {1, 0, 0}});
+    game.ReloadDailyRecords();
     const DailyTaskData& data = game.GetDailytaskData();
     std::vector<int> order, rewards;
     for (const DailyTask& task : data.tasks) {
@@ -136,10 +138,12 @@ TEST_F(Records, OtherDamagedRecordsAreMadeAfresh) {
   StoreDamaged("Inventory", Inventory(), "/cards", "[{\"quantity\":9}]");
   EXPECT_EQ(Inventory::Current().cards[0].Quantity(), 1);
   StoreDamaged("DailyTaskData", game.GetDailytaskData(), "/tasks/0/taskNo", "15");
-  EXPECT_LE(game.GetDailytaskData().tasks.at(0).taskNo, 14);
   StoreDamaged("DailyRewardData", game.GetDailyRewardData(), "/currentday", "8");
+  game.ReloadDailyRecords();
+  EXPECT_LE(game.GetDailytaskData().tasks.at(0).taskNo, 14);
   EXPECT_EQ(game.GetDailyRewardData().currentday, 0);
   Prefs().SetString("DailyRewardData", "{\"rewards\":[");
+  game.ReloadDailyRecords();
   EXPECT_EQ(game.GetDailyRewardData().rewards.at(6).reward, 200);
 }
 

@@ -1,0 +1,109 @@
+// The three avatar loaders, which differ only in how they wait and where the picture goes.
+#include "game/menu/avatar_download.h"
+#include "game/menu/image_uploaded.h"
+#include "game/menu/load_leaderboard_profile.h"
+#include "game/menu/load_profile_image_async.h"
+
+namespace kestrune {
+namespace {
+
+// Until the new one comes, the default: a reused image must never show the last player's face.
+Ref<Image> Restart(Node& node, const Sprite& defaultImage) {
+  const Ref<Image> image = node.Get<Image>();
+  if (image) {
+    image->ClearOverrideSprite();
+    image->SetSprite(defaultImage);
+  }
+  return image;
+}
+
+}  // namespace
+
+void ImageUploaded::LoadImage(std::string url) {
+  userImage_ = Restart(node(), defaultImage_);
+  picurl_ = std::move(url);
+  StopRoutines();
+  Run(LoadImageUser());
+}
+
+Routine ImageUploaded::LoadImageUser() {
+  const AvatarDownload download(picurl_);
+  co_await download.Answered();
+  const AvatarDownload::Outcome outcome = download.outcome();
+  if (outcome.picture) {
+    userSPrite_ = *outcome.picture;
+  } else {
+    Log::Warning("Orsolt error in  load imageuser {}", outcome.error);
+    userSPrite_ = defaultImage_;
+  }
+  if (userImage_) userImage_->SetSprite(userSPrite_);
+}
+
+void LoadProfileImageAsync::LoadImage(std::string url) {
+  userImage_ = Restart(node(), defaultImage_);
+  picurl_ = std::move(url);
+  downloads_.StopRoutines();
+  downloads_.Run(Download(picurl_));
+}
+
+Routine LoadProfileImageAsync::Download(std::string url) {
+  const AvatarDownload download(url);
+  co_await download.Answered();
+  const AvatarDownload::Outcome outcome = download.outcome();
+  if (outcome.picture) {
+    userSprite_ = *outcome.picture;
+    Log::Debug("Pic sprite created and set!! {}", url);
+  } else {
+    Log::Warning("Error in load imageuser: {}", outcome.error);
+    userSprite_ = defaultImage_;
+  }
+  if (userImage_) {
+    userImage_->SetSprite(userSprite_);
+  } else {
+    Log::Warning("The image for the picture from {} is gone", url);
+  }
+}
+
+void LoadLeaderboardProfile::LoadImage(std::string url) {
+  userImage_ = Restart(node(), defaultImage_);
+  picurl_ = std::move(url);
+  shouldApplySprite_ = false;
+  downloads_.StopRoutines();
+  downloads_.Run(Download(picurl_));
+}
+
+Routine LoadLeaderboardProfile::Download(std::string url) {
+  const AvatarDownload download(url);
+  co_await download.Answered();
+  const AvatarDownload::Outcome outcome = download.outcome();
+  if (outcome.picture) {
+    userSprite_ = *outcome.picture;
+    Log::Debug("Pic sprite created and set!! {}", url);
+  } else {
+    Log::Warning("Error in loading image: {}", outcome.error);
+    userSprite_ = defaultImage_;
+  }
+  if (userImage_ && node().shown()) {
+    ApplySprite();
+  } else {
+    Log::Debug("The row of {} is hidden; its picture waits until it is shown", url);
+    shouldApplySprite_ = true;
+  }
+}
+
+void LoadLeaderboardProfile::OnEnable() {
+  if (!shouldApplySprite_) return;
+  Log::Debug("Showing the picture that waited for its row");
+  ApplySprite();
+}
+
+void LoadLeaderboardProfile::ApplySprite() {
+  shouldApplySprite_ = false;
+  if (!userImage_) {
+    Log::Error("userImage is null when applying sprite.");
+    return;
+  }
+  userImage_->SetSprite(userSprite_);
+}
+
+}  // namespace kestrune

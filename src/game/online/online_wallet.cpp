@@ -1,0 +1,84 @@
+#include "game/online/online_wallet.h"
+
+#include "game/records/inventory.h"
+
+namespace kestrune {
+namespace {
+
+std::string CoinText(const WalletBalances& balances, const std::string& key) {
+  const auto coins = balances.find(key);
+  return coins == balances.end() ? "" : std::to_string(coins->second);
+}
+
+}  // namespace
+
+void OnlineWallet::Init() {
+  const std::vector<std::string> keys(online_.mywalletkey.begin(), online_.mywalletkey.end());
+  // The wallet forgets what another player asked for, so the kinds that wait for its answers go too.
+  if (const std::string user = online_.GetUserId(); std::exchange(user_, user) != user) awaited_.clear();
+  TillboxHelper::init(user_, keys, this);
+}
+
+void OnlineWallet::Status() const { TillboxHelper::getStatus(online_.GetUserId()); }
+
+void OnlineWallet::Add(const std::string& key, std::int64_t value) {
+  Log::Info("Wallet credit {} {}", key, value);
+  Transact(key, value, TransactionType::Default, true);
+}
+
+void OnlineWallet::Consume(const std::string& key, std::int64_t value, TransactionType type) {
+  Log::Info("Wallet debit {} {}", key, value);
+  Transact(key, value, type, false);
+}
+
+void OnlineWallet::Transact(const std::string& key, std::int64_t value, TransactionType type, bool credit) {
+  const std::string user = online_.GetUserId();
+  // The wallet drops these without an answer, so they must not wait for one; nor would it answer a player who has
+  // not signed in.
+  if (!MultiplayerManager::isSignIn() || user != user_)
+    return Log::Warning("Nobody is signed in to the wallet, so {} coins are not {}", value, credit ? "added" : "taken");
+  if (user.empty() || key.empty() || value < 1)
+    return Log::Warning("The wallet takes no change of {} to {}", value, key);
+  awaited_.push_back(type);
+  if (credit) {
+    TillboxHelper::addToWallet(user, key, value);
+  } else {
+    TillboxHelper::consumeFromWallet(user, key, value);
+  }
+}
+
+bool OnlineWallet::TakeBalance(const WalletBalances& walletResult) {
+  const auto coins = walletResult.find(online_.mywalletkey[0]);
+  if (coins == walletResult.end()) return false;
+  online_.mywallet = coins->second;
+  Inventory::SetCoins(online_.mywallet);
+  Inventory::SaveInventory();
+  return true;
+}
+
+void OnlineWallet::onTillboxInitStatus(const std::string&, const WalletBalances& walletResult, int,
+                                       const std::string&) {
+  Log::Debug("onwallet Init Status {}", CoinText(walletResult, online_.mywalletkey[0]));
+  if (!TakeBalance(walletResult)) Log::Warning("The wallet's first answer has no coins; keeping {}", online_.mywallet);
+  *MultiplayerManager::isWalletInit = true;
+  MultiplayerManager::OnWalletUpdate(online_.mywallet);
+}
+
+void OnlineWallet::onTillboxTransactionStatus(const std::string& userID, const WalletBalances& walletResult,
+                                              int statusCode, const std::string& statusMessage) {
+  Log::Debug("onwallet Transaction Status {} with value {} statusMessage{}", statusCode,
+             CoinText(walletResult, online_.mywalletkey[0]), statusMessage);
+  TransactionType kind = TransactionType::Default;
+  if (awaited_.empty()) {
+    Log::Warning("The wallet answered a transaction that nobody is waiting for");
+  } else {
+    kind = awaited_.front();
+    awaited_.pop_front();
+  }
+  if (!TakeBalance(walletResult)) Log::Warning("The wallet's answer has no coins; keeping {}", online_.mywallet);
+  *MultiplayerManager::isWalletInit = false;
+  MultiplayerManager::onTillboxTransactionStatusEvent(userID, walletResult, statusCode, statusMessage, kind);
+  MultiplayerManager::OnWalletUpdate(online_.mywallet);
+}
+
+}  // namespace kestrune

@@ -1,0 +1,44 @@
+// The online manager's way to the platform's wallet. It turns credits and debits into wallet requests for whoever is
+// signed in, and hears their answers. Each request remembers its own kind, and since the wallet answers transactions
+// in the order they were asked, each answer goes out with the kind of the request it answers. A balance is stored on
+// the device as soon as it arrives; an answer that does not name the coins keeps the last balance.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <string>
+
+#include "game/online/multiplayer_manager.h"
+#include "services/records/tillbox_helper.h"
+
+namespace kestrune {
+
+class OnlineWallet final : public TillBoxStatusListener {
+ public:
+  using TransactionType = MultiplayerManager::TransactionType;
+
+  explicit OnlineWallet(MultiplayerManager& online) : online_(online) {}
+
+  void Init();
+  void Status() const;
+  void Add(const std::string& key, std::int64_t value);
+  void Consume(const std::string& key, std::int64_t value, TransactionType type);
+
+  void onTillboxInitStatus(const std::string& userID, const WalletBalances& walletResult, int statusCode,
+                           const std::string& statusMessage) override;
+  void onTillboxTransactionStatus(const std::string& userID, const WalletBalances& walletResult, int statusCode,
+                                  const std::string& statusMessage) override;
+
+ private:
+  // Sends it, unless the wallet would drop it unanswered.
+  void Transact(const std::string& key, std::int64_t value, TransactionType type, bool credit);
+  // The coin balance that came with an answer, stored; false when the answer has none.
+  bool TakeBalance(const WalletBalances& walletResult);
+
+  MultiplayerManager& online_;
+  std::string user_;  // Whose wallet the answers are of.
+  // The kinds of the transactions that have not been answered yet, oldest first.
+  std::deque<TransactionType> awaited_;
+};
+
+}  // namespace kestrune

@@ -1,0 +1,23 @@
+// An http or https link taken apart: what comes before its query, and the query's parameters, decoded as a form's.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace kestrune::sdk {
+
+struct WebLink {
+  // Never fails: what cannot be read is kept as it stands.
+  static WebLink Parse(std::string_view link);
+
+  std::string address;  // Up to the "?".
+  std::string query;    // After it, as it stands, without any "#" part.
+  std::vector<std::pair<std::string, std::string>> parameters;
+};
+
+// A plus is a space, and %XX the byte XX; a broken escape stays as it is.
+std::string FormDecode(std::string_view text);
+
+}  // namespace kestrune::sdk
