@@ -26,6 +26,10 @@ class CloudSaving : public testing::Test {
     if (!phone.running()) phone.Start();
     simulator.WaitUntil("the menu", [&] { return phone.Inside([] { return Scenes().current().name == "Menu"; }); });
     simulator.Wait(1);
+    if (phone.CanTap("Terms/Card/Accept")) {  // Once on an install.
+      phone.Tap("Terms/Card/Accept");
+      simulator.Wait(1);
+    }
     if (phone.CanTap("Card/Name")) {
       for (const auto& [field, text] :
            {std::pair("Card/Name", account), std::pair("Card/Password", std::string(kPassword))}) {

@@ -22,7 +22,11 @@ class OnlineTest : public testing::Test {
   static MultiplayerManager& Online() { return *MultiplayerManager::Instance(); }
   static GameServicesPlatform& Platform() { return GameServicesPlatform::Instance(); }
 
+  // The player accepts the menu's terms when it asks for them, which it does once on an install, and is signed in.
   void WaitForSignIn() {
+    simulator.WaitUntil("the menu", [] { return Scenes().current().name == "Menu"; });
+    simulator.Step();
+    if (phone.CanTap("Terms/Card/Accept")) phone.Tap("Terms/Card/Accept");
     simulator.WaitUntil("the sign-in", [] { return MultiplayerManager::Instance() && MultiplayerManager::isSignIn(); });
   }
   // As after a crash: the next run of the same install, with a log of its own.
