@@ -41,7 +41,7 @@ void AddGates(Node& canvas, MenuManager::View& view) {
   const kit::DialogParts update = kit::Dialog(canvas, "UpdatePanel", "Update Available", {960, 500});
   view.update.updatePanel = update.root->SetActive(false);
   Paragraph(*update.card, 50, {820, 160}, "A new version of Kestrune is out, with fixes and new things to play.");
-  view.update.update = At(0, -140, kit::TextButton(*update.card, "Update", "Update", Hue::kGold, "play"));
+  view.update.update = At(0, -140, kit::TextButton(*update.card, "Update", "Update", Hue::kGold, "update"));
   view.update.update_close_btn = kit::CloseButton(*update.card);
 
   const kit::DialogParts login = kit::Dialog(canvas, "LoginPage", "Sign In", {960, 520});
@@ -49,7 +49,7 @@ void AddGates(Node& canvas, MenuManager::View& view) {
   view.terms.loginCard = login.card;
   Paragraph(*login.card, 60, {820, 170}, "Sign in to play matches, keep your coins and climb the leaderboards.");
   view.terms.later = At(-215, -150, kit::TextButton(*login.card, "Later", "Later", Hue::kPurple));
-  view.terms.signIn = At(215, -150, kit::TextButton(*login.card, "SignIn", "Sign In", Hue::kGreen, "people"));
+  view.terms.signIn = At(215, -150, kit::TextButton(*login.card, "SignIn", "Sign In", Hue::kGreen, "login"));
 
   const kit::DialogParts terms = kit::Dialog(canvas, "Terms", "Before You Play", {1500, 800});
   view.terms.privacyPolicyPage = terms.root->SetActive(false);
@@ -62,7 +62,7 @@ void AddQuitPanel(Node& canvas, MenuManager::View& view) {
   const kit::DialogParts quit = kit::Dialog(canvas, "QuitPanel", "Leave Kestrune?", {940, 480});
   view.quit.quitPanel = quit.root->SetActive(false);
   Paragraph(*quit.card, 50, {800, 150}, "Your progress is saved before the game closes.");
-  view.quit.quit = At(-205, -130, kit::TextButton(*quit.card, "Quit", "Quit", Hue::kRed, "home"));
+  view.quit.quit = At(-205, -130, kit::TextButton(*quit.card, "Quit", "Quit", Hue::kRed, "quit"));
   view.quit.stay = At(205, -130, kit::TextButton(*quit.card, "Stay", "Stay", Hue::kGreen, "play"));
 }
 

@@ -42,10 +42,10 @@ void AddModes(Node& home, MenuManager::View& view) {
     const char* icon;
   };
   constexpr Mode kModes[] = {
-      {MatchMode::kRandom, "Online", "Online", Hue::kGold, "swords"},
+      {MatchMode::kRandom, "Online", "Online", Hue::kGold, "globe"},
       {MatchMode::kComputer, "Computer", "Computer", Hue::kGreen, "computer"},
       {MatchMode::kLocal, "Local", "Pass & Play", Hue::kBlue, "people"},
-      {MatchMode::kPrivate, "Private", "With Friends", Hue::kRed, "gift"},
+      {MatchMode::kPrivate, "Private", "With Friends", Hue::kRed, "key"},
   };
   constexpr Vec2 kSize{410, 150};
   for (int i = 0; i < std::ssize(kModes); ++i) {
