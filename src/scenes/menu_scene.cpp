@@ -2,10 +2,50 @@
 
 #include "engine/widgets/canvas.h"
 #include "game/menu/menu_manager.h"
+#include "game/menu/menu_links.h"
+#include "scenes/menu/menu_pages.h"
 #include "scenes/menu/menu_screens.h"
 #include "ui/kit.h"
 
 namespace kestrune {
+namespace {
+
+using kit::Hue;
+
+// The buttons of the home screen that open the pages: the leaderboard under the coins, sharing beside them, and a
+// column of the information pages down the left.
+void AddPageButtons(Node& home, MenuShell& shell, const MenuPages& pages) {
+  Button& leaderboard = kit::TextButton(*home.Find(menu::kLeaderboardSlot), "Leaderboard", "Leaders", Hue::kPurple,
+                                        "trophy", {330, 100});
+  leaderboard.SetAction([page = pages.leaderboard] { page->OpenLeaderboardPanel(); });
+  Node& share_slot = *home.Find(menu::kShareSlot);
+  kit::IconButton(share_slot, "ShareGame", "share", Hue::kBlue, share_slot.Size().x)
+      .SetAction([&shell] { ShareGame(shell); });
+
+  struct Entry {
+    const char* name;
+    const char* caption;
+    const char* icon;
+    std::function<void()> open;
+  };
+  const Entry entries[] = {
+      {"HeroesPage", "Heroes", "heroes", [page = pages.info] { page->HerosOpenButton(); }},
+      {"PowerUpsPage", "Power-ups", "powerups", [page = pages.info] { page->PowerupsOpenButton(); }},
+      {"HowToPlay", "How to play", "tutorial", [page = pages.info] { page->OpenTutorialPage(); }},
+      {"Social", "Follow us", "social", [page = pages.social] { page->OpenSocialPage(); }},
+      {"Credits", "Credits", "credits", [page = pages.credits] { page->OpenCreditsPage(); }},
+  };
+  Node& column = *home.Find(menu::kButtonColumn);
+  constexpr float kSide = 92, kStep = 128;
+  const float top = (static_cast<float>(std::size(entries)) - 1) / 2 * kStep;
+  for (int i = 0; i < std::ssize(entries); ++i) {
+    Node& place = column.AddChild(entries[i].name).SetPosition(0, top - static_cast<float>(i) * kStep + 14);
+    kit::IconButton(place, "Open", entries[i].icon, Hue::kPurple, kSide).SetAction(entries[i].open);
+    kit::At(0, -kSide / 2 - 14, kit::Text(place, "Caption", entries[i].caption, {150, 30}, theme::Caption(26)));
+  }
+}
+
+}  // namespace
 
 // Later canvases lie over earlier ones: the gates over the dialogs, the quit panel over the gates, so that Back can
 // always leave, and the toast over everything, even the loading overlay.
@@ -14,12 +54,18 @@ void BuildMenuScene(Node& root) {
   menu::AddHomeScreen(AddCanvas(root, "HomeCanvas", theme::kScreenLayer), view);
   Node& panels = AddCanvas(root, "Panels", theme::kScreenLayer + 1);
   menu::AddSetUpPanel(panels, view);
-  menu::AddDialogs(AddCanvas(root, "Dialogs", theme::kDialogLayer), view);
+  Node& dialogs = AddCanvas(root, "Dialogs", theme::kDialogLayer);
+  menu::AddDialogs(dialogs, view);
   menu::AddGates(AddCanvas(root, "Gates", theme::kDialogLayer + 2), view);
   menu::AddQuitPanel(AddCanvas(root, "Quit", theme::kDialogLayer + 4), view);
   menu::AddLoadingOverlay(AddCanvas(root, "Loading", theme::kLoadingLayer - 1), view);
   menu::AddToast(AddCanvas(root, "Toast", theme::kLoadingLayer + 1), view);
-  root.AddChild("MenuManager").Add<MenuManager>(std::move(view));
+  MenuManager& menu = root.AddChild("MenuManager").Add<MenuManager>(std::move(view));
+
+  Node& home = *root.Find("Home");
+  const MenuPages pages =
+      AddMenuPages(menu, root.AddChild("Pages"), home, *home.Find(menu::kBannerSlot), menu::kBannerSize, dialogs);
+  AddPageButtons(home, menu, pages);
 }
 
 }  // namespace kestrune

@@ -66,7 +66,7 @@ TEST_F(Window, AClickStartsAMatchThatIsKeptWhenTheGameIsEnded) {
       return Logged(answer);
     });
   };
-  EXPECT_TRUE(click("640 552", "Accept_Terms_cond"));
+  EXPECT_TRUE(click("820 552", "Accept_Terms_cond"));
   EXPECT_TRUE(Eventually([&] { return Logged("onConnected"); }));  // Signed in.
   EXPECT_TRUE(click("493 625", "QuickMatch_Click"));
   EXPECT_TRUE(click("860 600", "Scene \"Match\" loaded"));

@@ -46,6 +46,8 @@ class CloudSaving : public testing::Test {
   // Wins against the computer with the one roll that is left, and goes back to the menu.
   void WinAMatch(Phone& phone) {
     Table table(simulator, phone);
+    // As when the match was first started, which counted it.
+    phone.Inside([] { Player().TotalMatchesAI += 1; });
     table.Resume(Position(MatchMode::kComputer, {{Colour::kRed, {38, 38, 38, 37}}, {Colour::kYellow, {}}}));
     phone.Inside([] { CloudPlayerData::Instance()->InitializePlayerData(); });
     table.Roll(1);
@@ -161,18 +163,18 @@ TEST_F(CloudSaving, AChangeMadeWhileASaveIsOnItsWayReachesTheOtherDevice) {
   simulator.Wait(5);
   phone.uplink.latency = 3;
   phone.Inside([] {
-    Player().TotalWins += 1;
+    Player().TotalSixesOnline += 1;
     CloudPlayerData::Instance()->SaveGameData();
   });
   simulator.Wait(2);
-  phone.Inside([] { Player().TotalLoses += 1; });
+  phone.Inside([] { Player().TotalKillsOnline += 1; });
   simulator.Wait(30);
   phone.Kill();
   Phone& other = SignedIn("other", "ann");
   simulator.Wait(5);
   other.Inside([] {
-    EXPECT_EQ(Player().TotalWins, 1);
-    EXPECT_EQ(Player().TotalLoses, 1);
+    EXPECT_EQ(Player().TotalSixesOnline, 1);
+    EXPECT_EQ(Player().TotalKillsOnline, 1);
   });
 }
 

@@ -2,6 +2,7 @@
 
 #include <ostream>
 
+#include "game/marketing/ads_manager.h"
 #include "game/menu/menu_manager.h"
 #include "game/online/server_custom_data.h"
 #include "game/powerups/power_up_manager.h"
@@ -178,6 +179,32 @@ class Guide {
   }
 
   // No button of the game leads to most of these.
+  // The pages that the home screen opens, with the rivals' scores on the leaderboard, and the house advertisements.
+  void ShowMenuPages() {
+    const auto open = [&](std::string_view button, std::string_view name, Seconds after = 0.6f) {
+      TapAndPicture(button, name, after);
+      phone_.Press(Key::kBack);
+      simulator_.Wait(0.4f);
+    };
+    open("ProfileCard", "profile");
+    open("Leaderboard", "leaderboard", 2);
+    open("HeroesPage/Open", "heroes");
+    open("PowerUpsPage/Open", "power-ups");
+    open("HowToPlay/Open", "how-to-play");
+    open("ButtonColumn/Social/Open", "social");
+    open("Credits/Open", "credits", 3);
+    open("Banner1", "banner-confirmation");
+    open("ShareGame", "share-game");
+    phone_.Inside([] { AdsManager::Instance()->ShowInterstitialAd("gameplayduration"); });
+    Picture("advert-interstitial", 0.6f);
+    phone_.Press(Key::kBack);
+    phone_.Inside([] { AdsManager::Instance()->ShowRewardedAd(AdsManager::AdType::BuyCoins); });
+    Picture("advert-video", 2);
+    Picture("advert-video-end", 3.5f);
+    phone_.Press(Key::kBack);
+    simulator_.Wait(0.5f);
+  }
+
   void ShowPlatform() {
     for (const auto& [name, score] : {std::pair("Astrid", 42), {"Merlin", 17}, {"Meera", 9}}) AddRival(name, score);
     phone_.Kill();
@@ -190,6 +217,7 @@ class Guide {
       phone_.Press(Key::kBack);
       simulator_.Wait(0.2f);
     };
+    ShowMenuPages();
     show("sign-in", [](auto&) { sdk::ShowSignInScreen([](bool) {}); });
     show("platform-profile", [](auto& platform) { platform.showMyProfile(platform.GetUserId()); });
     show("platform-leaderboards", [](auto& platform) { platform.Leaderboards().ShowLeaderboardUI(); });

@@ -79,7 +79,7 @@ class MenuManager final : public Single<MenuManager>, public MenuShell {
  public:
   PanelStack stack{*this, view_.quit.quitPanel};
   AlertToast toast{*this, view_.toast};
-  TermsGate terms{*this, view_.terms};
+  TermsGate terms{*this, *this, view_.terms};
   QuitPanel quit{*this, view_.quit, stack};
   UpdatePrompt update{*this, view_.update};
   CoinCounter coins{*this, view_.coins};

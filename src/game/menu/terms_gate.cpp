@@ -5,6 +5,7 @@
 #include "game/marketing/game_analytics_manager.h"
 #include "game/marketing/social_analytics.h"
 #include "game/menu/loading_screen.h"
+#include "game/menu/menu_links.h"
 #include "game/online/multiplayer_manager.h"
 
 namespace kestrune {
@@ -18,8 +19,10 @@ void Report(std::string name) {
 
 }  // namespace
 
-TermsGate::TermsGate(Owner& whole, View view) : Owner(PartOf{whole}), view_(std::move(view)) {
+TermsGate::TermsGate(Owner& whole, MenuShell& shell, View view)
+    : Owner(PartOf{whole}), shell_(shell), view_(std::move(view)) {
   Listen(view_.accept->OnClick, [this] { PolicyAccept(); });
+  Listen(view_.privacy->OnClick, [this] { OpenPrivacyPolicy(shell_); });
   Listen(view_.signIn->OnClick, [this] { onCancelledLogin(); });
   Listen(view_.later->OnClick, [this] {
     PlayClick();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/widgets/button.h"
+#include "game/menu/menu_shell.h"
 
 namespace kestrune {
 
@@ -11,6 +12,7 @@ class TermsGate : public Owner {
   struct View {
     Ref<Node> privacyPolicyPage;  // It keeps the pointer from everything below it.
     Ref<Button> accept;
+    Ref<Button> privacy;  // Opens the privacy policy.
     Ref<Node> loginPage;
     Ref<Node> loginCard;  // What pops in.
     Ref<Button> signIn, later;
@@ -19,7 +21,7 @@ class TermsGate : public Owner {
   static constexpr const char* kPrivacyKey = "Privacy";
   static constexpr Seconds kPopInTime = 0.3f;
 
-  TermsGate(Owner& whole, View view);
+  TermsGate(Owner& whole, MenuShell& shell, View view);
 
   // Signs in if the terms were accepted, and shows them otherwise.
   void Authenticate() const;
@@ -34,6 +36,7 @@ class TermsGate : public Owner {
  private:
   Routine LoginPanelAnimation();
 
+  MenuShell& shell_;
   View view_;
 };
 

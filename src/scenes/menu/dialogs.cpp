@@ -54,8 +54,10 @@ void AddGates(Node& canvas, MenuManager::View& view) {
   const kit::DialogParts terms = kit::Dialog(canvas, "Terms", "Before You Play", {1500, 800});
   view.terms.privacyPolicyPage = terms.root->SetActive(false);
   Paragraph(*terms.card, 50, {1320, 500}, kTerms);
+  view.terms.privacy =
+      At(-270, -290, kit::TextButton(*terms.card, "PrivacyPolicy", "Privacy Policy", Hue::kPurple, "shield", {440, 120}));
   view.terms.accept =
-      At(0, -290, kit::TextButton(*terms.card, "Accept", "Accept & Play", Hue::kGreen, "check", {480, 120}));
+      At(270, -290, kit::TextButton(*terms.card, "Accept", "Accept & Play", Hue::kGreen, "check", {480, 120}));
 }
 
 void AddQuitPanel(Node& canvas, MenuManager::View& view) {

@@ -10,18 +10,19 @@ using kit::At;
 using kit::Hue;
 
 constexpr float kTopBarY = -86;
+constexpr float kCoinsX = -470;
 
 // The coin count in a plaque, with the coin that the flying coins come from and go to.
 void AddCoinCounter(Node& top_right, MenuManager::View& view) {
-  Node& plaque = kit::Well(top_right, "Coins", {330, 100}).SetPosition(-420, kTopBarY);
+  Node& plaque = kit::Well(top_right, "Coins", {330, 100}).SetPosition(kCoinsX, kTopBarY);
   view.coins.coinTarget = At(-120, 0, kit::Picture(plaque, "CoinIcon", theme::Icon("coin"), Vec2(96))).node();
   view.coins.cointext = At(40, 0, kit::Text(plaque, "CoinText", "", {220, 70}, theme::Title(56, theme::kGold)));
   view.loading.coinSource = view.coins.coinTarget;
 }
 
 void AddHeroes(Node& home) {
-  Node& row = home.AddChild("Heroes").SetPosition(0, 40);
-  constexpr float kSpacing = 300, kSide = 340;
+  Node& row = home.AddChild("Heroes").SetPosition(-30, 30);
+  constexpr float kSpacing = 262, kSide = 300;
   for (const Colour colour : kColours) {
     const float x = (static_cast<float>(ColourIndex(colour)) - 1.5f) * kSpacing;
     Node& hero = row.AddChild(std::string(kCharacterNames[colour])).SetPosition(x, 0).SetSize(Vec2(kSide));
@@ -66,14 +67,14 @@ void AddModes(Node& home, MenuManager::View& view) {
 void AddHomeScreen(Node& canvas, MenuManager::View& view) {
   Node& home = canvas.AddChild("Home").Stretch();
   AddSky(home);
-  AddLogo(home, 620).SetPosition(0, 372);
+  AddLogo(home, 600).SetPosition(0, 346);
 
-  home.AddChild(kProfileSlot).Place(anchor::kTopLeft, {330, kTopBarY - 6}, {600, 170});
-  home.AddChild(kButtonColumn).Place(anchor::kLeft, {90, 20}, {130, 620});
-  home.AddChild(kBannerSlot).Place(anchor::kRight, {-270, 40}, {460, 300});
+  home.AddChild(kButtonColumn).Place(anchor::kLeft, {84, 10}, {150, 640});
+  home.AddChild(kBannerSlot).Place(anchor::kRight, {-232, 30}, {344, 131});
 
   Node& top_right = home.AddChild("TopRight").Place(anchor::kTopRight, Vec2(0), Vec2(0));
-  top_right.AddChild(kLeaderboardSlot).SetPosition(-420, -210).SetSize({330, 104});
+  top_right.AddChild(kLeaderboardSlot).SetPosition(kCoinsX, -206).SetSize({330, 100});
+  top_right.AddChild(kShareSlot).SetPosition(-232, kTopBarY).SetSize(Vec2(92));
   AddCoinCounter(top_right, view);
   view.settings.open = At(-110, kTopBarY, kit::IconButton(top_right, "Settings", "settings"));
   view.versionText = kit::Text(home, "Version", "", {300, 36}, theme::FlushLeft(theme::Caption(26, theme::kLilac)));

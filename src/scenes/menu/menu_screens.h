@@ -22,11 +22,11 @@ void AddLoadingOverlay(Node& canvas, MenuManager::View& view);
 // The toast and the flying coins, over everything.
 void AddToast(Node& canvas, MenuManager::View& view);
 
-// Where the other pages go on the home screen, by name: "ProfileSlot", "LeaderboardSlot", "BannerSlot" and
-// "ButtonColumn".
-inline constexpr const char* kProfileSlot = "ProfileSlot";
+// Where the other pages go on the home screen, by name. The player's card takes the top left corner itself.
 inline constexpr const char* kLeaderboardSlot = "LeaderboardSlot";
 inline constexpr const char* kBannerSlot = "BannerSlot";
 inline constexpr const char* kButtonColumn = "ButtonColumn";
+inline constexpr const char* kShareSlot = "ShareSlot";
+inline constexpr Vec2 kBannerSize{320, 107};
 
 }  // namespace kestrune::menu

@@ -125,6 +125,9 @@ TEST_F(MatchScreen, EveryEndingPaysExactlyOnceHoweverThePlayerGoesOn) {
   } endings[] = {{MatchMode::kComputer, kRed, 1, "Quick Play|Completed|Win|"},
                  {MatchMode::kComputer, kYellow, 0, "Quick Play|Completed|loss|"},
                  {MatchMode::kLocal, kRed, 0, "Local Match|Completed |na|"}};
+  // The matches are resumed from made-up positions, and so not counted as started; a player has no more wins than
+  // matches, which the profile would put right.
+  Player().TotalMatchesAI = 9;
   int matches = 0;
   for (const auto& ending : endings) {
     for (const Manner manner : {kTaps, kWaits, kLeavesDuringTheBar}) {

@@ -43,6 +43,10 @@ class MenuPagesTest : public testing::Test {
       simulator.WaitUntil("the sign-in", [] { return MultiplayerManager::isSignIn(); });
       MultiplayerManager::Instance()->netStatus = true;
     }
+    // The menu's own pages make way for the test's, which answer to a shell of the test's.
+    for (const char* name : {"Pages", "ProfileCard", "BannerSlot", "ButtonColumn", "LeaderboardSlot", "ShareSlot"}) {
+      if (const Ref<Node> node = Scenes().root().Find(name)) node->Destroy();
+    }
     canvas = AddCanvas(Scenes().root(), "Pages", theme::kDialogLayer);
   }
 
