@@ -144,7 +144,16 @@ class MonkeyTrial {
   static constexpr double kMonkeyTime = 10 * 60, kLongestWithoutControls = 60;
   static constexpr int kActsPerKill = 400;
 
-  void Act() {
+  // The game may quit through its own menu half way through a gesture, which then goes nowhere.
+  void Act() try {
+    Gesture();
+  } catch (const LoggedError&) {
+    throw;
+  } catch (const Failure&) {
+    if (phone_->running()) throw;
+  }
+
+  void Gesture() {
     const Vec2 screen = phone_->Inside([] { return Screen::Size(); });
     const int choice = random_.Range(0, 100);
     if (choice < 85) {
