@@ -15,6 +15,7 @@ void ExpectClean(const char* mode) {
 
 TEST(Soaking, AgainstTheComputer) { ExpectClean("computer"); }
 TEST(Soaking, PassAndPlay) { ExpectClean("local"); }
+TEST(Soaking, RandomTapsAnywhere) { ExpectClean("monkey"); }
 
 }  // namespace
 }  // namespace kestrune::sim
