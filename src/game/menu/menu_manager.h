@@ -88,7 +88,7 @@ class MenuManager final : public Single<MenuManager>, public MenuShell {
   OfflineStart offlineStart{*this, view_.loading, *this, coins};
   MatchSetUp setUp{*this, view_.setUp, *this, offlineStart,
                    MatchSetUp::OnlineEntry{[this] { CreateRandomMatch(); }, [this] { ShowPrivateRoomPanel(); }}};
-  ResumeOffer resume{*this, view_.resume, stack};
+  ResumeOffer resume{*this, *this, view_.resume, stack};
 
  private:
   void Awake() override;

@@ -4,13 +4,14 @@
 #include "game/menu/match_set_up.h"
 #include "game/menu/offline_start.h"
 #include "game/menu/panel_stack.h"
+#include "game/online/multiplayer_manager.h"
 #include "game/records/game_manager.h"
 #include "game/scene_names.h"
 
 namespace kestrune {
 
-ResumeOffer::ResumeOffer(Owner& whole, View view, PanelStack& stack)
-    : Owner(PartOf{whole}), view_(std::move(view)), stack_(stack) {
+ResumeOffer::ResumeOffer(Owner& whole, MenuShell& shell, View view, PanelStack& stack)
+    : Owner(PartOf{whole}), shell_(shell), view_(std::move(view)), stack_(stack) {
   Listen(view_.resume->OnClick, [this] { ReJoinGame(); });
   Listen(view_.discard->OnClick, [this] { CloseRejoinPanel(); });
 }
@@ -30,6 +31,11 @@ void ResumeOffer::Offer() {
 
 void ResumeOffer::ReJoinGame() {
   PlayClick();
+  if (!MultiplayerManager::isSignIn()) {
+    shell_.AlertMessage("Please sign in to play.", 2);
+    shell_.ShowLoginPage(true);
+    return;
+  }
   GameManager& game = *GameManager::Instance();
   const RejoinGameData match = game.LoadRejoinGameData();
   const Colour mine = ColourAt(match.myTeam).value_or(Colour::kRed);

@@ -4,6 +4,7 @@
 
 #include "engine/widgets/button.h"
 #include "engine/widgets/label.h"
+#include "game/menu/menu_shell.h"
 
 namespace kestrune {
 
@@ -17,14 +18,16 @@ class ResumeOffer : public Owner {
     Ref<Button> resume, discard;
   };
 
-  ResumeOffer(Owner& whole, View view, PanelStack& stack);
+  ResumeOffer(Owner& whole, MenuShell& shell, View view, PanelStack& stack);
 
   // Shows the offer if there is something to resume.
   void Offer();
+  // Only for a signed-in player, like every match, or its prize would find no wallet.
   void ReJoinGame();
   void CloseRejoinPanel();
 
  private:
+  MenuShell& shell_;
   View view_;
   PanelStack& stack_;
 };

@@ -229,6 +229,27 @@ TEST_F(Menu, ResumingTakesTheModeAndSeatsFromTheStoredMatch) {
   EXPECT_EQ(Playing(), (std::vector{kRed, kGreen, kYellow}));
 }
 
+// Its prize would find no wallet.
+TEST_F(Menu, AMatchIsResumedOnlyOnceSignedIn) {
+  table.WaitForMenu();
+  GameManager::Instance()->SaveRejoinGameData(sim::Position(MatchMode::kComputer, {{kRed, kSome}, {kYellow, kSome}}));
+  Prefs().Flush();
+  phone.Kill();
+  phone.uplink.up = false;
+  phone.Start();
+  table.WaitForMenu();
+  phone.Tap("Resume");
+  simulator.Wait(1);
+  EXPECT_TRUE(phone.Sees("Please sign in to play."));
+  EXPECT_EQ(Scenes().current().name, kMenuScene.name);
+  phone.uplink.up = true;
+  phone.Tap("LoginPage/Card/SignIn");
+  simulator.WaitUntil("signing in", [] { return MultiplayerManager::isSignIn(); });
+  simulator.Wait(1);
+  phone.Tap("Resume");
+  simulator.WaitUntil("the match", [] { return Scenes().current().name == kMatchScene.name; });
+}
+
 TEST_F(Menu, DecliningToResumeForgetsTheStoredMatch) {
   table.WaitForMenu();
   GameManager::Instance()->SaveRejoinGameData(sim::Position(MatchMode::kComputer, {{kRed, kSome}, {kYellow, kSome}}));
