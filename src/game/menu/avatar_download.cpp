@@ -3,14 +3,12 @@
 #include <memory>
 #include <string_view>
 
+#include "engine/picture_bytes.h"
+
 namespace kestrune {
 namespace {
 
 constexpr Seconds kAvatarTimeout = 15;
-
-bool IsPngOrJpeg(std::string_view bytes) {
-  return bytes.starts_with("\x89PNG\r\n\x1a\n") || bytes.starts_with("\xFF\xD8\xFF");
-}
 
 }  // namespace
 
@@ -25,7 +23,7 @@ AvatarDownload::Outcome AvatarDownload::outcome() const {
   const HttpResponse& response = call_->response();
   if (!response.ok()) return {.error = response.error};
   if (response.body.size() > kMostAvatarBytes) return {.error = "the picture is too large"};
-  if (!IsPngOrJpeg(response.body)) return {.error = "not a PNG or JPEG picture"};
+  if (!IsAcceptablePicture(response.body)) return {.error = "not a PNG or JPEG picture of a size to show"};
   return {.picture = Sprite(std::make_shared<const std::string>(response.body))};
 }
 

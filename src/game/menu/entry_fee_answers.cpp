@@ -11,19 +11,25 @@ namespace {
 
 using TransactionType = MultiplayerManager::TransactionType;
 
-DeviceLocal<std::deque<std::int64_t>> given_up_fees;  // Oldest first.
+struct GivenUp {
+  std::string user;
+  std::int64_t fee = 0;
+};
+DeviceLocal<std::deque<GivenUp>> given_up_fees;  // Oldest first.
 DeviceLocal<Subscription> watching;
 DeviceLocal<bool> watched;
 
 void Sort(const std::string& statusMessage, TransactionType type) {
   if (type != TransactionType::PlayQuickMatch && type != TransactionType::PlayLocalMatch) return;
   const bool taken = statusMessage == EntryFeeAnswers::kTransactionSuccess;
+  MultiplayerManager& online = *MultiplayerManager::Instance();
+  // The wallet forgets the requests of a player who is no longer the one signed in: they will not be answered.
+  std::erase_if(*given_up_fees, [user = online.GetUserId()](const GivenUp& request) { return request.user != user; });
   if (given_up_fees->empty()) return EntryFeeAnswers::OnAnswer(taken, statusMessage);
-  const std::int64_t fee = given_up_fees->front();
+  const std::int64_t fee = given_up_fees->front().fee;
   given_up_fees->pop_front();
   if (!taken) return;
   Log::Info("Paying back an entry fee of {} that was taken after the wait", fee);
-  MultiplayerManager& online = *MultiplayerManager::Instance();
   online.AddToWallet(online.mywalletkey[0], fee);
 }
 
@@ -40,7 +46,9 @@ void EntryFeeAnswers::Watch() {
       });
 }
 
-void EntryFeeAnswers::GiveUp(std::int64_t fee) { given_up_fees->push_back(fee); }
+void EntryFeeAnswers::GiveUp(std::int64_t fee) {
+  given_up_fees->push_back({MultiplayerManager::Instance()->GetUserId(), fee});
+}
 
 int EntryFeeAnswers::given_up() { return static_cast<int>(given_up_fees->size()); }
 

@@ -5,6 +5,7 @@
 #include "game/marketing/social_analytics.h"
 #include "game/menu/menu_shell.h"
 #include "game/menu/offline_start.h"
+#include "game/menu/reachability.h"
 #include "game/online/multiplayer_manager.h"
 #include "game/records/game_manager.h"
 #include "game/records/inventory.h"
@@ -70,6 +71,7 @@ void MatchSetUp::PlayButton(MatchMode gamemode) {
   if (Locked()) return;
   gamemode_ = gamemode;
   PlayClick();
+  if (!NetworkReachable()) shell_.AlertMessage(kOffline, 2);
   if (!MultiplayerManager::isSignIn()) {
     shell_.AlertMessage(kOffline, 2);
     shell_.ShowLoginPage(true);

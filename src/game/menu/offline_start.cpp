@@ -32,12 +32,16 @@ OfflineStart::OfflineStart(Owner& whole, View view, MenuShell& shell, CoinCounte
 void OfflineStart::Pay(std::int64_t fee) {
   if (locked()) return;
   MultiplayerManager& online = *MultiplayerManager::Instance();
+  // A request that cannot go out gets no answer to wait for.
+  if (!online.ConsumeFromWallet(online.mywalletkey[0], fee, MultiplayerManager::TransactionType::PlayQuickMatch)) {
+    shell_.AlertMessage(Refusal("not signed in"), 2.5f);
+    return;
+  }
   startOfflineMatch_ = true;
   pendingFee_ = fee;
   view_.loadingText->SetText("Paying the entry fee...");
   view_.loadingpanel->SetActive(true);
   feeWait_ = After(kLongestFeeWait, [this] { GiveUp(kNoAnswer, true); }).InRealTime();
-  online.ConsumeFromWallet(online.mywalletkey[0], fee, MultiplayerManager::TransactionType::PlayQuickMatch);
 }
 
 void OfflineStart::OnFeeAnswer(bool taken, const std::string& statusMessage) {

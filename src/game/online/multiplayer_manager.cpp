@@ -45,8 +45,8 @@ void MultiplayerManager::AddToWallet(std::string_view key, std::int64_t value) {
   wallet_->Add(std::string(key), value);
 }
 
-void MultiplayerManager::ConsumeFromWallet(std::string_view key, std::int64_t value, TransactionType type) {
-  wallet_->Consume(std::string(key), value, type);
+bool MultiplayerManager::ConsumeFromWallet(std::string_view key, std::int64_t value, TransactionType type) {
+  return wallet_->Consume(std::string(key), value, type);
 }
 
 void MultiplayerManager::LoadCustomLeaderBoardData(LeaderboardType type) { leaderboards_->LoadPage(type); }

@@ -132,7 +132,8 @@ class MultiplayerManager final : public Single<MultiplayerManager> {
   void WalletInit();
   void GetWallentStatus() const;
   void AddToWallet(std::string_view key, std::int64_t value);
-  void ConsumeFromWallet(std::string_view key, std::int64_t value, TransactionType type);
+  // False when the request could not go out, so that no answer will come.
+  bool ConsumeFromWallet(std::string_view key, std::int64_t value, TransactionType type);
 
   // The leaderboards.
 

@@ -26,25 +26,30 @@ void OnlineWallet::Add(const std::string& key, std::int64_t value) {
   Transact(key, value, TransactionType::Default, true);
 }
 
-void OnlineWallet::Consume(const std::string& key, std::int64_t value, TransactionType type) {
+bool OnlineWallet::Consume(const std::string& key, std::int64_t value, TransactionType type) {
   Log::Info("Wallet debit {} {}", key, value);
-  Transact(key, value, type, false);
+  return Transact(key, value, type, false);
 }
 
-void OnlineWallet::Transact(const std::string& key, std::int64_t value, TransactionType type, bool credit) {
+bool OnlineWallet::Transact(const std::string& key, std::int64_t value, TransactionType type, bool credit) {
   const std::string user = online_.GetUserId();
   // The wallet drops these without an answer, so they must not wait for one; nor would it answer a player who has
   // not signed in.
-  if (!MultiplayerManager::isSignIn() || user != user_)
-    return Log::Warning("Nobody is signed in to the wallet, so {} coins are not {}", value, credit ? "added" : "taken");
-  if (user.empty() || key.empty() || value < 1)
-    return Log::Warning("The wallet takes no change of {} to {}", value, key);
+  if (!MultiplayerManager::isSignIn() || user != user_) {
+    Log::Warning("Nobody is signed in to the wallet, so {} coins are not {}", value, credit ? "added" : "taken");
+    return false;
+  }
+  if (user.empty() || key.empty() || value < 1) {
+    Log::Warning("The wallet takes no change of {} to {}", value, key);
+    return false;
+  }
   awaited_.push_back(type);
   if (credit) {
     TillboxHelper::addToWallet(user, key, value);
   } else {
     TillboxHelper::consumeFromWallet(user, key, value);
   }
+  return true;
 }
 
 bool OnlineWallet::TakeBalance(const WalletBalances& walletResult) {

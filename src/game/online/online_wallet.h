@@ -22,7 +22,8 @@ class OnlineWallet final : public TillBoxStatusListener {
   void Init();
   void Status() const;
   void Add(const std::string& key, std::int64_t value);
-  void Consume(const std::string& key, std::int64_t value, TransactionType type);
+  // False when nothing was sent, and no answer will come.
+  bool Consume(const std::string& key, std::int64_t value, TransactionType type);
 
   void onTillboxInitStatus(const std::string& userID, const WalletBalances& walletResult, int statusCode,
                            const std::string& statusMessage) override;
@@ -31,7 +32,7 @@ class OnlineWallet final : public TillBoxStatusListener {
 
  private:
   // Sends it, unless the wallet would drop it unanswered.
-  void Transact(const std::string& key, std::int64_t value, TransactionType type, bool credit);
+  bool Transact(const std::string& key, std::int64_t value, TransactionType type, bool credit);
   // The coin balance that came with an answer, stored; false when the answer has none.
   bool TakeBalance(const WalletBalances& walletResult);
 

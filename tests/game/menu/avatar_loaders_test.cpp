@@ -6,7 +6,9 @@
 namespace kestrune {
 namespace {
 
-const std::string kPng = std::string("\x89PNG\r\n\x1a\n", 8) + "picture of ";
+// The header of a PNG file of 64 by 64 pixels, and of one so large that nothing may decode it.
+const std::string kPng = std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x40\0\0\0\x40", 24) + "picture of ";
+const std::string kGiantPng = std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\1\0\0\0\1\0\0", 24);
 const Sprite kDefault("icons/people");
 
 class AvatarLoaders : public MenuPagesTest {
@@ -17,6 +19,7 @@ class AvatarLoaders : public MenuPagesTest {
       if (path == "missing.png") return {.status = 404, .error = "status 404"};
       if (path == "page.html") return {.status = 200, .body = "<html>a picture?</html>"};
       if (path == "huge.png") return {.status = 200, .body = kPng + std::string(2 << 20, 'x')};
+      if (path == "giant.png") return {.status = 200, .body = kGiantPng};
       return {.status = 200, .body = kPng + path};
     });
   }
@@ -46,6 +49,7 @@ TEST_F(AvatarLoaders, ShowThePictureOrTheDefaultForWhatCannotBeShown) {
       {"https://pics.test/missing.png", "default", 1},
       {"https://pics.test/page.html", "default", 1},
       {"https://pics.test/huge.png", "default", 1},
+      {"https://pics.test/giant.png", "default", 1},
       {"file:///etc/passwd", "default", 0},
       {"javascript:alert(1)", "default", 0},
       {"", "default", 0},

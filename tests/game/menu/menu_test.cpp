@@ -11,6 +11,7 @@
 #include "game/records/game_manager.h"
 #include "game/records/inventory.h"
 #include "game/scene_names.h"
+#include "sdk/link.h"
 #include "sim/table.h"
 
 namespace kestrune {
@@ -187,6 +188,24 @@ TEST_F(Menu, AnUnansweredFeeIsGivenUpAndPaidBackIfItIsTakenAfterAll) {
   EXPECT_TRUE(InMenu());
   EXPECT_EQ(TimesLogged("Paying back an entry fee of 100"), 1);
   EXPECT_EQ(EntryFeeAnswers::given_up(), 0);
+}
+
+// A fee that cannot be asked for is no answer to wait for, and no stale request takes the answer to the next fee.
+TEST_F(Menu, AFeeThatCannotGoOutIsRefusedAtOnceAndTheNextOneIsPaid) {
+  OpenSetUp(MatchMode::kComputer);
+  phone.uplink.up = true;
+  sdk::TheLink().SignOut();
+  simulator.WaitUntil("the sign-out", [] { return !MultiplayerManager::isSignIn(); });
+  phone.Tap("SetUp/Card/Play");
+  EXPECT_TRUE(phone.Sees("Please sign in to play."));
+  EXPECT_TRUE(phone.CanTap("2 Players")) << "not locked";
+  EXPECT_EQ(EntryFeeAnswers::given_up(), 0);
+
+  MultiplayerManager::Instance()->Authenticate();
+  simulator.WaitUntil("signing in", [] { return MultiplayerManager::isSignIn() && *MultiplayerManager::isWalletInit; });
+  phone.Tap("SetUp/Card/Play");
+  simulator.WaitUntil("the match", [] { return Scenes().current().name == kMatchScene.name; });
+  EXPECT_EQ(TimesLogged("Paying back"), 0);
 }
 
 TEST_F(Menu, APaidFeeStartsAFreshMatchOnce) {
