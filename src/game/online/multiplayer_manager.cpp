@@ -95,11 +95,8 @@ void MultiplayerManager::Send(Tip tip, std::initializer_list<std::pair<const cha
 
 }  // namespace kestrune
 
-// Not yet connected: accepting an invitation joins a room, which comes with the rooms. The event recorder is not
-// connected either.
 namespace kestrune {
 
-void MultiplayerManager::Accept() {}
 void MultiplayerManager::RecordEvent(const std::string& event_name, const std::string& segent_key,
                                      const std::string& segent_value) const {
   NorvaleManager::recordEvent(event_name, segent_key, segent_value);

@@ -153,7 +153,7 @@ class MultiplayerManager final : public Single<MultiplayerManager> {
   void ShareRoomButton() const;
   void ShowPlayerProfile() const;
   void showLeaderboard() const;
-  void Accept();
+  // Declines the invitation held last. Accepting one joins its room, and comes with the rooms.
   void Decline();
   void ShareWithScreenShot();
   void RecordEvent(const std::string& event_name, const std::string& segent_key, const std::string& segent_value) const;
