@@ -17,6 +17,16 @@ Ref<Image> Restart(Node& node, const Sprite& defaultImage) {
   return image;
 }
 
+// The picture that a download brought, or the default with the loader's own words for why not.
+Sprite PictureOrDefault(const AvatarDownload& download, const Sprite& defaultImage, std::string_view failure) {
+  AvatarDownload::Outcome outcome = download.outcome();
+  if (!outcome.picture) {
+    Log::Warning("{}{}", failure, outcome.error);
+    return defaultImage;
+  }
+  return std::move(*outcome.picture);
+}
+
 }  // namespace
 
 void ImageUploaded::LoadImage(std::string url) {
@@ -29,13 +39,7 @@ void ImageUploaded::LoadImage(std::string url) {
 Routine ImageUploaded::LoadImageUser() {
   const AvatarDownload download(picurl_);
   co_await download.Answered();
-  const AvatarDownload::Outcome outcome = download.outcome();
-  if (outcome.picture) {
-    userSPrite_ = *outcome.picture;
-  } else {
-    Log::Warning("Orsolt error in  load imageuser {}", outcome.error);
-    userSPrite_ = defaultImage_;
-  }
+  userSPrite_ = PictureOrDefault(download, defaultImage_, "Orsolt error in  load imageuser ");
   if (userImage_) userImage_->SetSprite(userSPrite_);
 }
 
@@ -49,14 +53,8 @@ void LoadProfileImageAsync::LoadImage(std::string url) {
 Routine LoadProfileImageAsync::Download(std::string url) {
   const AvatarDownload download(url);
   co_await download.Answered();
-  const AvatarDownload::Outcome outcome = download.outcome();
-  if (outcome.picture) {
-    userSprite_ = *outcome.picture;
-    Log::Debug("Pic sprite created and set!! {}", url);
-  } else {
-    Log::Warning("Error in load imageuser: {}", outcome.error);
-    userSprite_ = defaultImage_;
-  }
+  userSprite_ = PictureOrDefault(download, defaultImage_, "Error in load imageuser: ");
+  if (!(userSprite_ == defaultImage_)) Log::Debug("Pic sprite created and set!! {}", url);
   if (userImage_) {
     userImage_->SetSprite(userSprite_);
   } else {
@@ -75,14 +73,8 @@ void LoadLeaderboardProfile::LoadImage(std::string url) {
 Routine LoadLeaderboardProfile::Download(std::string url) {
   const AvatarDownload download(url);
   co_await download.Answered();
-  const AvatarDownload::Outcome outcome = download.outcome();
-  if (outcome.picture) {
-    userSprite_ = *outcome.picture;
-    Log::Debug("Pic sprite created and set!! {}", url);
-  } else {
-    Log::Warning("Error in loading image: {}", outcome.error);
-    userSprite_ = defaultImage_;
-  }
+  userSprite_ = PictureOrDefault(download, defaultImage_, "Error in loading image: ");
+  if (!(userSprite_ == defaultImage_)) Log::Debug("Pic sprite created and set!! {}", url);
   if (userImage_ && node().shown()) {
     ApplySprite();
   } else {
