@@ -3,6 +3,7 @@
 // or others, or destroy the event.
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -64,6 +65,10 @@ class Event {
     }
   }
 
+  bool has_handlers() const {
+    return std::ranges::any_of(slots_, [](const auto& slot) { return slot->active; });
+  }
+
  private:
   struct Slot {
     explicit Slot(Handler h) : handler(std::move(h)) {}
@@ -80,6 +85,7 @@ class StaticEvent {
  public:
   Subscription Subscribe(typename Event<Args...>::Handler handler) { return event_->Subscribe(std::move(handler)); }
   void operator()(Args... args) const { (*event_)(args...); }
+  bool has_handlers() const { return event_->has_handlers(); }
 
  private:
   DeviceLocal<Event<Args...>> event_;

@@ -52,6 +52,7 @@ Routine OnlineSharing::LoadImageUser() {
     co_return;
   }
   online_.homeProfilePic = std::move(*outcome.picture);
+  if (!MultiplayerManager::updateOnProfilePic.has_handlers()) Log::Debug("Error in profile pic");
   MultiplayerManager::updateOnProfilePic(*online_.homeProfilePic);
 }
 
@@ -66,7 +67,10 @@ void OnlineSharing::OnInvitationReceived(const Invitation& invitation, bool) {
   InvitationPanel(name.empty() ? kSomeone : name);
 }
 
-void OnlineSharing::InvitationPanel(const std::string& name) { MultiplayerManager::updateOnInvitationPanel(name); }
+void OnlineSharing::InvitationPanel(const std::string& name) {
+  if (!MultiplayerManager::updateOnInvitationPanel.has_handlers()) Log::Debug("Error in Invitation");
+  MultiplayerManager::updateOnInvitationPanel(name);
+}
 
 void OnlineSharing::Decline() const {
   if (!online_.mIncomingInvitation || !MultiplayerManager::isSignIn()) return;

@@ -34,7 +34,7 @@ TEST_F(Sharing, TheInvitationSaysExactlyThis) {
 
 TEST_F(Sharing, AnInvitationFromNobodyInParticularIsFromSomeone) {
   std::vector<std::string> panels;
-  const Subscription watching =
+  Subscription watching =
       MultiplayerManager::updateOnInvitationPanel.Subscribe([&](const std::string& name) { panels.push_back(name); });
   using Status = Participant::ParticipantStatus;
   for (const char* name : {"Ada", ""}) {
@@ -45,6 +45,12 @@ TEST_F(Sharing, AnInvitationFromNobodyInParticularIsFromSomeone) {
   EXPECT_THAT(panels, testing::ElementsAre("Ada", "Someone"));
   ASSERT_TRUE(online.mIncomingInvitation);
   EXPECT_EQ(online.mIncomingInvitation->InvitationId(), "invite-1");
+  EXPECT_FALSE(ports.log.Contains("Error in Invitation"));
+
+  // With nobody to show it, the invitation is only kept.
+  watching.Cancel();
+  sharing.InvitationPanel("Ada");
+  EXPECT_TRUE(ports.log.Contains("Error in Invitation"));
 }
 
 TEST_F(Sharing, ALinksInviteIsKeptAndNothingElseHappens) {
