@@ -21,6 +21,10 @@ namespace kestrune {
 // Whether `url` is an http or https address with no space or control character in it.
 bool IsWebAddress(std::string_view url);
 
+// Undoes the escapes of an address: %XX is the byte XX, and, in a form's values, a plus is a space. A broken escape
+// stays as it is.
+std::string UrlDecode(std::string_view text, bool plus_is_space);
+
 struct HttpRequest {
   enum class Method { kGet, kPost };
 

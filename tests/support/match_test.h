@@ -73,10 +73,7 @@ class MatchTest : public testing::Test {
   static int Skips(Colour colour) { return InGameUIManager::Instance()->lives.turnSkipCount[colour]; }
   static PlayerPowerUpHolder& Holder(Colour colour) { return PowerUpManager::Instance()->GetHolder(colour); }
 
-  int TimesLogged(std::string_view part) const {
-    return static_cast<int>(std::ranges::count_if(phone.ports.log.lines,
-                                                  [&](const auto& line) { return line.text.find(part) != part.npos; }));
-  }
+  int TimesLogged(std::string_view part) const { return phone.ports.log.Count(part); }
 
   sim::Simulator simulator;
   sim::Phone& phone = simulator.phone();

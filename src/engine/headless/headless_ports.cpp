@@ -9,6 +9,11 @@ bool MemoryLog::Contains(std::string_view part) const {
   return std::ranges::any_of(lines, [&](const Line& line) { return line.text.find(part) != std::string::npos; });
 }
 
+int MemoryLog::Count(std::string_view part) const {
+  return static_cast<int>(
+      std::ranges::count_if(lines, [&](const Line& line) { return line.text.find(part) != std::string::npos; }));
+}
+
 std::vector<std::string> MemoryLog::TakeErrors() {
   std::vector<std::string> errors;
   for (; taken_ < lines.size(); ++taken_) {

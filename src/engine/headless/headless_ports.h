@@ -27,6 +27,8 @@ class MemoryLog final : public LogSink {
 
   void Clear() { lines.resize(taken_ = 0); }
   bool Contains(std::string_view part) const;
+  // The lines that contain it.
+  int Count(std::string_view part) const;
   // The error lines since the last call.
   std::vector<std::string> TakeErrors();
 

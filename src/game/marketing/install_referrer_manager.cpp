@@ -1,7 +1,6 @@
 #include "game/marketing/install_referrer_manager.h"
 
-#include <charconv>
-
+#include "engine/http.h"
 #include "engine/preferences.h"
 #include "game/marketing/marketing_services.h"
 #include "services/java_util.h"
@@ -28,22 +27,6 @@ constexpr Column kColumns[] = {
     {"AdsetName", "af_adset", nullptr},
     {"AdName", "af_adset_id", nullptr},
 };
-
-// %XX is the byte XX; a broken escape stays as it is, and so does a plus.
-std::string Unescape(std::string_view text) {
-  std::string plain;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    unsigned byte = 0;
-    if (text[i] == '%' && i + 2 < text.size() &&
-        std::from_chars(&text[i + 1], &text[i + 3], byte, 16).ptr == &text[i + 3]) {
-      plain += static_cast<char>(byte);
-      i += 2;
-    } else {
-      plain += text[i];
-    }
-  }
-  return plain;
-}
 
 }  // namespace
 
@@ -94,7 +77,7 @@ std::string InstallReferrerManager::GetUTMParameter(std::string_view installRefe
     const std::string_view piece = installReferrer.substr(0, installReferrer.find('&'));
     installReferrer.remove_prefix(std::min(installReferrer.size(), piece.size() + 1));
     const std::size_t equals = piece.find('=');
-    if (equals != piece.npos && piece.substr(0, equals) == parameter) return Unescape(piece.substr(equals + 1));
+    if (equals != piece.npos && piece.substr(0, equals) == parameter) return UrlDecode(piece.substr(equals + 1), false);
   }
   return std::string(kUnknown);
 }

@@ -1,25 +1,8 @@
 #include "sdk/marketing/web_link.h"
 
-#include <charconv>
+#include "engine/http.h"
 
 namespace kestrune::sdk {
-
-std::string FormDecode(std::string_view text) {
-  std::string decoded;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    unsigned byte = 0;
-    if (text[i] == '+') {
-      decoded += ' ';
-    } else if (text[i] == '%' && i + 2 < text.size() &&
-               std::from_chars(&text[i + 1], &text[i + 3], byte, 16).ptr == &text[i + 3]) {
-      decoded += static_cast<char>(byte);
-      i += 2;
-    } else {
-      decoded += text[i];
-    }
-  }
-  return decoded;
-}
 
 WebLink WebLink::Parse(std::string_view link) {
   WebLink parts;
@@ -34,8 +17,8 @@ WebLink WebLink::Parse(std::string_view link) {
     rest.remove_prefix(std::min(rest.size(), piece.size() + 1));
     if (piece.empty()) continue;
     const std::size_t equals = piece.find('=');
-    parts.parameters.emplace_back(FormDecode(piece.substr(0, equals)),
-                                  equals == piece.npos ? "" : FormDecode(piece.substr(equals + 1)));
+    parts.parameters.emplace_back(UrlDecode(piece.substr(0, equals), true),
+                                  equals == piece.npos ? "" : UrlDecode(piece.substr(equals + 1), true));
   }
   return parts;
 }

@@ -17,7 +17,4 @@ struct WebLink {
   std::vector<std::pair<std::string, std::string>> parameters;
 };
 
-// A plus is a space, and %XX the byte XX; a broken escape stays as it is.
-std::string FormDecode(std::string_view text);
-
 }  // namespace kestrune::sdk

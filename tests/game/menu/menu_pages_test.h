@@ -61,10 +61,7 @@ class MenuPagesTest : public testing::Test {
 
   bool Sees(std::string_view text) { return phone.Sees(text); }
   void Wait(Seconds duration) { simulator.Wait(duration); }
-  int TimesLogged(std::string_view part) const {
-    return static_cast<int>(std::ranges::count_if(phone.ports.log.lines,
-                                                  [&](const auto& line) { return line.text.find(part) != part.npos; }));
-  }
+  int TimesLogged(std::string_view part) const { return phone.ports.log.Count(part); }
 
   sim::Simulator simulator;
   sim::Phone& phone = simulator.phone();

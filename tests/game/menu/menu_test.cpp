@@ -59,10 +59,7 @@ class Menu : public testing::Test {
     simulator.Step();
     simulator.Step();
   }
-  int TimesLogged(std::string_view part) const {
-    return static_cast<int>(std::ranges::count_if(phone.ports.log.lines,
-                                                  [&](const auto& line) { return line.text.find(part) != part.npos; }));
-  }
+  int TimesLogged(std::string_view part) const { return phone.ports.log.Count(part); }
 
   sim::Simulator simulator;
   sim::Phone& phone = simulator.phone();
