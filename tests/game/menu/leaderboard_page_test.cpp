@@ -4,6 +4,7 @@
 #include "menu_pages_test.h"
 #include "scenes/menu/profile_screens.h"
 #include "server/database.h"
+#include "support/rivals.h"
 
 namespace kestrune {
 namespace {
@@ -46,17 +47,7 @@ class Leaderboard : public MenuPagesTest {
     page->SwitchLeaderBoardTabs(tab);
     Wait(1);
   }
-  // Players of the server's own, with these scores on a board.
-  void Enter(const char* board, const std::vector<std::int64_t>& scores) {
-    server::Database& database = simulator.network().database();
-    for (const std::int64_t score : scores) {
-      const std::string name = fmt::format("Rival {}", ++rivals_);
-      database.Run("INSERT INTO accounts (name) VALUES (?)", name);
-      const std::int64_t id = database.First("SELECT id FROM accounts WHERE name = ?", name)->Whole(0);
-      database.Run("INSERT INTO scores (board, span, period, user, score, tag, time) VALUES (?, 0, 0, ?, ?, '', 0)",
-                   std::string(board), id, score);
-    }
-  }
+  void Enter(const char* board, const std::vector<std::int64_t>& scores) { rivals_.Enter(board, scores); }
 
   std::vector<std::string> ListRanks() const {
     std::vector<std::string> ranks;
@@ -72,7 +63,7 @@ class Leaderboard : public MenuPagesTest {
   LeaderboardPage::View view;
   Ref<LeaderboardPage> page;
   std::string me;
-  int rivals_ = 0;
+  Rivals rivals_{simulator.network().database()};
 };
 
 TEST_F(Leaderboard, OpensOnTheFirstBoardBehindACoverUntilItsPageComes) {

@@ -1,5 +1,6 @@
 #include "game/online/online_test.h"
 #include "sdk/link.h"
+#include "support/rivals.h"
 
 namespace kestrune {
 namespace {
@@ -11,21 +12,8 @@ class LeaderboardsTest : public OnlineTest {
  protected:
   LeaderboardsTest() { WaitForSignIn(); }
 
-  // Players of the run's own, each with an all-time score on the board.
-  void Enter(const char* board, const std::vector<std::int64_t>& scores) {
-    server::Database& database = simulator.network().database();
-    for (const std::int64_t score : scores) {
-      const std::string name = fmt::format("Rival {}", ++rivals_);
-      database.Run("INSERT INTO accounts (name) VALUES (?)", name);
-      const std::int64_t id = database.First("SELECT id FROM accounts WHERE name = ?", name)->Whole(0);
-      Score(board, id, score);
-    }
-  }
-  void Score(const char* board, std::int64_t user, std::int64_t score) {
-    simulator.network().database().Run(
-        "INSERT INTO scores (board, span, period, user, score, tag, time) VALUES (?, 0, 0, ?, ?, '', 0)",
-        std::string(board), user, score);
-  }
+  void Enter(const char* board, const std::vector<std::int64_t>& scores) { rivals_.Enter(board, scores); }
+  void Score(const char* board, std::int64_t user, std::int64_t score) { rivals_.Score(board, user, score); }
   std::int64_t Me() const { return std::stoll(Online().myplayerid); }
   std::optional<std::int64_t> MyScore(const char* board) {
     const auto row = simulator.network().database().First(
@@ -54,7 +42,7 @@ class LeaderboardsTest : public OnlineTest {
   static constexpr const char* kKills = MultiplayerManager::TokenKillleaderboardID;
 
  private:
-  int rivals_ = 0;
+  Rivals rivals_{simulator.network().database()};
 };
 
 TEST_F(LeaderboardsTest, ThePageIsTheTopTenOrTheTopThreeAndThePlayersNeighbours) {
