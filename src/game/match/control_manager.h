@@ -12,6 +12,7 @@
 #include "game/match/kill_sequence.h"
 #include "game/match/match_setup.h"
 #include "game/match/move_chooser.h"
+#include "game/match/online_board.h"
 #include "game/match/power_targets.h"
 #include "game/match/seat_panels.h"
 #include "game/match/token_script.h"
@@ -85,6 +86,7 @@ class ControlManager final : public Single<ControlManager> {
   ComputerPlayer computer{*this};
   KillSequence kills{*this, view_.kill};
   TutorialHooks tutorial{*this};
+  OnlineBoard online{*this};
 
   // What the local colour has earned in this match.
   int exp_in_game = 0;

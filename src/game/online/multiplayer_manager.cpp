@@ -21,6 +21,7 @@ MultiplayerManager::MultiplayerManager()
       sharing_(std::make_unique<OnlineSharing>(*this)),
       connection_(std::make_unique<ConnectionWatch>(*this)) {}
 
+
 MultiplayerManager::~MultiplayerManager() = default;
 
 void MultiplayerManager::Awake() {
@@ -71,6 +72,18 @@ std::string MultiplayerManager::InvitationText(const std::string& room_code) {
   return OnlineSharing::InvitationText(room_code);
 }
 
+// The rooms come with the online matches; until then the requests only say that they were made.
+void MultiplayerManager::CreateRandomRoom() { Log::Info("A random match was asked for"); }
+void MultiplayerManager::CreateFreindsRoom() { Log::Info("A private room was asked for"); }
+void MultiplayerManager::JoinRoomWithShortCode(const std::string&) { Log::Info("A room code was given"); }
+void MultiplayerManager::LeaveRoom() { Log::Info("Leaving the room"); }
+std::string MultiplayerManager::ReturnRoomShortCode() const { return GameServicesPlatform::Instance().RealTime().getRoomShortCode(); }
+std::optional<std::vector<Participant>> MultiplayerManager::GetPlayer() const {
+  return GameServicesPlatform::Instance().RealTime().GetConnectedParticipants();
+}
+std::string MultiplayerManager::ReturnCustomString(const std::string& yourtext, int, bool) { return yourtext; }
+void MultiplayerManager::Accept() {}
+
 void MultiplayerManager::ShowPlayerProfile() const { sharing_->ShowPlayerProfile(); }
 
 void MultiplayerManager::showLeaderboard() const { OnlineSharing::ShowLeaderboard(); }
@@ -78,20 +91,6 @@ void MultiplayerManager::showLeaderboard() const { OnlineSharing::ShowLeaderboar
 void MultiplayerManager::Decline() { sharing_->Decline(); }
 
 void MultiplayerManager::ShareWithScreenShot() { sharing_->ShareWithScreenShot(); }
-
-void MultiplayerManager::SendPowerupUseToServer(int slotIndex, int powerupType, int targetTeamId,
-                                                int targetTokenId) const {
-  Send(kPowerUpUse, {{"slotindex", slotIndex},
-                     {"powerup", powerupType},
-                     {"targetteamid", targetTeamId},
-                     {"targettokenid", targetTokenId}});
-}
-
-void MultiplayerManager::Send(Tip tip, std::initializer_list<std::pair<const char*, int>> values) const {
-  std::string message = fmt::format(R"({{"tip":{})", static_cast<int>(tip));
-  for (const auto& [key, value] : values) message += fmt::format(R"(,"{}":{})", key, value);
-  Log::Info("To the game server: {}}}", message);
-}
 
 }  // namespace kestrune
 

@@ -16,9 +16,11 @@
 #include "engine/sprite.h"
 #include "game/game_settings.h"
 #include "game/records/room_records.h"
+#include "services/participant.h"
 #include "services/invitation.h"
 #include "services/records/game_services_score.h"
 #include "services/records/tillbox_helper.h"
+#include "wire/match.h"
 
 namespace kestrune {
 
@@ -28,6 +30,8 @@ class CustomLeaderboards;
 class EntryFee;
 class OnlineSharing;
 class ConnectionWatch;
+class Rooms;
+class MatchMessages;
 
 class MultiplayerManager final : public Single<MultiplayerManager> {
  public:
@@ -39,16 +43,7 @@ class MultiplayerManager final : public Single<MultiplayerManager> {
 
   enum class LeaderboardType { DiceMaster, TokenKiller, Crownrun, ALL };
 
-  // The codes of the messages that a device sends.
-  enum Tip {
-    kDiceTap = 2,
-    kTokenTap = 3,
-    kGameStateRequest = 6,
-    kPowerUpUse = 10,
-    kPlayerDetails = 12,
-    kTurnSkip = 13
-  };
-  static constexpr int TIP_POWERUP_GRANT = 22;
+  static constexpr int TIP_POWERUP_GRANT = static_cast<int>(wire::match::ToDevice::kPowerUpGrant);
 
   // The platform's ids of the three boards: sixes rolled, tokens captured and matches won, all online.
   static constexpr const char* DiceMasterleaderboardID = "ldr00000000000d1";
@@ -153,7 +148,8 @@ class MultiplayerManager final : public Single<MultiplayerManager> {
   void ShareRoomButton() const;
   void ShowPlayerProfile() const;
   void showLeaderboard() const;
-  // Declines the invitation held last. Accepting one joins its room, and comes with the rooms.
+  // Answer the invitation held last. Accepting joins its room.
+  void Accept();
   void Decline();
   void ShareWithScreenShot();
   void RecordEvent(const std::string& event_name, const std::string& segent_key, const std::string& segent_value) const;
@@ -161,15 +157,40 @@ class MultiplayerManager final : public Single<MultiplayerManager> {
   static std::string InvitationText(const std::string& room_code);
   static constexpr const char* kInvitationSubject = "Join me for an epic Kestrune Battle! 🎲🔥";
 
-  // The game server.
+  // Rooms. Each request ends in updateOnJoinRoom, or in the news of why not.
 
-  void SendDiceNumberToServer(int dicenumber) const { Send(kDiceTap, {{"dicenumber", dicenumber}}); }
-  void SendTokenSelectToServer(int tokenid) const { Send(kTokenTap, {{"token", tokenid}}); }
-  void SendUpdateGameStateToServer() const { Send(kGameStateRequest, {}); }
-  void SendPlayerDeatilsToServer(int level) const { Send(kPlayerDetails, {{"level", level}}); }
-  void SendTurnSkipToServer(int color) const { Send(kTurnSkip, {{"color", color}}); }
+  // A random match at the present entry fee.
+  void CreateRandomRoom();
+  // A private room, which friends join by its code.
+  void CreateFreindsRoom();
+  void JoinRoomWithShortCode(const std::string& roomcode);
+  // Does nothing without a connected room.
+  void LeaveRoom();
+  // Empty without a room.
+  std::string ReturnRoomShortCode() const;
+  std::optional<std::vector<Participant>> GetPlayer() const;
+  // Shortens a name that is longer than `length` to fit, with two dots if asked.
+  static std::string ReturnCustomString(const std::string& yourtext, int length, bool isDotted);
+
+  // The game server. Each sends one message at once; the answer, if any, is a later message. Without a room, or
+  // signed out, nothing is sent and nobody is told.
+
+  void SendColorToServer(int color) const;
+  void SendDiceNumberToServer(int dicenumber) const;
+  void SendTokenSelectToServer(int tokenid) const;
+  void SendChatMessageToServer(const std::string& chatmessage) const;
+  void SendUpdateGameStateToServer() const;
+  void SendStartFriendsMatchToServer() const;
   void SendPowerupUseToServer(int slotIndex, int powerupType, int targetTeamId, int targetTokenId) const;
-  void LeaveRoom() const { Log::Info("Leaving the room"); }
+  void SendGiftToServer(int gift, const std::string& towhom) const;
+  void SendPlayerDeatilsToServer(int level) const;
+  // `color` is the colour index 0..3, unlike every other colour in these messages.
+  void SendTurnSkipToServer(int color) const;
+  // Nothing in the game sends these four.
+  void SendReadyToServer(bool ready) const;
+  void SendEmojiToServer(int emoji) const;
+  void SendAddBotToServer() const;
+  void SendRemoveBotToServer() const;
 
   // Who is signed in.
   std::string homeUserName;
@@ -211,10 +232,11 @@ class MultiplayerManager final : public Single<MultiplayerManager> {
   friend class EntryFee;
   friend class OnlineSharing;
   friend class ConnectionWatch;
+  friend class Rooms;
+  friend class MatchMessages;
 
   void Awake() override;
   void Start() override;
-  void Send(Tip tip, std::initializer_list<std::pair<const char*, int>> values) const;
 
   static inline DeviceLocal<bool> isSignIn_;
   static inline DeviceLocal<bool> isSigninEventSent;

@@ -109,7 +109,7 @@ TEST_F(Turns, TheComputerTakesItsBestMoveAndSpendsASixOnThawingOneToken) {
 TEST_F(Turns, OnlineTheDeviceOnlyAsks) {
   BeginScripted(MatchMode::kPrivate);
   EXPECT_FALSE(Match().turns.whoseTurn());
-  EXPECT_EQ(TimesLogged(R"({"tip":6})") + TimesLogged(R"({"tip":12,"level":1})"), 2);
+  EXPECT_EQ(TimesLogged(R"({"tip":6,"senderid")") + TimesLogged(R"({"tip":12,"level":1,"senderid")"), 2);
   EXPECT_THAT(Prefs().GetString("Inventory"), testing::HasSubstr(R"({"quantity":0}],"emojis")"));
 
   Match().turns.GiveTurn(kRed);
@@ -118,7 +118,7 @@ TEST_F(Turns, OnlineTheDeviceOnlyAsks) {
   Match().chooser.OptionToDo(kRed);
   TapToken(kRed, 2);
   Wait(20);
-  EXPECT_EQ(TimesLogged(R"({"tip":2,)") + TimesLogged(R"({"tip":3,"token":2})"), 2);
+  EXPECT_EQ(TimesLogged(R"({"tip":2,)") + TimesLogged(R"({"tip":3,"token":2,"senderid")"), 2);
   EXPECT_EQ(std::pair(OnTurn(), CountOf(kRed, 2)), std::pair(kRed, kBase));
   EXPECT_FALSE(Prefs().HasKey("RejoinGameData"));
 }

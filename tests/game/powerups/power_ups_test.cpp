@@ -219,7 +219,7 @@ TEST_F(PowerUps, OnlineTheServerGrantsSyncsAndTellsOfUses) {
 
   Match().turns.GiveTurn(kRed);
   table.UsePowerUp(2);
-  EXPECT_EQ(TimesLogged(R"({"tip":10,"slotindex":2,"powerup":0,"targetteamid":-1,"targettokenid":-1})"), 1);
+  EXPECT_EQ(TimesLogged(R"({"tip":10,"slotindex":2,"powerup":0,"targetteamid":-1,"targettokenid":-1,"senderid")"), 1);
 }
 
 TEST_F(PowerUps, NumbersOutOfRangeFromTheServerChangeNothing) {

@@ -1,0 +1,63 @@
+// The board's side of an online match, where the game server decides everything. The online manager sets what the
+// server said and calls these hooks; they roll, offer, move, kill and place tokens as they are told, and show who
+// left and how many turns each seat has skipped. Nothing here decides a rule.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "engine/owner.h"
+#include "rules/board.h"
+
+namespace kestrune {
+
+class ControlManager;
+class TokenScript;
+
+class OnlineBoard : public Owner {
+ public:
+  explicit OnlineBoard(ControlManager& match);
+
+  // Subscribes the handlers below to the online manager's events. Called once the match is set up.
+  void Listen();
+
+  // What the server's turn messages set before they call the hooks: the die, the team on turn (1..4) and the
+  // seconds of the turn.
+  void SetTurnValues(int diceNumber, int turnByColor, float waitTime);
+  int whoseTurn = 0;
+  int tokenId = 0;  // The token that the server moved.
+  std::array<int, kTokensPerColour> activeToken{};  // 1 for each that may move.
+  bool isDiceRolled = false;                        // The die of this roll has been shown.
+  // By colour: the seat's name, and the participant id of each opponent.
+  std::array<std::string, kColourCount> actualusername, partIds;
+
+  // Handlers of the online manager's events.
+  void WhoseTurnOnline(int whoseturnId, float turntime, bool isDoubleTurn);
+  void OnRemovePlayer(const std::string& playerid);
+  void OnDiceRecieved(int turnByColor, int diceNumber, float turnTime);
+  void OnTokenSelectRecieved(int dicenum, int turnByColor, int tokenIndex, int tokenId);
+  void OnUpdateGameState(int playerlevel, const std::string& name, const std::string& picUrl, int color,
+                         const std::string& playerId, float maxTurntime);
+  void ShowChooseTokens(int turnbycolor, int index0, int index1, int index2, int index3);
+  void OnTokenCut(int killerteam, int killertoken, int victimteam, int victimtoken);
+  void UpdateSkipCountUIOnline(int playercolor, int skipcont);
+
+  // Called by the online manager directly.
+  void StopDiceAniamtionAftxsec(int color);
+  void DiceRollForOpponent(int turnbycolor);
+  // Once the die of this roll has been shown: offers the tokens in activeToken, or moves tokenId. A later turn
+  // message, or leaving the match, cancels a move that is still waiting.
+  void FireOnTokenChooseOrSelect(bool ischoosetoken);
+  // `team` is a colour index. `tokenpos` is as in the messages: a count, or wire::match::kInBase.
+  void UpdateTokensPositionOnline(int team, int tokenid, int tokenpos);
+  // The shield counters that the server keeps for the token; a shield whose rounds are over comes off.
+  void SyncShield(TokenScript& token, int shieldrounds, float maxShieldCounter);
+
+  // A token's place as the messages give it.
+  static int WirePosition(const TokenScript& token);
+
+ private:
+  ControlManager& match_;
+};
+
+}  // namespace kestrune
