@@ -98,8 +98,9 @@ void AddColourPicker(Node& canvas, OnlineLobby::View& view) {
     Button& button = At(x, 0,
                         kit::TileButton(row, std::string(kColourNames[colour]), std::string(kCharacterNames[colour]),
                                         kHues[ColourIndex(colour)], FullLengthPortrait(colour), kTile));
-    Node& mark = kit::Picture(button.node(), "Mark", theme::Icon("check"), Vec2(84)).node();
-    mark.SetPosition(108, 150).SetActive(false);
+    Node& mark = kit::Picture(button.node(), "Mark", Sprite("kit/round_green"), Vec2(92)).node();
+    kit::Picture(mark, "Check", theme::Icon("check"), Vec2(60));
+    mark.SetPosition(104, 150).SetActive(false);
     view.colours[colour] = {button, mark};
   }
 }
