@@ -110,7 +110,7 @@ void AddOnlineScreens(Node& hud, Node& dialogs, InGameUIManager::View& view) {
   AddBuyAndSend(dialogs, view.gifts);
   view.gifts.flights = hud.AddChild("FlyingGifts").Stretch();
   view.gifts.tempGiftItem = [](Node& parent) {
-    return Ref(kit::Text(parent, "Gift", "", Vec2(72), theme::Body(60)));
+    return Ref(kit::Text(parent, "FlyingGift", "", Vec2(72), theme::Body(64)));
   };
 }
 
