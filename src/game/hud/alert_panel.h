@@ -37,7 +37,6 @@ class AlertPanel : public Owner {
   void Hide() const { view_.Alertpanel->SetActive(false); }
 
  private:
-
   const View& view_;
 };
 

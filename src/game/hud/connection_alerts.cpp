@@ -51,8 +51,8 @@ void ConnectionAlerts::OnWhoseturnOnline(int, float, bool) {
 
 void ConnectionAlerts::OnConnectionFailed(bool status, const std::string& msg) {
   if (isGameover()) return;
-  alerts_.SetText(msg);
   if (status) {
+    alerts_.SetText(msg);
     After(kReconnectedHide, [this] { alerts_.Hide(); });
     return;
   }
@@ -70,7 +70,7 @@ void ConnectionAlerts::StartCountdown() {
 
 void ConnectionAlerts::ShowCountdown(float secondsLeft) {
   const int left = static_cast<int>(std::floor(secondsLeft));
-  // Asked once a frame for as long as the second lasts, so that one request at least gets through a poor link.
+  // On every update of that second, not once: an answer to any of them will do.
   if (left == kStateRequestAt) MultiplayerManager::Instance()->SendUpdateGameStateToServer();
   alerts_.SetText(fmt::format("Reconnecting... {}s", left));
 }

@@ -1,6 +1,6 @@
 // The quick-chat phrases of an online match. A phrase goes to the game server, which hands it to every device of the
-// room, this one too, and each shows it in a bubble at the sender's seat for 3 s. After a phrase the next must wait 2 s,
-// which a ring over the pressed button counts down.
+// room, this one too, and each shows it in a bubble at the sender's seat for 3 s. After a phrase the next one waits
+// for 2 s, which a ring over the pressed button counts down.
 #pragma once
 
 #include <array>

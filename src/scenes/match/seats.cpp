@@ -118,10 +118,12 @@ void AddSideControls(const Corner& corner, SeatPanel& panel) {
   // Its tail points at the portrait, from whichever corner.
   constexpr Vec2 kBubble{340, 100};
   Node& bubble = seat.AddChild("Chat").SetSize(kBubble).SetPosition(170 * corner.inward().x, 282 * corner.inward().y);
-  kit::Picture(bubble, "Back", Sprite("hud/bubble"), kBubble).node().SetScale({corner.inward().x, corner.inward().y, 1});
+  kit::Picture(bubble, "Back", Sprite("hud/bubble"), kBubble)
+      .node()
+      .SetScale({corner.inward().x, corner.inward().y, 1});
   panel.chatBg = bubble;
-  panel.chatText = kit::At(0, 9 * corner.inward().y,
-                           kit::Text(bubble, "Text", "", {300, 62}, theme::Body(32, theme::kIndigo)));
+  panel.chatText =
+      kit::At(0, 9 * corner.inward().y, kit::Text(bubble, "Text", "", {300, 62}, theme::Body(32, theme::kIndigo)));
   for (Node* hidden : {&panel.skipButton->node(), &panel.emojiBtn->node(), &bubble}) hidden->SetActive(false);
 }
 

@@ -11,7 +11,8 @@ class OnlineScreen : public MatchTest {
  protected:
   void SetUp() override {
     table.WaitForMenu();
-    simulator.WaitUntil("the wallet", [] { return MultiplayerManager::isSignIn() && *MultiplayerManager::isWalletInit; });
+    simulator.WaitUntil("the wallet",
+                        [] { return MultiplayerManager::isSignIn() && *MultiplayerManager::isWalletInit; });
     GameManager& game = *GameManager::Instance();
     game.GameMode = MatchMode::kRandom;
     game.numplayer = 4;
@@ -147,7 +148,8 @@ TEST_F(OnlineScreen, ThePhrasesWaitTwoSecondsAfterEachOtherAndEndWithTheMatch) {
   phone.Tap("Phrase2");
   Wait(1.1f);
   phone.Tap("Phrase3");
-  EXPECT_EQ(std::tuple(Sent(5), TimesLogged("\"chatmessage\":\"Hello!\""), TimesLogged("\"chatmessage\":\"One more to go!\"")),
+  EXPECT_EQ(std::tuple(Sent(5), TimesLogged("\"chatmessage\":\"Hello!\""),
+                       TimesLogged("\"chatmessage\":\"One more to go!\"")),
             std::tuple(2, 1, 1));
   EXPECT_EQ(TimesLogged("Chat_Event:Send_Chat"), 2);
 
