@@ -47,7 +47,7 @@ void Results::OnGameOver(const WinnerData& winner) {
     screen_.OnMatchEnded();
     // Online the server has taken the fee and paid the prize: the balance to show is the wallet's, which only its
     // first answer tells.
-    if (match.setup.online()) MultiplayerManager::Instance()->WalletInit();
+    if (match.setup.online() && MultiplayerManager::isSignIn()) MultiplayerManager::Instance()->WalletInit();
     ShowWinner(winner);
     CountMatch();
     if (const auto colour = ColourOfTeam(winner.WinnerColor)) PowerUpScript::Instance()->effects.BurnHouses(*colour);

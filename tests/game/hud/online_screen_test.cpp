@@ -138,6 +138,15 @@ TEST_F(OnlineScreen, OnceTheGameIsOverTheConnectionNewsChangesNothing) {
   EXPECT_EQ(TimesLogged("Leaving the room"), 0);
 }
 
+TEST_F(OnlineScreen, NoCountdownOutlivesTheMatchScene) {
+  Lost();
+  Wait(10);
+  InGameUIManager::Instance()->GoToMenuScene();
+  Wait(50);
+  EXPECT_TRUE(InMenu());
+  EXPECT_EQ(TimesLogged("Leaving the room"), 1);
+}
+
 TEST_F(OnlineScreen, ThePhrasesWaitTwoSecondsAfterEachOtherAndEndWithTheMatch) {
   phone.Tap("ChatButton");
   phone.Tap("Phrase1");
