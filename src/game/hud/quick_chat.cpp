@@ -11,7 +11,7 @@ namespace kestrune {
 
 QuickChat::QuickChat(Owner& whole, const View& view) : Owner(PartOf{whole}), view_(view) {
   Listen(MultiplayerManager::onChatMsgEvent, &QuickChat::OnChatRecievedFromServer);
-  Listen(view_.chatButton->OnClick, [this] { ToggleChatPanel(); });
+  Listen(view_.chatButton->OnValueChanged, [this](bool) { ToggleChatPanel(); });
 }
 
 void QuickChat::LoadChatMessages() {
@@ -24,12 +24,12 @@ void QuickChat::LoadChatMessages() {
 
 void QuickChat::Hide() const {
   view_.chatButton->SetActive(false);
-  view_.chatPanel->SetActive(false);
+  view_.chatButton->SetOn(false);
 }
 
 void QuickChat::ToggleChatPanel() const {
-  PlayClick();
-  view_.chatPanel->SetActive(!view_.chatPanel->active());
+  if (view_.chatButton->node().shown()) PlayClick();  // Not when it is put away.
+  view_.chatPanel->SetActive(view_.chatButton->on());
 }
 
 void QuickChat::OnChatButtonClicked(const Button& button, const std::string& message) {

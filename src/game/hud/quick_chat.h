@@ -8,6 +8,7 @@
 
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
+#include "engine/widgets/toggle.h"
 #include "game/records/inventory.h"
 
 namespace kestrune {
@@ -17,7 +18,7 @@ class QuickChat : public Owner {
   static constexpr Seconds kCoolDown = 2, kBubbleTime = 3;
 
   struct View {
-    Ref<Button> chatButton;  // Opens and closes the phrases.
+    Ref<Toggle> chatButton;  // On while the phrases are open.
     Ref<Node> chatPanel;
     std::array<Ref<Button>, std::tuple_size_v<decltype(Inventory::chatmessage)>> chatButtons;
     Ref<Image> chatTimerBg;  // The ring, filled radially.
@@ -30,6 +31,7 @@ class QuickChat : public Owner {
   // Offline there is nobody to chat with; and once the match is over, nothing to say.
   void Hide() const;
 
+  // Follows the toggle.
   void ToggleChatPanel() const;
   void OnChatButtonClicked(const Button& button, const std::string& message);
   // `index` is not used: the phrase comes whole. The colour is the sender's team, 1..4.

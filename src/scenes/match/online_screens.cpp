@@ -28,7 +28,7 @@ Image& AddCoolDownRing(Node& parent, Vec2 size) {
 
 QuickChat::View AddChat(Node& hud) {
   QuickChat::View view;
-  view.chatButton = SideButton(kit::IconButton(hud, "ChatButton", "chat", Hue::kBlue), anchor::kLeft, -170);
+  view.chatButton = SideButton(kit::IconToggle(hud, "ChatButton", "chat"), anchor::kLeft, -170);
 
   constexpr int kRows = (std::tuple_size_v<decltype(view.chatButtons)> + kPhraseColumns - 1) / kPhraseColumns;
   const Vec2 grid{kPhraseColumns * kPhrase.x + (kPhraseColumns - 1) * kPhraseGap.x,
