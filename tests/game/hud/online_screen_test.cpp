@@ -228,6 +228,12 @@ TEST_F(OnlineScreen, BuyingAndSendingNeedsMoreThanThePriceAndPaysOnce) {
             std::tuple(1, 1, 1));
   EXPECT_EQ(Emoji(5).Quantity(), 0);
   EXPECT_FALSE(Find("GiftPanel").shown());
+
+  // A debit that cannot even be asked for buys nothing.
+  Wait(5.1f);
+  MultiplayerManager::Instance()->mywalletkey[0].clear();
+  phone.Tap("BuyNSend");
+  EXPECT_EQ(Sent(11), 1);
 }
 
 TEST_F(OnlineScreen, AGiftFliesBetweenTheSeatsAndStaysOnlyOnTheReceiversButton) {
