@@ -9,6 +9,8 @@
 #include "game/records/inventory.h"
 #include "game/powerups/power_up_manager.h"
 #include "game/records/game_manager.h"
+#include "game/records/inventory.h"
+#include "game/scene_names.h"
 #include "sdk/sign_in_screen.h"
 #include "services/game_services_platform.h"
 #include "sim/kit_sheet.h"
@@ -231,6 +233,40 @@ class Guide {
     TapAndPicture("Stay", "kick", 15);
   }
 
+  // An online match of four with nobody on the other side: what the others say and send is made up here.
+  void ShowOnline() {
+    phone_.Inside([] {
+      GameManager& game = *GameManager::Instance();
+      game.GameMode = MatchMode::kRandom;
+      game.numplayer = 4;
+      game.whosePlay = {{true, true, true, true}};
+      game.UserTeam = {{true}};
+      for (const int emoji : {0, 1, 2, 9, 12}) Inventory::Current().emojis[emoji].SetQuantity(emoji % 3 + 1);
+      Scenes().Load(kMatchScene.build_index);
+    });
+    simulator_.Wait(2.2f);
+    phone_.Inside([] {
+      MultiplayerManager::onChatMsgEvent(0, "Let's Roll!", 2);
+      MultiplayerManager::onChatMsgEvent(0, "Lucky Roll!", 4);
+    });
+    TapAndPicture("ChatButton", "chat", 0.3f);
+    TapAndPicture("Phrase1", "chat-sent", 0.6f);
+    phone_.Tap("ChatButton");
+    TapAndPicture(phone_.Inside([] { return OnSeat(kGreen, "Gift"); }), "gifts", 0.3f);
+    TapAndPicture("Emoji3", "gift-sent", 1);
+    simulator_.Wait(4);
+    TapAndPicture("Emoji9", "buy-and-send", 0.3f);
+    phone_.Tap("BuyNSendPanel/Card/Close");
+    phone_.Inside([] {
+      MultiplayerManager::updateOnGift(2, 1, 16);
+      MultiplayerManager::updateOnGift(4, 3, 13);
+    });
+    Picture("gift-flight", 1.1f);
+    Picture("gift-landed", 0.6f);
+    phone_.Inside([] { MultiplayerManager::updateOnInternetLost(false, "Bad Network!\nReconnecting..."); });
+    Picture("reconnecting", 5);
+  }
+
   void ShowEnd() {
     RejoinGameData position = Position(MatchMode::kComputer, {{kRed, {kHomeCount, kHomeCount, kHomeCount, 36}},
                                                               {kGreen, {5, 20, kBase, kBase}},
@@ -342,6 +378,7 @@ void Tour(Simulator& simulator, const std::filesystem::path& folder, std::ostrea
   guide.ShowGrantAndArrival();
   guide.ShowPowerUps();
   guide.ShowDialogs();
+  guide.ShowOnline();
   guide.ShowEnd();
   guide.ShowPlatform();
 }
