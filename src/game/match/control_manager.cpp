@@ -4,6 +4,7 @@
 #include "engine/input.h"
 #include "engine/widgets/pointer_router.h"
 #include "engine/world/camera.h"
+#include "game/hud/in_game_ui_manager.h"
 #include "game/marketing/push_manager.h"
 #include "game/match/match_start.h"
 #include "game/match/resume_snapshot.h"
@@ -66,9 +67,15 @@ void ControlManager::SetUp() {
   GameManager& game = *GameManager::Instance();
   const RejoinGameData rejoindata = game.LoadRejoinGameData();
   PushManager::Instance()->OnGameStarted();
-  MultiplayerManager::Instance()->kickedfromroom = false;
 
   setup = {game.GameMode, game.whosePlay, game.UserTeam, game.FirstUserTeam()};
+  // The room of a player whom the server has put out is over, so the match that it began does not start.
+  bool& kicked = MultiplayerManager::Instance()->kickedfromroom;
+  if (setup.online() && kicked && !in_tutorial()) {
+    Log::Warning("This player was put out of the room, so the match does not start");
+    return InGameUIManager::Instance()->GoToMenuScene();
+  }
+  kicked = false;
   const bool resuming = game.isOptedToRejoin && runs_itself() && rejoindata.saved;
   if (resuming) {
     setup = SavedSetup(rejoindata);
@@ -80,6 +87,7 @@ void ControlManager::SetUp() {
   arrows.AlignArrowMarkers();
   for (const Ref<TokenScript>& token : AllTokens()) token->SetActive(setup.whosePlaying[token->Team()]);
   SetGraphicCount(Application::kHighestQuality);
+  if (setup.online()) online.Listen();
   if (in_tutorial()) return;
 
   exp_in_game += StartingExperience(setup.gameMode);
