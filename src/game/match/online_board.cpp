@@ -55,7 +55,7 @@ void OnlineBoard::WhoseTurnOnline(int whoseturnId, float turntime, bool isDouble
 
 void OnlineBoard::CallOffTheLastTurn() {
   dice_.Cancel();
-  for (const Job& waiting : std::exchange(waiting_, {})) waiting.Cancel();
+  for (const Waiting& waiting : std::exchange(waiting_, {})) waiting.job.Cancel();
   for (const Ref<TokenScript>& token : match_.AllTokens()) token->ForgetAnnouncedKills();
   PowerUpManager::Instance()->ClearPendingGrant();
 }
@@ -95,10 +95,10 @@ void OnlineBoard::DiceRollForOpponent(int turnbycolor) {
 }
 
 void OnlineBoard::FireOnTokenChooseOrSelect(bool ischoosetoken) {
-  std::erase_if(waiting_, [](const Job& job) { return !job.running(); });
+  std::erase_if(waiting_, [](const Waiting& waiting) { return !waiting.job.running(); });
   const Roll roll{whoseTurn, match_.dice.DiceNumber, tokenId, activeToken};
   const Job job = Run(AfterTheDice(ischoosetoken, roll));
-  if (job.running()) waiting_.push_back(job);
+  if (job.running()) waiting_.push_back({job, ischoosetoken, roll});
 }
 
 Routine OnlineBoard::AfterTheDice(bool ischoosetoken, Roll roll) {
@@ -193,6 +193,13 @@ void OnlineBoard::UpdateTokensPositionOnline(int team, int tokenid, int tokenpos
   if (!colour || !IsToken(tokenid) || !place) {
     return Log::Warning("The server's position is out of range: colour {}, token {}, place {}", team, tokenid,
                         tokenpos);
+  }
+  // The server's positions come after every move that it sent before them, so a move of this token that still
+  // waits for its dice is already in them.
+  for (const Waiting& waiting : waiting_) {
+    if (waiting.ischoosetoken || waiting.roll.team != TeamNumber(*colour) || waiting.roll.token != tokenid) continue;
+    waiting.job.Cancel();
+    PowerUpManager::Instance()->ClearPendingGrant(*colour);
   }
   TokenScript& token = match_.Token(*colour, tokenid);
   token.ForcePositionChange(tokenpos);

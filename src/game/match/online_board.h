@@ -71,6 +71,13 @@ class OnlineBoard : public Owner {
     std::array<int, kTokensPerColour> active{};
   };
 
+  // A move or an offer that waits for its dice.
+  struct Waiting {
+    Job job;
+    bool ischoosetoken;
+    Roll roll;
+  };
+
   Routine AfterTheDice(bool ischoosetoken, Roll roll);
   // Calls off what is left of the turn before.
   void CallOffTheLastTurn();
@@ -79,7 +86,7 @@ class OnlineBoard : public Owner {
 
   ControlManager& match_;
   DelayedCall dice_;
-  std::vector<Job> waiting_;
+  std::vector<Waiting> waiting_;
   std::array<bool, kColourCount> departed_{};
 };
 

@@ -129,15 +129,17 @@ TEST_F(OnlineBoardTest, PositionsAreCountsFromTheStartSquareOrThirtyNineForTheBa
     Board().UpdateTokensPositionOnline(colour, index, position);
   EXPECT_EQ(CountOf(kRed, 0), kBase);
 
-  // A token that is put somewhere while it walks stays there.
-  Place(kRed, 0, 5);
-  Turn(kRed);
-  Rolled(kRed, 3);
-  Moved(kRed, 3, 0);
-  Wait(0.7f);
-  Place(kRed, 0, 9);
-  Wait(2);
-  EXPECT_EQ(CountOf(kRed, 0), 9);
+  // A token that is put somewhere while it walks, or while its move waits for the dice, stays there.
+  for (const Seconds walking : {0.7f, 0.f}) {
+    Place(kRed, 0, 5);
+    Turn(kRed);
+    Rolled(kRed, 3);
+    Moved(kRed, 3, 0);
+    Wait(walking);
+    Place(kRed, 0, 8);
+    Wait(2);
+    EXPECT_EQ(CountOf(kRed, 0), 8) << walking;
+  }
 }
 
 TEST_F(OnlineBoardTest, EveryDoubleTurnAndEveryNewColourMakeTheSlotsUsableAgain) {
@@ -202,8 +204,7 @@ TEST_F(OnlineBoardTest, EveryAnnouncedVictimDiesAndOnlyTheLocalKillsCount) {
        {std::tuple(9, 0, 3, 2), {1, 7, 3, 2}, {1, 0, 0, 2}, {1, 0, 3, INT_MAX}})
     MultiplayerManager::onTokenCutEvent(killer, token, victim, index);
   Wait(6);
-  EXPECT_EQ(std::tuple(CountOf(kYellow, 0), CountOf(kYellow, 1), CountOf(kYellow, 2)),
-            std::tuple(kBase, kBase, kBase));
+  EXPECT_EQ(std::tuple(CountOf(kYellow, 0), CountOf(kYellow, 1), CountOf(kYellow, 2)), std::tuple(kBase, kBase, kBase));
   EXPECT_EQ(std::tuple(Match().exp_in_game, Match().tokenskilled_in_game, Prefs().GetInt("TokenKillsOnline")),
             std::tuple(50 + 20, 2, 2));
 
