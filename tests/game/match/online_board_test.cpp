@@ -70,6 +70,24 @@ TEST_F(OnlineBoardTest, AMoveWaitsForTheDiceOfItsOwnRollAndCountsTheLocalSixes) 
   EXPECT_EQ(Match().seats.Of(kYellow).diceImage->shown_sprite(), Sprite("hud/die_6"));
 }
 
+// The server sends the next turn once the dice, the walk, a capture and a grant card have had their time on every
+// device, and that turn puts the tokens where they belong. So the board must have settled by then.
+TEST_F(OnlineBoardTest, AMoveSettlesWithinTheTimeThatTheServerWaitsForIt) {
+  constexpr Seconds kDice = 0.3f, kSquare = 0.3f, kCapture = 4.3f, kMargin = 0.1f;
+  Place(kRed, 0, 5);
+  Place(kYellow, 0, 1);
+  Turn(kRed);
+  phone.Tap("Seat0/Dice");
+  Rolled(kRed, 3);
+  ApplyRemoteGrant(TeamNumber(kRed), 0, static_cast<int>(PowerUpType::Shield));
+  Moved(kRed, 3, 0, {{kYellow, 0}});
+  Wait(kDice + 3 * kSquare + kCapture + kMargin);
+  EXPECT_FALSE(Match().kills.iskilling() || Match().timer.isPowerUpAnimationPlaying());
+  EXPECT_EQ(std::tuple(CountOf(kRed, 0), CountOf(kYellow, 0), Holder(kRed).SlotTypes()[0]),
+            std::tuple(8, kBase, static_cast<int>(PowerUpType::Shield)));
+  EXPECT_EQ(Match().Token(kYellow, 0).node().position(), Match().Token(kYellow, 0).body().target());
+}
+
 TEST_F(OnlineBoardTest, ATurnMessageCallsOffWhatIsLeftOfTheTurnBefore) {
   Place(kRed, 0, 5);
   Place(kRed, 1, 20);
