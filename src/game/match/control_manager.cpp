@@ -2,14 +2,15 @@
 
 #include "engine/application.h"
 #include "engine/input.h"
+#include "engine/scene_manager.h"
 #include "engine/widgets/pointer_router.h"
 #include "engine/world/camera.h"
-#include "game/hud/in_game_ui_manager.h"
 #include "game/marketing/push_manager.h"
 #include "game/match/match_start.h"
 #include "game/match/resume_snapshot.h"
 #include "game/online/multiplayer_manager.h"
 #include "game/records/game_manager.h"
+#include "game/scene_names.h"
 
 namespace kestrune {
 
@@ -73,7 +74,8 @@ void ControlManager::SetUp() {
   bool& kicked = MultiplayerManager::Instance()->kickedfromroom;
   if (setup.online() && kicked && !in_tutorial()) {
     Log::Warning("This player was put out of the room, so the match does not start");
-    return InGameUIManager::Instance()->GoToMenuScene();
+    MultiplayerManager::Instance()->LeaveRoom();
+    return Scenes().Load(kMenuScene.name);
   }
   kicked = false;
   const bool resuming = game.isOptedToRejoin && runs_itself() && rejoindata.saved;

@@ -47,6 +47,7 @@ void OnlineBoard::WhoseTurnOnline(int whoseturnId, float turntime, bool isDouble
   if (!colour) return Log::Warning("There is no team {} to give the turn to", whoseturnId);
   if (IsTurnTime(turntime)) match_.timer.waitTime = turntime;
   CallOffTheLastTurn();
+  whoseTurn = whoseturnId;
   PowerUpScript::Instance()->DoubleTurn[*colour] = false;
   // A double turn is a turn of its own, with the power-ups usable again.
   match_.turns.GiveTurn(*colour, isDoubleTurn || colour != match_.turns.whoseTurn());
@@ -204,7 +205,7 @@ void OnlineBoard::UpdateTokensPositionOnline(int team, int tokenid, int tokenpos
   TokenScript& token = match_.Token(*colour, tokenid);
   token.ForcePositionChange(tokenpos);
   // An arrived token is hidden, and so are those of a seat that is empty.
-  token.SetActive(tokenpos != kHomeCount && Seated(team));
+  token.SetActive(tokenpos != kHomeCount && Seated(*colour));
 }
 
 void OnlineBoard::SyncShield(TokenScript& token, int shieldrounds, float maxShieldCounter) {
@@ -226,20 +227,18 @@ void OnlineBoard::OnRemovePlayer(const std::string& playerid) {
   });
   if (leaver == seats.end()) return;
   const std::string name = leaver->PlayerName;
-  if (const auto colour = ColourOfTeam(leaver->PlayerColor)) {
-    departed_[ColourIndex(*colour)] = true;
+  const auto colour = ColourOfTeam(leaver->PlayerColor);
+  seats.erase(leaver);
+  if (colour) departed_[*colour] = true;
+  // Once the match is over, or this player is out of it, the board stays as it ended and nobody wins anything.
+  if (match_.turns.finalGameoverState || MultiplayerManager::Instance()->kickedfromroom) return;
+  if (colour) {
     match_.seats.Of(*colour).root->SetActive(false);
     for (const Ref<TokenScript>& token : match_.TokensOf(*colour)) token->SetActive(false);
   }
-  seats.erase(leaver);
-  // Once the match is over, or this player is out of it, whoever leaves wins nobody anything.
-  if (match_.turns.finalGameoverState || MultiplayerManager::Instance()->kickedfromroom) return;
   ControlManager::ShowAlert(seats.size() > 1 ? name + " has left!" : "Opponent Left - You Win!", kLeaveAlertTime);
 }
 
-bool OnlineBoard::Seated(int colour_index) const {
-  const auto colour = ColourAt(colour_index);
-  return colour && match_.setup.whosePlaying[*colour] && !departed_.at(colour_index);
-}
+bool OnlineBoard::Seated(Colour colour) const { return match_.setup.whosePlaying[colour] && !departed_[colour]; }
 
 }  // namespace kestrune

@@ -82,12 +82,12 @@ class OnlineBoard : public Owner {
   // Calls off what is left of the turn before.
   void CallOffTheLastTurn();
   // The seat has a player: it takes part, and nobody has left it.
-  bool Seated(int colour_index) const;
+  bool Seated(Colour colour) const;
 
   ControlManager& match_;
   DelayedCall dice_;
   std::vector<Waiting> waiting_;
-  std::array<bool, kColourCount> departed_{};
+  PerColour<bool> departed_;
 };
 
 }  // namespace kestrune
