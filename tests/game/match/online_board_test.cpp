@@ -1,6 +1,7 @@
 #include "game/match/board_layout.h"
 #include "game/online/multiplayer_manager.h"
 #include "game/powerups/remote_power_ups.h"
+#include "game/records/inventory.h"
 #include "game/scene_names.h"
 #include "support/match_test.h"
 
@@ -120,6 +121,10 @@ TEST_F(OnlineBoardTest, ATurnMessageCallsOffWhatIsLeftOfTheTurnBefore) {
   Scenes().Load(kMenuScene.name);
   Wait(1);
   EXPECT_EQ(Scenes().current().name, kMenuScene.name);
+  Turn(kYellow);
+  MultiplayerManager::onTokenCutEvent(1, 1, 3, 0);
+  MultiplayerManager::OnTurnSkipOnline(1, 1);
+  MultiplayerManager::onUpdateGameStateEvent(1, "Ada", "", 1, "room_ada", kTurn);
 }
 
 TEST_F(OnlineBoardTest, PositionsAreCountsFromTheStartSquareOrThirtyNineForTheBase) {
@@ -311,6 +316,28 @@ TEST_F(OnlineBoardTest, AKickedPlayersMatchDoesNotStart) {
   EXPECT_EQ(Scenes().current().name, kMenuScene.name);
   EXPECT_EQ(TimesLogged(R"({"tip":6,"senderid")"), greetings);
   EXPECT_EQ(Prefs().GetInt("TotalMachesLocal"), 0);
+}
+
+TEST_F(OnlineBoardTest, AnOnlineStartIsCountedAndReportedByItsMode) {
+  const struct {
+    MatchMode mode;
+    int task, experience, keys_left;
+    const char *matches, *lead;
+  } cases[] = {{MatchMode::kRandom, 1, 50, 1, "TotalMachesOnline", "Played Online"},
+               {MatchMode::kPrivate, 11, 40, 0, "TotalMachesLocal", "Private Match"}};
+  for (const auto& c : cases) {
+    Scenes().Load(kMenuScene.name);
+    table.WaitForMenu();
+    Inventory::Current().cards[Inventory::kRoomKey].SetQuantity(1);
+    GameManager::Instance()->dailyTaskData = {.tasks = {{.taskNo = c.task, .progress = 2}}};
+    const std::string lead = fmt::format("Lead report {}|Game played|{}|0|", c.lead, c.lead);
+    const int matches = Prefs().GetInt(c.matches), leads = TimesLogged(lead);
+    BeginScripted(c.mode);
+    EXPECT_EQ(std::tuple(Match().exp_in_game, Prefs().GetInt(c.matches), TimesLogged(lead)),
+              std::tuple(c.experience, matches + 1, leads + 1));
+    EXPECT_EQ(GameManager::Instance()->dailyTaskData->tasks.at(0).curr_progress, 1);
+    EXPECT_EQ(Inventory::Current().cards[Inventory::kRoomKey].Quantity(), c.keys_left);
+  }
 }
 
 }  // namespace
