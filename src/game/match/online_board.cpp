@@ -34,12 +34,13 @@ void OnlineBoard::Listen() {
 
 void OnlineBoard::SetTurnValues(int diceNumber, int turnByColor, float waitTime) {
   // A dice of 0 moves nothing: it comes with the thaw of a token chosen on a six.
-  if ((diceNumber != 0 && !IsFace(diceNumber)) || !ColourOfTeam(turnByColor) || !IsTurnTime(waitTime)) {
-    return Log::Warning("The server's roll is out of range: dice {}, team {}, {} s", diceNumber, turnByColor, waitTime);
+  if ((diceNumber != 0 && !IsFace(diceNumber)) || !ColourOfTeam(turnByColor)) {
+    return Log::Warning("The server's roll is out of range: dice {}, team {}", diceNumber, turnByColor);
   }
   match_.dice.DiceNumber = diceNumber;
   whoseTurn = turnByColor;
-  match_.timer.waitTime = waitTime;
+  // A turn without time would stop the timer; it keeps the time that it had.
+  if (IsTurnTime(waitTime)) match_.timer.waitTime = waitTime;
 }
 
 void OnlineBoard::WhoseTurnOnline(int whoseturnId, float turntime, bool isDoubleTurn) {

@@ -28,7 +28,8 @@ class OnlineBoard : public Owner {
   void Listen();
 
   // What the server's turn messages set before they call the hooks: the die, the team on turn (1..4) and the
-  // seconds of the turn. Values out of range are logged and not taken.
+  // seconds of the turn. A die or a team out of range is logged and nothing is taken; a turn of no time keeps the
+  // time of the last.
   void SetTurnValues(int diceNumber, int turnByColor, float waitTime);
   int whoseTurn = 0;
   int tokenId = 0;                                  // The token that the server moved.
