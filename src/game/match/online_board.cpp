@@ -235,7 +235,11 @@ void OnlineBoard::OnRemovePlayer(const std::string& playerid) {
   if (match_.turns.finalGameoverState || MultiplayerManager::Instance()->kickedfromroom) return;
   if (colour) {
     match_.seats.Of(*colour).root->SetActive(false);
-    for (const Ref<TokenScript>& token : match_.TokensOf(*colour)) token->SetActive(false);
+    // Out of sight, and where the server keeps them from now on.
+    for (const Ref<TokenScript>& token : match_.TokensOf(*colour)) {
+      token->ForcePositionChange(wire::match::kInBase);
+      token->SetActive(false);
+    }
   }
   ControlManager::ShowAlert(seats.size() > 1 ? name + " has left!" : "Opponent Left - You Win!", kLeaveAlertTime);
 }

@@ -281,12 +281,14 @@ TEST_F(OnlineBoardTest, TheGameStateNamesTheSeatsAndALeaverIsAnnouncedUnlessTheM
 
   std::vector<ParticipantDetails>& seats = MultiplayerManager::Instance()->playerdetailsroomblock;
   seats = {{"room_ada", 1, "Ada"}, {"room_bo", 3, "Bo"}, {"room_cy", 2, "Cy"}};
+  Place(kYellow, 0, 12);
   MultiplayerManager::onRemovePlayer("room_nobody");
   MultiplayerManager::onRemovePlayer("room_cy");
   EXPECT_TRUE(phone.Sees("Cy has left!"));
   MultiplayerManager::onRemovePlayer("room_bo");
   EXPECT_TRUE(phone.Sees("Opponent Left - You Win!"));
   EXPECT_FALSE(Match().Token(kYellow, 0).node().shown() || Match().seats.Of(kYellow).root->node().shown());
+  EXPECT_EQ(CountOf(kYellow, 0), kBase);
   Place(kYellow, 0, 12);
   EXPECT_FALSE(Match().Token(kYellow, 0).node().shown()) << "an empty seat's tokens stay hidden";
   Wait(2.1f);
