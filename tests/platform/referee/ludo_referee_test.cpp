@@ -1,0 +1,186 @@
+#include "server/referee/ludo_referee.h"
+
+#include "referee_test.h"
+
+namespace kestrune {
+namespace {
+
+using testing::Each;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+int Team(const Json& seat) { return seat["color"]; }
+
+std::vector<int> Colours(const Json& message) {
+  std::vector<int> colours;
+  for (const Json& seat : message["playerdata"]) colours.push_back(Team(seat));
+  return colours;
+}
+
+const Json& SeatOf(const Json& message, const std::string& id) {
+  for (const Json& seat : message["playerdata"]) {
+    if (seat["playerid"] == id) return seat;
+  }
+  throw std::out_of_range("no seat " + id);
+}
+
+class Referee : public RefereeTest {
+ protected:
+  std::string Id(UserId user) const { return TheRoom().ParticipantId(user); }
+  std::int64_t Coins(UserId user) { return server::CoinsOf(*this, user); }
+};
+
+TEST_F(Referee, ARandomRoomCountsDownThenClosesOnceAndTakesTheFees) {
+  const Json room = Random(ann);
+  EXPECT_THAT(Take(ann, ToDevice::kAddPlayer), ElementsAre(testing::_));
+  Join(bob, room);
+  Join(cy, room);
+  const std::vector<Json> seated = Take(ann, ToDevice::kAddPlayer);
+  ASSERT_THAT(seated, SizeIs(2));
+  EXPECT_THAT(seated.back()["playerdata"], SizeIs(3));
+  EXPECT_EQ(seated.back()["gameroom"]["currentcountdown"], server::Lobby::kCountdownSeconds);
+  EXPECT_EQ(seated.back()["playerdata"][0]["isowner"], true);
+  EXPECT_EQ(seated.back()["playerdata"][1]["isbot"], false);
+
+  Ask(cy, "room.leave", {{"room", room["id"]}});
+  const std::vector<Json> after_leave = Take(ann);
+  ASSERT_THAT(after_leave, SizeIs(2));
+  EXPECT_EQ(after_leave[0]["tip"], static_cast<int>(ToDevice::kRemovePlayer));
+  EXPECT_THAT(after_leave[0]["playerdata"], SizeIs(2));
+  EXPECT_EQ(after_leave[1]["tip"], static_cast<int>(ToDevice::kAddPlayer));
+
+  Pass(server::Lobby::kCountdownSeconds - kStep);
+  EXPECT_THAT(Take(ann), IsEmpty());
+  Pass(kStep);
+  EXPECT_THAT(Take(ann, ToDevice::kMatchmakingStop), SizeIs(1));
+  EXPECT_THROW(Join(dee, room), wire::Refusal) << "nobody comes in once the room is closing";
+  Pass(server::Lobby::kClosingSeconds);
+  const std::vector<Json> block = Take(ann, ToDevice::kRoomBlock);
+  ASSERT_THAT(block, SizeIs(1));
+  EXPECT_THAT(Colours(block[0]), ElementsAre(1, 3)) << "two players face each other";
+  EXPECT_EQ(Coins(ann), settings_.opening_balance - settings_.entry_fee);
+  EXPECT_EQ(Coins(bob), settings_.opening_balance - settings_.entry_fee);
+  EXPECT_EQ(Coins(cy), settings_.opening_balance);
+
+  Tell(ann, ToReferee::kStateRequest);
+  Tell(ann, ToReferee::kLevel, {{"level", 7}});
+  Pass(kStep);
+  EXPECT_THAT(Take(bob, ToDevice::kGameUpdate), SizeIs(1)) << "every device learns the new level at once";
+  EXPECT_EQ(SeatOf(Take(ann, ToDevice::kGameUpdate).back(), Id(ann))["level"], 7);
+  EXPECT_THAT(Take(ann, ToDevice::kWhoseTurn), IsEmpty()) << "not before everybody is ready";
+  Tell(bob, ToReferee::kLevel, {{"level", 2}});
+  Pass(kStep);
+  const std::vector<Json> turn = Take(bob, ToDevice::kWhoseTurn);
+  ASSERT_THAT(turn, SizeIs(1));
+  EXPECT_EQ(turn[0]["gameroom"]["turnbycolor"], 1);
+  EXPECT_EQ(turn[0]["gameroom"]["currentcountdown"], server::kTurnSeconds);
+  EXPECT_EQ(turn[0]["gameroom"]["isdoubleturn"], false);
+  const Json& seat = SeatOf(turn[0], Id(bob));
+  EXPECT_EQ(seat["playertokenindex"], Json::array({39, 39, 39, 39}));
+  EXPECT_EQ(seat["powerupslots"], Json::array({-1, -1, -1}));
+  EXPECT_EQ(seat["tokenFrozen"], Json::array({false, false, false, false}));
+}
+
+TEST_F(Referee, OnlyTheConfiguredFeeMakesARandomMatch) {
+  EXPECT_THROW(Create(ann, *wire::match::RandomVariant(settings_.entry_fee + 50)), wire::Refusal);
+  EXPECT_THROW(Ask(ann, "room.create", {{"variant", wire::match::kPrivateVariant}, {"size", 6}}), wire::Refusal);
+  Create(ann, 7);
+  EXPECT_EQ(TheRoom().referee(), nullptr) << "a room of another game";
+}
+
+TEST_F(Referee, AlonePlayerWaitsForTheCountdownThenPlaysTheServersOwnPlayerToTheEnd) {
+  Random(ann);
+  Pass(server::Lobby::kCountdownSeconds);
+  const std::vector<Json> seats = Take(ann, ToDevice::kAddPlayer);
+  ASSERT_THAT(seats.back()["playerdata"], SizeIs(2));
+  EXPECT_EQ(seats.back()["playerdata"][1]["isbot"], true);
+  Pass(server::Lobby::kClosingSeconds);
+  Tell(ann, ToReferee::kLevel, {{"level", 1}});
+
+  // Ann plays as a device does: she rolls in each of her turns, takes the first token offered, and uses whatever
+  // power-up she holds on the first target she sees.
+  const std::string me = Id(ann);
+  int turns = 0, echoed = 0, echoed_this_turn = 0, game_overs = 0, previous_tip = 0;
+  Json slots_before;
+  for (int step = 0; step < 400'000 && game_overs == 0; ++step) {
+    Pass(kStep);
+    for (const Json& message : Take(ann)) {
+      const int tip = message["tip"];
+      const Json& room = message["gameroom"];
+      const bool mine = room["turnbycolor"] == 1;
+      if (tip == static_cast<int>(ToDevice::kPowerUpGrant)) {
+        EXPECT_GE(message["slotindex"], 0);
+        EXPECT_THAT(Json::array({0, 2, 4, 7}), testing::Contains(message["poweruptype"]));
+      }
+      if (tip == static_cast<int>(ToDevice::kSelectToken)) {
+        EXPECT_THAT(previous_tip, testing::AnyOf(static_cast<int>(ToDevice::kDice), static_cast<int>(ToDevice::kChooseToken),
+                                                 static_cast<int>(ToDevice::kPowerUpGrant)));
+      }
+      if (tip == static_cast<int>(ToDevice::kPowerUp) && message["senderid"] == me) {
+        ++echoed;
+        EXPECT_EQ(++echoed_this_turn, 1) << "one power-up a turn";
+        const Json& seat = SeatOf(message, me);
+        EXPECT_EQ(seat["powerupslots"][slots_before["slot"].get<int>()], -1);
+      }
+      if (tip == static_cast<int>(ToDevice::kGameOver)) ++game_overs;
+      // A power-up turn begins with another colour, or with a Double Roll's repeat.
+      if (tip == static_cast<int>(ToDevice::kWhoseTurn) && (!mine || room["isdoubleturn"] == true)) echoed_this_turn = 0;
+      if (tip == static_cast<int>(ToDevice::kWhoseTurn) && mine) {
+        ++turns;
+        const Json& seat = SeatOf(message, me);
+        for (int slot = 0; slot < 3; ++slot) {
+          const int type = seat["powerupslots"][slot];
+          if (type < 0) continue;
+          int team = -1, token = -1;
+          if (type == 4 || type == 7) {
+            for (const Json& other : message["playerdata"]) {
+              for (int t = 0; t < 4; ++t) {
+                const int count = other["playertokenindex"][t];
+                const bool own = other["playerid"] == me;
+                if (count <= 34 && own == (type == 4) && !other["tokenFrozen"][t].get<bool>()) std::tie(team, token) = std::pair(Team(other), t);
+              }
+            }
+            if (token < 0) continue;
+          }
+          if (type == 2) team = 3;
+          slots_before = {{"slot", slot}};
+          Tell(ann, ToReferee::kPowerUp, {{"slotindex", slot}, {"powerup", type}, {"targetteamid", team}, {"targettokenid", token}});
+          // The second in one turn is refused.
+          Tell(ann, ToReferee::kPowerUp, {{"slotindex", slot}, {"powerup", type}, {"targetteamid", team}, {"targettokenid", token}});
+          break;
+        }
+        Tell(ann, ToReferee::kDice, {{"dicenumber", 0}});
+      }
+      if (tip == static_cast<int>(ToDevice::kChooseToken) && mine) {
+        const Json& active = SeatOf(message, me)["playertokenactive"];
+        for (int t = 0; t < 4; ++t) {
+          if (active[t] == 1) {
+            Tell(ann, ToReferee::kToken, {{"token", t}});
+            break;
+          }
+        }
+      }
+      previous_tip = tip;
+    }
+  }
+  ASSERT_EQ(game_overs, 1);
+  EXPECT_GT(echoed, 0);
+  EXPECT_GT(turns, 10);
+  const Json& over = heard[ann].messages.back()["gameroom"];
+  const bool won = over["winnercolor"][0] == 1;
+  const std::int64_t prize = won ? 2 * settings_.entry_fee : 0;
+  EXPECT_EQ(over["winneramount"], prize);
+  EXPECT_EQ(Coins(ann), settings_.opening_balance - settings_.entry_fee + prize);
+  EXPECT_EQ(State().phase, server::Phase::kOver);
+  for (const Colour colour : {Colour::kRed, Colour::kYellow}) {
+    int home = 0;
+    for (int t = 0; t < 4; ++t) home += State().piece(colour, t).state == TokenState::FinalState;
+    EXPECT_EQ(home == 4, State().winner == colour);
+  }
+  Pass(10);
+  EXPECT_THAT(Take(ann), IsEmpty()) << "nothing after the end";
+}
+
+}  // namespace
+}  // namespace kestrune
