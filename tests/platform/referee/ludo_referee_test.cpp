@@ -182,5 +182,157 @@ TEST_F(Referee, AlonePlayerWaitsForTheCountdownThenPlaysTheServersOwnPlayerToThe
   EXPECT_THAT(Take(ann), IsEmpty()) << "nothing after the end";
 }
 
+TEST_F(Referee, TheClockSkipsIdleTurnsAndTheFourthSkipKicksAndLosesTheMatch) {
+  StartRandomMatch();
+  Take(bob);
+  // Nobody rolls: Red, Yellow, Red, Yellow, Red, Yellow, and Red's fourth skip.
+  std::vector<int> skips;
+  for (int turn = 0; turn < 6; ++turn) {
+    Pass(server::kTurnSeconds + kStep);
+    const std::vector<Json> turns = Take(bob, ToDevice::kWhoseTurn);
+    ASSERT_THAT(turns, SizeIs(1)) << turn;
+    skips.push_back(SeatOf(turns[0], Id(turn % 2 == 0 ? ann : bob))["skip"]);
+  }
+  EXPECT_THAT(skips, ElementsAre(1, 1, 2, 2, 3, 3));
+  Pass(server::kTurnSeconds + kStep);
+  const std::vector<Json> over = Take(bob);
+  ASSERT_THAT(over, SizeIs(2));
+  EXPECT_EQ(over[0]["tip"], static_cast<int>(ToDevice::kKick));
+  EXPECT_EQ(over[0]["senderid"], Id(ann));
+  EXPECT_EQ(heard[ann].news.back(), "kicked");
+  EXPECT_FALSE(TheRoom().Has(ann));
+  EXPECT_EQ(over[1]["tip"], static_cast<int>(ToDevice::kGameOver));
+  EXPECT_EQ(over[1]["gameroom"]["winnerplayerid"][0], Id(bob));
+  EXPECT_EQ(over[1]["gameroom"]["winnercolor"][0], 3);
+  EXPECT_EQ(over[1]["gameroom"]["winneramount"], 2 * settings_.entry_fee);
+  EXPECT_EQ(Coins(bob), settings_.opening_balance + settings_.entry_fee);
+  EXPECT_EQ(Coins(ann), settings_.opening_balance - settings_.entry_fee);
+}
+
+TEST_F(Referee, AGivenUpTurnCountsAsASkipAndALeaverIsSentToBaseAndLoses) {
+  StartRandomMatch();
+  Tell(ann, ToReferee::kSkip, {{"color", 0}});
+  const std::vector<Json> turn = Take(bob, ToDevice::kWhoseTurn);
+  ASSERT_THAT(turn, SizeIs(2));
+  EXPECT_EQ(turn[1]["gameroom"]["turnbycolor"], 3);
+  EXPECT_EQ(SeatOf(turn[1], Id(ann))["skip"], 1);
+
+  Ask(bob, "room.leave", {{"room", RoomId()}});
+  EXPECT_EQ(State().seats[1].present, false);
+  EXPECT_EQ(State().piece(Colour::kYellow, 0).in_base(), true);
+  const std::vector<Json> over = Take(ann, ToDevice::kGameOver);
+  ASSERT_THAT(over, SizeIs(1));
+  EXPECT_EQ(over[0]["gameroom"]["winnercolor"][0], 1);
+  EXPECT_EQ(Coins(ann), settings_.opening_balance + settings_.entry_fee);
+}
+
+TEST_F(Referee, RefusesWhatThePlayerOnTurnMayNotDoAndWhatOthersMayNotDoAtAll) {
+  StartRandomMatch();
+  const std::string too_long(server::LudoReferee::kMostChatCharacters + 1, 'a');
+  const std::pair<UserId, Json> refused[] = {
+      {bob, {{"tip", 2}}},                                     // Not Yellow's turn.
+      {bob, {{"tip", 13}, {"color", 2}}},
+      {ann, {{"tip", 13}, {"color", 1}}},                      // Red's colour index is 0.
+      {ann, {{"tip", 3}, {"token", 0}}},                       // Nothing to choose yet.
+      {ann, {{"tip", 2.5}}},
+      {ann, {{"tip", "2"}}},
+      {ann, {{"tip", 10}, {"slotindex", 0}, {"powerup", 0}, {"targetteamid", -1}, {"targettokenid", -1}}},
+      {ann, {{"tip", 5}, {"chatmessage", too_long}}},
+      {ann, {{"tip", 5}, {"chatmessage", 7}}},
+      {ann, {{"tip", 11}, {"emoji", 17}, {"emojito", ""}}},
+      {ann, {{"tip", 11}, {"emoji", 3}}},
+      {ann, {{"tip", 1}, {"color", 2}}},                       // Colours are picked in a private lobby only.
+      {ann, {{"tip", 9}}},
+  };
+  Take(ann);
+  Take(bob);
+  const server::MatchState before = State();
+  for (const auto& [user, message] : refused) {
+    Tell(user, ToReferee(0), message);
+    Pass(kStep);
+    EXPECT_THAT(Take(ann), IsEmpty()) << message;
+    EXPECT_THAT(Take(bob), IsEmpty()) << message;
+  }
+  for (const char* text : {"not JSON", "[2]", "{\"tip\": 2", ""}) {
+    SendText(ann, text);
+    EXPECT_THAT(Take(bob), IsEmpty()) << text;
+  }
+  EXPECT_EQ(State().phase, before.phase);
+  EXPECT_EQ(State().turn, before.turn);
+  EXPECT_EQ(State().seats[0].skips, 0);
+
+  const std::string line = "Good \"luck\" 🎲";
+  Tell(ann, ToReferee::kChat, {{"chatmessage", line}});
+  Tell(ann, ToReferee::kGift, {{"emoji", 16}, {"emojito", Id(bob)}});
+  for (const UserId user : {ann, bob}) {
+    const std::vector<Json> echoes = Take(user);
+    ASSERT_THAT(echoes, SizeIs(2)) << "to the sender too";
+    EXPECT_EQ(echoes[0]["senderid"], Id(ann));
+    EXPECT_EQ(SeatOf(echoes[0], Id(ann))["chatmessage"], line);
+    EXPECT_EQ(SeatOf(echoes[1], Id(ann))["emojito"], Id(bob));
+  }
+}
+
+TEST_F(Referee, AnswersABurstOfStateRequestsOnceTheMoveIsShown) {
+  StartRandomMatch();
+  Take(ann);
+  Take(bob);
+  Tell(ann, ToReferee::kDice, {{"dicenumber", 0}});
+  for (int ask = 0; ask < 3; ++ask) Tell(ann, ToReferee::kStateRequest);
+  Pass(kStep);
+  EXPECT_THAT(Take(ann, ToDevice::kGameUpdate), IsEmpty());
+  Pass(server::TurnFlow::kNoMoveSeconds + server::TurnFlow::kMarginSeconds + server::TurnFlow::kDiceSeconds +
+       server::TurnFlow::kSquareSeconds);
+  EXPECT_THAT(Take(ann, ToDevice::kGameUpdate), SizeIs(1));
+  EXPECT_THAT(Take(bob, ToDevice::kGameUpdate), IsEmpty());
+}
+
+TEST_F(Referee, APrivateRoomSettlesColourClashesAndStartsForItsOwnerWithoutFees) {
+  const Json room = Create(ann, wire::match::kPrivateVariant);
+  Tell(ann, ToReferee::kStart);
+  Join(bob, room);
+  Join(cy, room);
+  Tell(ann, ToReferee::kColour, {{"color", 2}});
+  Tell(bob, ToReferee::kColour, {{"color", 2}});
+  Tell(cy, ToReferee::kColour, {{"color", 4}});
+  Tell(cy, ToReferee::kColour, {{"color", 0}});
+  const std::vector<Json> picks = Take(bob, ToDevice::kColour);
+  ASSERT_THAT(picks, SizeIs(4));
+  EXPECT_THAT(Colours(picks[1]), ElementsAre(2, 0, 0)) << "the colour stays with the first to take it";
+  EXPECT_THAT(Colours(picks[2]), ElementsAre(2, 0, 4));
+  EXPECT_THAT(Colours(picks[3]), ElementsAre(2, 0, 0));
+
+  Tell(bob, ToReferee::kStart);
+  Pass(server::Lobby::kCountdownSeconds + server::Lobby::kClosingSeconds);
+  EXPECT_THAT(Take(bob, ToDevice::kMatchmakingStop), IsEmpty()) << "only the owner starts it, and it has no countdown";
+  Tell(ann, ToReferee::kStart);
+  Pass(server::Lobby::kClosingSeconds);
+  const std::vector<Json> block = Take(cy, ToDevice::kRoomBlock);
+  ASSERT_THAT(block, SizeIs(1));
+  EXPECT_THAT(Colours(block[0]), ElementsAre(2, 1, 3));
+  EXPECT_EQ(Coins(ann), settings_.opening_balance);
+}
+
+TEST_F(Referee, APlayerShortOfTheFeePaysNothingAndARestartRefundsAMatchItCutOff) {
+  server::ChangeCoins(*this, bob, -(settings_.opening_balance - settings_.entry_fee + 1));
+  StartRandomMatch();
+  EXPECT_EQ(Coins(ann), settings_.opening_balance - settings_.entry_fee);
+  EXPECT_EQ(Coins(bob), settings_.entry_fee - 1);
+
+  server::FeeLedger after_restart(*this);
+  EXPECT_EQ(Coins(ann), settings_.opening_balance);
+  EXPECT_EQ(Coins(bob), settings_.entry_fee - 1);
+  server::FeeLedger again(*this);
+  EXPECT_EQ(Coins(ann), settings_.opening_balance) << "refunded once";
+
+  after_restart.TakeFee("done", ann, settings_.entry_fee);
+  after_restart.TakeFee("done", ann, settings_.entry_fee);
+  after_restart.PayPrize("done", ann, 3);
+  after_restart.PayPrize("done", ann, 3);
+  after_restart.Settle("done");
+  server::FeeLedger later(*this);
+  EXPECT_EQ(Coins(ann), settings_.opening_balance - settings_.entry_fee + 3) << "each once, and nothing back";
+}
+
 }  // namespace
 }  // namespace kestrune

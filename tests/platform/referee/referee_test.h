@@ -72,7 +72,7 @@ class RefereeTest : public testing::Test, public server::Hub {
     }
   }
 
-  // What the player has heard since the last look, or only the messages of one kind.
+  // What the player has heard since the last look, or only the messages of one kind; the others are passed over.
   std::vector<Json> Take(UserId user, std::optional<ToDevice> tip = std::nullopt) {
     std::vector<Json> taken;
     Inbox& inbox = heard[user];
