@@ -31,9 +31,15 @@ void TurnFlow::Ready(UserId user, int level) {
     return;
   seat->level = level;
   seat->ready = true;
-  // Before the first turn every device is still setting its board up, and learns the new level at once.
-  if (state.phase == Phase::kStarting) return table_.Broadcast(table_.writer.GameUpdate());
-  seat->wants_state = true;
+  // Before the first turn the devices whose boards are up learn the new level at once; the others are still in
+  // their menus, and will ask.
+  if (state.phase != Phase::kStarting) {
+    seat->wants_state = true;
+    return;
+  }
+  for (const Seat& each : state.seats) {
+    if (each.ready) table_.Send(each, table_.writer.GameUpdate());
+  }
 }
 
 void TurnFlow::AskForState(UserId user) {

@@ -63,13 +63,15 @@ TEST_F(Referee, ARandomRoomCountsDownThenClosesOnceAndTakesTheFees) {
   EXPECT_EQ(Coins(bob), settings_.opening_balance - settings_.entry_fee);
   EXPECT_EQ(Coins(cy), settings_.opening_balance);
 
+  Take(bob);
   Tell(ann, ToReferee::kStateRequest);
   Tell(ann, ToReferee::kLevel, {{"level", 7}});
   Pass(kStep);
-  EXPECT_THAT(Take(bob, ToDevice::kGameUpdate), SizeIs(1)) << "every device learns the new level at once";
+  EXPECT_THAT(Take(bob), IsEmpty()) << "a device that is not ready may still be in its menu";
   EXPECT_EQ(SeatOf(Take(ann, ToDevice::kGameUpdate).back(), Id(ann))["level"], 7);
   EXPECT_THAT(Take(ann, ToDevice::kWhoseTurn), IsEmpty()) << "not before everybody is ready";
   Tell(bob, ToReferee::kLevel, {{"level", 2}});
+  EXPECT_EQ(SeatOf(Take(ann, ToDevice::kGameUpdate).back(), Id(bob))["level"], 2) << "the ready learn it at once";
   Pass(kStep);
   const std::vector<Json> turn = Take(bob, ToDevice::kWhoseTurn);
   ASSERT_THAT(turn, SizeIs(1));
