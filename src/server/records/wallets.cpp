@@ -63,7 +63,8 @@ class Wallets final : public Service {
   }
 
   Json Statement(UserId user, Status outcome) {
-    return {{"outcome", static_cast<int>(outcome)}, {"key", hub_.settings().coin_wallet}, {"balance", Coins(hub_, user)}};
+    return {
+        {"outcome", static_cast<int>(outcome)}, {"key", hub_.settings().coin_wallet}, {"balance", Coins(hub_, user)}};
   }
 
   Hub& hub_;

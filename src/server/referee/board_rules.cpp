@@ -50,7 +50,8 @@ MoveResult ApplyMove(MatchState& state, Colour colour, int token, int roll) {
       result.squares = 1;
       break;
     case Option::kWalk:
-      for (int step = 1; step <= roll; ++step) result.crossed_power_tile |= PowerTileLeft(colour, piece.count + step).has_value();
+      for (int step = 1; step <= roll; ++step)
+        result.crossed_power_tile |= PowerTileLeft(colour, piece.count + step).has_value();
       piece.count += roll;
       result.squares = roll;
       if (piece.count >= kFirstColumnCount) piece.state = TokenState::SafeState;

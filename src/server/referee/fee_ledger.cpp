@@ -32,8 +32,8 @@ void FeeLedger::PayPrize(const std::string& match, UserId user, std::int64_t pri
   if (hub_.database().First("SELECT 1 FROM match_prizes WHERE match = ?", match)) return;
   const Status outcome = ChangeCoins(hub_, user, prize);
   if (outcome != Status::kOk)
-    hub_.environment().Log(fmt::format("the prize of match {} could not be paid: outcome {}", match,
-                                       static_cast<int>(outcome)));
+    hub_.environment().Log(
+        fmt::format("the prize of match {} could not be paid: outcome {}", match, static_cast<int>(outcome)));
   hub_.database().Run("INSERT INTO match_prizes VALUES (?, ?, ?)", match, user, prize);
 }
 

@@ -119,8 +119,7 @@ RefereeMaker MakeLudoReferees(Hub& hub) {
     const std::optional<std::int64_t> fee =
         is_private ? std::nullopt : wire::match::FeeOfVariant(static_cast<std::uint32_t>(terms.variant));
     if (!is_private && !fee) return nullptr;
-    if (fee && *fee != hub.settings().entry_fee)
-      throw Refusal(Status::kBadRequest, "A match does not cost that here.");
+    if (fee && *fee != hub.settings().entry_fee) throw Refusal(Status::kBadRequest, "A match does not cost that here.");
     if (terms.size > kColourCount) throw Refusal(Status::kBadRequest, "A match has four seats at most.");
     return std::make_unique<LudoReferee>(room, hub, *ledger, !is_private, hub.settings().entry_fee);
   };

@@ -20,7 +20,7 @@ struct Seat {
   UserId user = 0;  // 0 for the server's own player.
   bool bot = false;
   bool owner = false;  // Of a private room: the one who may start it.
-  std::string id;  // The participant id by which the messages name it.
+  std::string id;      // The participant id by which the messages name it.
   std::string name, picture;
   int level = 0;
   std::optional<Colour> colour;  // In a private lobby, until the player picks one.
@@ -48,7 +48,7 @@ struct MatchState {
   bool priced = false;  // A random match, with a fee and a prize; a private room has neither.
   int fee = 0;
   Phase phase = Phase::kLobby;
-  double phase_ends = 0;  // When the present wait runs out, on the environment's clock.
+  double phase_ends = 0;    // When the present wait runs out, on the environment's clock.
   std::vector<Seat> seats;  // In the order in which they came.
   int seats_at_start = 0;
   // By colour index times the tokens per colour, plus the token's index.

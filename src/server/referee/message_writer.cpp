@@ -27,7 +27,8 @@ Json SeatOf(const MatchState& state, const Seat& seat) {
     positions.push_back(piece ? WirePosition(*piece) : wire::match::kInBase);
     frozen.push_back(piece && piece->frozen);
     shielded.push_back(piece && piece->shielded);
-    active.push_back(seat.colour && seat.colour == state.turn && state.phase == Phase::kChoose && state.movable.at(token) ? 1 : 0);
+    active.push_back(
+        seat.colour && seat.colour == state.turn && state.phase == Phase::kChoose && state.movable.at(token) ? 1 : 0);
   }
   return {{"playerid", seat.id},
           {"name", seat.name},
@@ -94,9 +95,7 @@ std::string MessageWriter::RemovePlayer() const { return Write(static_cast<int>(
 
 std::string MessageWriter::Colours() const { return Write(static_cast<int>(ToDevice::kColour), {}); }
 
-std::string MessageWriter::MatchmakingStop() const {
-  return Write(static_cast<int>(ToDevice::kMatchmakingStop), {});
-}
+std::string MessageWriter::MatchmakingStop() const { return Write(static_cast<int>(ToDevice::kMatchmakingStop), {}); }
 
 std::string MessageWriter::RoomBlock() const { return Write(static_cast<int>(ToDevice::kRoomBlock), {}); }
 

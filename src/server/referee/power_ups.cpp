@@ -26,8 +26,7 @@ const Piece* TargetPiece(const MatchState& state, const PowerUpUse& use) {
 }  // namespace
 
 bool MayUse(const MatchState& state, const Seat& seat, const PowerUpUse& use) {
-  const bool in_turn =
-      state.phase == Phase::kRoll || state.phase == Phase::kChoose || state.phase == Phase::kMoving;
+  const bool in_turn = state.phase == Phase::kRoll || state.phase == Phase::kChoose || state.phase == Phase::kMoving;
   if (!in_turn || !seat.present || seat.colour != state.turn || state.used_power_up) return false;
   if (use.slot < 0 || use.slot >= kPowerUpSlots || seat.slots.at(use.slot) != use.type || !IsGranted(use.type))
     return false;

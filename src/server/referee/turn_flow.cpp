@@ -99,7 +99,8 @@ void TurnFlow::Tick() {
   const double now = table_.Now();
   switch (state.phase) {
     case Phase::kStarting: {
-      const bool all_ready = std::ranges::all_of(state.seats, [](const Seat& seat) { return seat.ready || !seat.present; });
+      const bool all_ready =
+          std::ranges::all_of(state.seats, [](const Seat& seat) { return seat.ready || !seat.present; });
       if (all_ready || now >= state.phase_ends) HandOut();
       break;
     }
@@ -191,7 +192,8 @@ void TurnFlow::RollFor(Seat& seat) {
     state.phase_ends = table_.Now() + kNoMoveSeconds;
     return;
   }
-  if (movable.size() == 1 || seat.bot) return Move(seat.bot ? ChooseToken(state, colour, state.dice, movable) : movable[0]);
+  if (movable.size() == 1 || seat.bot)
+    return Move(seat.bot ? ChooseToken(state, colour, state.dice, movable) : movable[0]);
   state.movable = {};
   for (const int token : movable) state.movable.at(token) = true;
   state.phase = Phase::kChoose;

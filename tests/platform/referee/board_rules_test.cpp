@@ -40,9 +40,9 @@ TEST_F(Board, MovesAsOnADevice) {
       {Piece{.colour = Colour::kRed}, 5, false},
       {On(Colour::kRed, 33), 5, true, kHomeCount, 5, true, false},  // Arrives exactly.
       {On(Colour::kRed, 33), 6, false},
-      {On(Colour::kRed, 3), 4, true, 7, 4, false, true},   // Crosses the tile on square 5.
-      {On(Colour::kRed, 5), 1, true, 6, 1, false, true},   // Leaves it.
-      {On(Colour::kRed, 0), 5, true, 5, 5, false, false},  // Stops on it: the tile fires when it is left.
+      {On(Colour::kRed, 3), 4, true, 7, 4, false, true},               // Crosses the tile on square 5.
+      {On(Colour::kRed, 5), 1, true, 6, 1, false, true},               // Leaves it.
+      {On(Colour::kRed, 0), 5, true, 5, 5, false, false},              // Stops on it: the tile fires when it is left.
       {On(Colour::kRed, 6, false, true), 6, true, 6, 0, true, false},  // A frozen token thaws, and rolls again.
       {On(Colour::kRed, 6, false, true), 3, false},
   };
@@ -97,11 +97,11 @@ TEST_F(Board, PowerUpsNeedTheirTurnTheirSlotAndATarget) {
     PowerUpUse use;
     bool allowed;
   } cases[] = {
-      {{0, shield, 1, 1}, true},   {{0, shield, 1, 2}, false},  // Only on the ring.
-      {{0, shield, 1, 0}, false},  {{0, shield, 2, 3}, false},  // Not in base, and not an opponent's.
-      {{1, shield, 1, 1}, false},                               // Not what the slot holds.
-      {{1, freeze, 2, 3}, true},   {{1, freeze, 1, 1}, false},  {{1, freeze, 3, 0}, false},  // Nobody plays Yellow.
-      {{2, 0, -1, -1}, true},      {{3, 0, -1, -1}, false},     {{0, home, 2, -1}, false},
+      {{0, shield, 1, 1}, true},  {{0, shield, 1, 2}, false},  // Only on the ring.
+      {{0, shield, 1, 0}, false}, {{0, shield, 2, 3}, false},  // Not in base, and not an opponent's.
+      {{1, shield, 1, 1}, false},                              // Not what the slot holds.
+      {{1, freeze, 2, 3}, true},  {{1, freeze, 1, 1}, false}, {{1, freeze, 3, 0}, false},  // Nobody plays Yellow.
+      {{2, 0, -1, -1}, true},     {{3, 0, -1, -1}, false},    {{0, home, 2, -1}, false},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(MayUse(state, red, c.use), c.allowed)

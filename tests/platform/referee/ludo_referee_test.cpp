@@ -116,8 +116,9 @@ TEST_F(Referee, AlonePlayerWaitsForTheCountdownThenPlaysTheServersOwnPlayerToThe
         EXPECT_THAT(Json::array({0, 2, 4, 7}), testing::Contains(message["poweruptype"]));
       }
       if (tip == static_cast<int>(ToDevice::kSelectToken)) {
-        EXPECT_THAT(previous_tip, testing::AnyOf(static_cast<int>(ToDevice::kDice), static_cast<int>(ToDevice::kChooseToken),
-                                                 static_cast<int>(ToDevice::kPowerUpGrant)));
+        EXPECT_THAT(previous_tip,
+                    testing::AnyOf(static_cast<int>(ToDevice::kDice), static_cast<int>(ToDevice::kChooseToken),
+                                   static_cast<int>(ToDevice::kPowerUpGrant)));
       }
       if (tip == static_cast<int>(ToDevice::kPowerUp) && message["senderid"] == me) {
         ++echoed;
@@ -127,7 +128,8 @@ TEST_F(Referee, AlonePlayerWaitsForTheCountdownThenPlaysTheServersOwnPlayerToThe
       }
       if (tip == static_cast<int>(ToDevice::kGameOver)) ++game_overs;
       // A power-up turn begins with another colour, or with a Double Roll's repeat.
-      if (tip == static_cast<int>(ToDevice::kWhoseTurn) && (!mine || room["isdoubleturn"] == true)) echoed_this_turn = 0;
+      if (tip == static_cast<int>(ToDevice::kWhoseTurn) && (!mine || room["isdoubleturn"] == true))
+        echoed_this_turn = 0;
       if (tip == static_cast<int>(ToDevice::kWhoseTurn) && mine) {
         ++turns;
         const Json& seat = SeatOf(message, me);
@@ -140,16 +142,19 @@ TEST_F(Referee, AlonePlayerWaitsForTheCountdownThenPlaysTheServersOwnPlayerToThe
               for (int t = 0; t < 4; ++t) {
                 const int count = other["playertokenindex"][t];
                 const bool own = other["playerid"] == me;
-                if (count <= 34 && own == (type == 4) && !other["tokenFrozen"][t].get<bool>()) std::tie(team, token) = std::pair(Team(other), t);
+                if (count <= 34 && own == (type == 4) && !other["tokenFrozen"][t].get<bool>())
+                  std::tie(team, token) = std::pair(Team(other), t);
               }
             }
             if (token < 0) continue;
           }
           if (type == 2) team = 3;
           slots_before = {{"slot", slot}};
-          Tell(ann, ToReferee::kPowerUp, {{"slotindex", slot}, {"powerup", type}, {"targetteamid", team}, {"targettokenid", token}});
+          Tell(ann, ToReferee::kPowerUp,
+               {{"slotindex", slot}, {"powerup", type}, {"targetteamid", team}, {"targettokenid", token}});
           // The second in one turn is refused.
-          Tell(ann, ToReferee::kPowerUp, {{"slotindex", slot}, {"powerup", type}, {"targetteamid", team}, {"targettokenid", token}});
+          Tell(ann, ToReferee::kPowerUp,
+               {{"slotindex", slot}, {"powerup", type}, {"targetteamid", team}, {"targettokenid", token}});
           break;
         }
         Tell(ann, ToReferee::kDice, {{"dicenumber", 0}});
@@ -232,10 +237,10 @@ TEST_F(Referee, RefusesWhatThePlayerOnTurnMayNotDoAndWhatOthersMayNotDoAtAll) {
   StartRandomMatch();
   const std::string too_long(server::LudoReferee::kMostChatCharacters + 1, 'a');
   const std::pair<UserId, Json> refused[] = {
-      {bob, {{"tip", 2}}},                                     // Not Yellow's turn.
+      {bob, {{"tip", 2}}},  // Not Yellow's turn.
       {bob, {{"tip", 13}, {"color", 2}}},
-      {ann, {{"tip", 13}, {"color", 1}}},                      // Red's colour index is 0.
-      {ann, {{"tip", 3}, {"token", 0}}},                       // Nothing to choose yet.
+      {ann, {{"tip", 13}, {"color", 1}}},  // Red's colour index is 0.
+      {ann, {{"tip", 3}, {"token", 0}}},   // Nothing to choose yet.
       {ann, {{"tip", 2.5}}},
       {ann, {{"tip", "2"}}},
       {ann, {{"tip", 10}, {"slotindex", 0}, {"powerup", 0}, {"targetteamid", -1}, {"targettokenid", -1}}},
@@ -243,7 +248,7 @@ TEST_F(Referee, RefusesWhatThePlayerOnTurnMayNotDoAndWhatOthersMayNotDoAtAll) {
       {ann, {{"tip", 5}, {"chatmessage", 7}}},
       {ann, {{"tip", 11}, {"emoji", 17}, {"emojito", ""}}},
       {ann, {{"tip", 11}, {"emoji", 3}}},
-      {ann, {{"tip", 1}, {"color", 2}}},                       // Colours are picked in a private lobby only.
+      {ann, {{"tip", 1}, {"color", 2}}},  // Colours are picked in a private lobby only.
       {ann, {{"tip", 9}}},
   };
   Take(ann);
@@ -334,6 +339,28 @@ TEST_F(Referee, APlayerShortOfTheFeePaysNothingAndARestartRefundsAMatchItCutOff)
   after_restart.Settle("done");
   server::FeeLedger later(*this);
   EXPECT_EQ(Coins(ann), settings_.opening_balance - settings_.entry_fee + 3) << "each once, and nothing back";
+}
+
+TEST_F(Referee, AFullRandomRoomClosesAtOnceWithEveryColour) {
+  const Json room = Random(ann);
+  for (const UserId user : {bob, cy, dee}) Join(user, room);
+  EXPECT_THAT(Take(ann, ToDevice::kMatchmakingStop), SizeIs(1));
+  Pass(server::Lobby::kClosingSeconds + kStep);
+  const std::vector<Json> block = Take(dee, ToDevice::kRoomBlock);
+  ASSERT_THAT(block, SizeIs(1));
+  EXPECT_THAT(Colours(block[0]), ElementsAre(1, 2, 3, 4));
+}
+
+TEST_F(Referee, HoldsADroppedSeatForItsTimeAndThenTheOtherWins) {
+  StartRandomMatch();
+  rooms.OnOffline(ann);
+  Pass(server::Room::kSeatHeldSeconds - 1);
+  EXPECT_THAT(Take(bob, ToDevice::kGameOver), IsEmpty());
+  EXPECT_EQ(State().seats[0].skips, 1) << "its turn ran out meanwhile";
+  Pass(1 + kStep);
+  const std::vector<Json> over = Take(bob, ToDevice::kGameOver);
+  ASSERT_THAT(over, SizeIs(1));
+  EXPECT_EQ(over[0]["gameroom"]["winnercolor"][0], 3);
 }
 
 }  // namespace

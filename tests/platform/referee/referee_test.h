@@ -46,8 +46,14 @@ class RefereeTest : public testing::Test, public server::Hub {
   // A room as the game asks for one: four seats, with strangers for a random match.
   Json Create(UserId user, std::int64_t variant) {
     return Ask(user, "room.create",
-               {{"variant", variant}, {"size", 4}, {"automatch", variant != wire::match::kPrivateVariant},
-                {"endless", false}, {"timeout", 0}, {"least", 2}, {"mask", 0}, {"guests", Json::array()}})["room"];
+               {{"variant", variant},
+                {"size", 4},
+                {"automatch", variant != wire::match::kPrivateVariant},
+                {"endless", false},
+                {"timeout", 0},
+                {"least", 2},
+                {"mask", 0},
+                {"guests", Json::array()}})["room"];
   }
   Json Random(UserId user) { return Create(user, *wire::match::RandomVariant(settings_.entry_fee)); }
   void Join(UserId user, const Json& room) { Ask(user, "room.join", {{"code", room["code"]}}); }
@@ -60,7 +66,10 @@ class RefereeTest : public testing::Test, public server::Hub {
   void SendText(UserId user, const std::string& text) {
     const server::Blob bytes(text.begin(), text.end());
     Ask(user, "room.send",
-        {{"room", RoomId()}, {"number", ++numbers_[user]}, {"to", "server"}, {"data", wire::ToBase64(bytes)},
+        {{"room", RoomId()},
+         {"number", ++numbers_[user]},
+         {"to", "server"},
+         {"data", wire::ToBase64(bytes)},
          {"reliable", true}});
   }
 
