@@ -104,6 +104,8 @@ TEST_F(Referee, AlonePlayerWaitsForTheCountdownThenPlaysTheServersOwnPlayerToThe
   // power-up she holds on the first target she sees.
   const std::string me = Id(ann);
   int turns = 0, echoed = 0, echoed_this_turn = 0, game_overs = 0, previous_tip = 0;
+  bool yellow_frozen = false, double_pending = false;
+  std::map<int, int> kinds;  // Of the power-ups that she used.
   Json slots_before;
   for (int step = 0; step < 400'000 && game_overs == 0; ++step) {
     Pass(kStep);
@@ -125,6 +127,21 @@ TEST_F(Referee, AlonePlayerWaitsForTheCountdownThenPlaysTheServersOwnPlayerToThe
         EXPECT_EQ(++echoed_this_turn, 1) << "one power-up a turn";
         const Json& seat = SeatOf(message, me);
         EXPECT_EQ(seat["powerupslots"][slots_before["slot"].get<int>()], -1);
+        ++kinds[seat["current_powerup_index"].get<int>()];
+        yellow_frozen |= seat["current_powerup_index"] == 2;
+        double_pending |= seat["current_powerup_index"] == 0;
+      }
+      if (tip == static_cast<int>(ToDevice::kWhoseTurn)) {
+        const auto yellow = std::ranges::find(message["playerdata"], 3, Team);
+        if (yellow_frozen) {
+          EXPECT_TRUE(mine) << "a frozen home loses its next turn";
+          yellow_frozen = (*yellow)["isFreeze"] == true;
+        }
+        if (mine && room["isdoubleturn"] == true) {
+          EXPECT_TRUE(std::exchange(double_pending, false)) << "only a Double Roll repeats a turn";
+        } else if (!mine) {
+          EXPECT_FALSE(double_pending) << "a Double Roll repeats the turn before it passes";
+        }
       }
       if (tip == static_cast<int>(ToDevice::kGameOver)) ++game_overs;
       // A power-up turn begins with another colour, or with a Double Roll's repeat.
@@ -173,6 +190,7 @@ TEST_F(Referee, AlonePlayerWaitsForTheCountdownThenPlaysTheServersOwnPlayerToThe
   }
   ASSERT_EQ(game_overs, 1);
   EXPECT_GT(echoed, 0);
+  for (const int kind : {0, 2, 4, 7}) EXPECT_GT(kinds[kind], 0) << kind;
   EXPECT_GT(turns, 10);
   const Json& over = heard[ann].messages.back()["gameroom"];
   const bool won = over["winnercolor"][0] == 1;
