@@ -1,5 +1,6 @@
 #include "server/referee/table.h"
 
+#include <array>
 #include <bit>
 
 namespace kestrune::server {

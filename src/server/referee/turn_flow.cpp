@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "server/referee/lobby.h"
 #include "server/referee/server_player.h"
 
 namespace kestrune::server {
