@@ -106,6 +106,7 @@ TEST_F(Referee, AlonePlayerWaitsForTheCountdownThenPlaysTheServersOwnPlayerToThe
   int turns = 0, echoed = 0, echoed_this_turn = 0, game_overs = 0, previous_tip = 0;
   bool yellow_frozen = false, double_pending = false;
   std::map<int, int> kinds;  // Of the power-ups that she used.
+  int grants = 0, captures = 0, choices = 0;
   Json slots_before;
   for (int step = 0; step < 400'000 && game_overs == 0; ++step) {
     Pass(kStep);
@@ -114,10 +115,13 @@ TEST_F(Referee, AlonePlayerWaitsForTheCountdownThenPlaysTheServersOwnPlayerToThe
       const Json& room = message["gameroom"];
       const bool mine = room["turnbycolor"] == 1;
       if (tip == static_cast<int>(ToDevice::kPowerUpGrant)) {
+        ++grants;
         EXPECT_GE(message["slotindex"], 0);
         EXPECT_THAT(Json::array({0, 2, 4, 7}), testing::Contains(message["poweruptype"]));
       }
       if (tip == static_cast<int>(ToDevice::kSelectToken)) {
+        captures += !room["cutVictimColors"].empty();
+        EXPECT_EQ(room["cutVictimColors"].size(), room["cutVictimTokens"].size());
         EXPECT_THAT(previous_tip,
                     testing::AnyOf(static_cast<int>(ToDevice::kDice), static_cast<int>(ToDevice::kChooseToken),
                                    static_cast<int>(ToDevice::kPowerUpGrant)));
@@ -177,6 +181,7 @@ TEST_F(Referee, AlonePlayerWaitsForTheCountdownThenPlaysTheServersOwnPlayerToThe
         Tell(ann, ToReferee::kDice, {{"dicenumber", 0}});
       }
       if (tip == static_cast<int>(ToDevice::kChooseToken) && mine) {
+        ++choices;
         const Json& active = SeatOf(message, me)["playertokenactive"];
         for (int t = 0; t < 4; ++t) {
           if (active[t] == 1) {
@@ -192,6 +197,9 @@ TEST_F(Referee, AlonePlayerWaitsForTheCountdownThenPlaysTheServersOwnPlayerToThe
   EXPECT_GT(echoed, 0);
   for (const int kind : {0, 2, 4, 7}) EXPECT_GT(kinds[kind], 0) << kind;
   EXPECT_GT(turns, 10);
+  EXPECT_GT(grants, 0);
+  EXPECT_GT(captures, 0);
+  EXPECT_GT(choices, 0);
   const Json& over = heard[ann].messages.back()["gameroom"];
   const bool won = over["winnercolor"][0] == 1;
   const std::int64_t prize = won ? 2 * settings_.entry_fee : 0;
