@@ -128,7 +128,14 @@ void TurnFlow::AnswerStateRequests() {
   MatchState& state = table_.state;
   if (state.phase == Phase::kMoving || state.phase == Phase::kLobby || state.phase == Phase::kClosing) return;
   for (Seat& seat : state.seats) {
-    if (std::exchange(seat.wants_state, false)) table_.Send(seat, table_.writer.GameUpdate());
+    if (!std::exchange(seat.wants_state, false)) continue;
+    table_.Send(seat, table_.writer.GameUpdate());
+    // A device that asks has been away or late, and waits for the turn to be handed out: it is told the present one.
+    if (!InTurn(state.phase)) continue;
+    table_.Send(seat, table_.writer.WhoseTurn());
+    if (state.phase != Phase::kChoose) continue;
+    table_.Send(seat, table_.writer.Dice());
+    table_.Send(seat, table_.writer.ChooseToken());
   }
 }
 

@@ -20,7 +20,8 @@ class TurnFlow {
   explicit TurnFlow(Table& table) : table_(table) {}
 
   void Ready(UserId user, int level);
-  // Answered when nothing is moving, and only once however often it is asked.
+  // Answered when nothing is moving, and only once however often it is asked: the whole match, and then the turn so
+  // far, so that a device that was away or late can play on.
   void AskForState(UserId user);
   void Roll(UserId user);
   void Choose(UserId user, int token);

@@ -316,7 +316,11 @@ TEST_F(Referee, AnswersABurstOfStateRequestsOnceTheMoveIsShown) {
   EXPECT_THAT(Take(ann, ToDevice::kGameUpdate), IsEmpty());
   Pass(server::TurnFlow::kNoMoveSeconds + server::TurnFlow::kMarginSeconds + server::TurnFlow::kDiceSeconds +
        server::TurnFlow::kSquareSeconds);
-  EXPECT_THAT(Take(ann, ToDevice::kGameUpdate), SizeIs(1));
+  const std::vector<Json> answer = Take(ann);
+  ASSERT_THAT(answer, SizeIs(3));
+  EXPECT_EQ(answer[0]["tip"], static_cast<int>(ToDevice::kWhoseTurn)) << "the next turn, to everyone";
+  EXPECT_EQ(answer[1]["tip"], static_cast<int>(ToDevice::kGameUpdate));
+  EXPECT_EQ(answer[2]["tip"], static_cast<int>(ToDevice::kWhoseTurn)) << "and the turn so far to the one who asked";
   EXPECT_THAT(Take(bob, ToDevice::kGameUpdate), IsEmpty());
 }
 
