@@ -1,4 +1,5 @@
 #include "server/records/records.h"
+#include "server/referee/ludo_referee.h"
 #include "server/rooms/room_service.h"
 #include "server/service.h"
 #include "server/turns/turn_service.h"
@@ -12,7 +13,7 @@ std::vector<std::unique_ptr<Service>> MakeServices(Hub& hub) {
   services.push_back(MakeSavedGames(hub));
   services.push_back(MakeLeaderboards(hub));
   services.push_back(MakeDataEndpoint(hub));
-  services.push_back(std::make_unique<RoomService>(hub));
+  services.push_back(std::make_unique<RoomService>(hub, MakeLudoReferees(hub)));
   services.push_back(std::make_unique<TurnService>(hub));
   return services;
 }
