@@ -48,7 +48,8 @@ void LudoReferee::OnMessage(UserId user, std::string_view text) {
 
   switch (static_cast<ToReferee>(*tip)) {
     case ToReferee::kColour:
-      if (const auto colour = number("color")) lobby_.PickColour(user, *colour);
+      if (const auto colour = number("color"); colour && Allowed(user, last_colour_, kColourPickEvery))
+        lobby_.PickColour(user, *colour);
       break;
     case ToReferee::kStart: lobby_.Start(user); break;
     case ToReferee::kDice: turns_.Roll(user); break;
@@ -97,7 +98,7 @@ bool LudoReferee::InMatch() const {
 void LudoReferee::Chat(UserId user, const std::string& text) {
   const Seat* seat = table_.state.SeatOf(user);
   if (!InMatch() || table_.state.phase == Phase::kOver || !seat->present || text.empty() ||
-      Characters(text) > kMostChatCharacters)
+      Characters(text) > kMostChatCharacters || !Allowed(user, last_chat_, kChatEvery))
     return;
   table_.Broadcast(table_.writer.Chat(*seat, text));
 }
@@ -106,9 +107,18 @@ void LudoReferee::Gift(UserId user, int emoji, const std::string& to) {
   const Seat* seat = table_.state.SeatOf(user);
   const auto receiver = std::ranges::find(table_.state.seats, to, &Seat::id);
   if (!InMatch() || table_.state.phase == Phase::kOver || !seat->present || emoji < 1 || emoji > kEmojiCount ||
-      receiver == table_.state.seats.end() || !receiver->present || &*receiver == seat)
+      receiver == table_.state.seats.end() || !receiver->present || &*receiver == seat ||
+      !Allowed(user, last_gift_, kGiftEvery))
     return;
   table_.Broadcast(table_.writer.Gift(*seat, emoji, to));
+}
+
+bool LudoReferee::Allowed(UserId user, std::map<UserId, double>& last, double every) {
+  const double now = table_.Now();
+  const auto [at, first] = last.try_emplace(user, now);
+  if (!first && now - at->second < every) return false;
+  at->second = now;
+  return true;
 }
 
 RefereeMaker MakeLudoReferees(Hub& hub) {
@@ -121,6 +131,8 @@ RefereeMaker MakeLudoReferees(Hub& hub) {
     if (!is_private && !fee) return nullptr;
     if (fee && *fee != hub.settings().entry_fee) throw Refusal(Status::kBadRequest, "A match does not cost that here.");
     if (terms.size > kColourCount) throw Refusal(Status::kBadRequest, "A match has four seats at most.");
+    // Its prize is paid out of the fees of strangers; a room of one's own friends could pay itself.
+    if (fee && !terms.automatch) throw Refusal(Status::kBadRequest, "A match for coins is open to anyone.");
     return std::make_unique<LudoReferee>(room, hub, *ledger, !is_private, hub.settings().entry_fee);
   };
 }

@@ -3,6 +3,7 @@
 // and drops whatever the rules do not allow at that moment, changing nothing.
 #pragma once
 
+#include <map>
 #include <memory>
 
 #include "server/referee/lobby.h"
@@ -16,6 +17,9 @@ class LudoReferee final : public Referee {
   // The longest chat line, in characters, and the emojis that can be thrown.
   static constexpr std::size_t kMostChatCharacters = 100;
   static constexpr int kEmojiCount = 16;
+  // Each seat's chat lines, gifts and colour picks go to every device of the room, so a seat may send them only this
+  // often: the device's own cool-downs, and a pause that a finger never beats. The rest are dropped.
+  static constexpr double kChatEvery = 2, kGiftEvery = 5, kColourPickEvery = 0.25;
 
   LudoReferee(Room& room, Hub& hub, FeeLedger& ledger, bool priced, int fee);
 
@@ -30,10 +34,13 @@ class LudoReferee final : public Referee {
   void Chat(UserId user, const std::string& text);
   void Gift(UserId user, int emoji, const std::string& to);
   bool InMatch() const;
+  // Whether the seat may send one more of a kind that is only so often, and if so counts it.
+  bool Allowed(UserId user, std::map<UserId, double>& last, double every);
 
   Table table_;
   Lobby lobby_{table_};
   TurnFlow turns_{table_};
+  std::map<UserId, double> last_chat_, last_gift_, last_colour_;
 };
 
 // Gives a referee to the Ludo rooms: private rooms, and random ones at the entry fee that the data endpoint gives

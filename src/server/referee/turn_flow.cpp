@@ -28,6 +28,7 @@ void TurnFlow::Ready(UserId user, int level) {
   if (!seat || !seat->present || level < 0 || level > kMostLevel || state.phase == Phase::kLobby ||
       state.phase == Phase::kClosing)
     return;
+  const bool again = seat->ready;
   seat->level = level;
   seat->ready = true;
   // Before the first turn the devices whose boards are up learn the new level at once; the others are still in
@@ -36,6 +37,8 @@ void TurnFlow::Ready(UserId user, int level) {
     seat->wants_state = true;
     return;
   }
+  // Saying so again is answered to the one who said it, so that nobody can make the room busy.
+  if (again) return table_.Send(*seat, table_.writer.GameUpdate());
   for (const Seat& each : state.seats) {
     if (each.ready) table_.Send(each, table_.writer.GameUpdate());
   }

@@ -87,6 +87,10 @@ TEST_F(Referee, ARandomRoomCountsDownThenClosesOnceAndTakesTheFees) {
 TEST_F(Referee, OnlyTheConfiguredFeeMakesARandomMatch) {
   EXPECT_THROW(Create(ann, *wire::match::RandomVariant(settings_.entry_fee + 50)), wire::Refusal);
   EXPECT_THROW(Ask(ann, "room.create", {{"variant", wire::match::kPrivateVariant}, {"size", 6}}), wire::Refusal);
+  EXPECT_THROW(Ask(ann, "room.create",
+                   {{"variant", *wire::match::RandomVariant(settings_.entry_fee)}, {"size", 4}, {"automatch", false}}),
+               wire::Refusal)
+      << "friends could pay each other's prizes";
   Create(ann, 7);
   EXPECT_EQ(TheRoom().referee(), nullptr) << "a room of another game";
 }
@@ -304,6 +308,17 @@ TEST_F(Referee, RefusesWhatThePlayerOnTurnMayNotDoAndWhatOthersMayNotDoAtAll) {
     EXPECT_EQ(SeatOf(echoes[0], Id(ann))["chatmessage"], line);
     EXPECT_EQ(SeatOf(echoes[1], Id(ann))["emojito"], Id(bob));
   }
+
+  // A seat cannot keep the whole room busy: each kind comes at most as often as a device allows it.
+  for (int flood = 0; flood < 20; ++flood) {
+    Tell(ann, ToReferee::kChat, {{"chatmessage", line}});
+    Tell(ann, ToReferee::kGift, {{"emoji", 1}, {"emojito", Id(bob)}});
+  }
+  EXPECT_THAT(Take(bob), IsEmpty());
+  Pass(server::LudoReferee::kGiftEvery);
+  Tell(ann, ToReferee::kChat, {{"chatmessage", line}});
+  Tell(ann, ToReferee::kGift, {{"emoji", 1}, {"emojito", Id(bob)}});
+  EXPECT_THAT(Take(bob), SizeIs(2));
 }
 
 TEST_F(Referee, AnswersABurstOfStateRequestsOnceTheMoveIsShown) {
@@ -332,6 +347,8 @@ TEST_F(Referee, APrivateRoomSettlesColourClashesAndStartsForItsOwnerWithoutFees)
   Tell(ann, ToReferee::kColour, {{"color", 2}});
   Tell(bob, ToReferee::kColour, {{"color", 2}});
   Tell(cy, ToReferee::kColour, {{"color", 4}});
+  Tell(cy, ToReferee::kColour, {{"color", 1}});  // Too soon after the last pick.
+  Pass(server::LudoReferee::kColourPickEvery);
   Tell(cy, ToReferee::kColour, {{"color", 0}});
   const std::vector<Json> picks = Take(bob, ToDevice::kColour);
   ASSERT_THAT(picks, SizeIs(4));
