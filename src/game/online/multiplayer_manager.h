@@ -29,9 +29,9 @@ class OnlineWallet;
 class CustomLeaderboards;
 class EntryFee;
 class OnlineSharing;
-class ConnectionWatch;
 class Rooms;
 class MatchMessages;
+class RoomLobby;
 
 class MultiplayerManager final : public Single<MultiplayerManager> {
  public:
@@ -218,6 +218,8 @@ class MultiplayerManager final : public Single<MultiplayerManager> {
   bool isFriendMatch = false;
   int totalPlayers = 0;
   std::vector<ParticipantDetails> playerdetailsroomblock;
+  // The lobby sets this to itself while it is open, and back to null when it closes.
+  RoomLobby* menumanager = nullptr;
 
   // The last invitations: from the platform, and from a link.
   std::optional<Invitation> mIncomingInvitation;
@@ -231,7 +233,6 @@ class MultiplayerManager final : public Single<MultiplayerManager> {
   friend class CustomLeaderboards;
   friend class EntryFee;
   friend class OnlineSharing;
-  friend class ConnectionWatch;
   friend class Rooms;
   friend class MatchMessages;
 
@@ -246,7 +247,8 @@ class MultiplayerManager final : public Single<MultiplayerManager> {
   std::unique_ptr<CustomLeaderboards> leaderboards_;
   std::unique_ptr<EntryFee> entry_fee_;
   std::unique_ptr<OnlineSharing> sharing_;
-  std::unique_ptr<ConnectionWatch> connection_;
+  std::unique_ptr<MatchMessages> messages_;
+  std::unique_ptr<Rooms> rooms_;
 };
 
 }  // namespace kestrune

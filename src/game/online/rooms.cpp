@@ -1,0 +1,148 @@
+#include "game/online/rooms.h"
+
+#include <algorithm>
+
+#include "engine/log.h"
+#include "game/online/match_messages.h"
+#include "game/online/multiplayer_manager.h"
+#include "game/online/room_lobby.h"
+#include "services/game_services_platform.h"
+
+namespace kestrune {
+namespace {
+
+IRealTimeMultiplayerClient& RealTime() { return GameServicesPlatform::Instance().RealTime(); }
+
+}  // namespace
+
+template <class Request>
+void Rooms::Ask(Request&& request) {
+  try {
+    RealTime().setConnectionUpdateListener(this, kRetrySeconds);
+    leaving_ = false;
+    pending_ = true;
+    request();
+  } catch (const std::exception& failure) {
+    pending_ = false;
+    Log::Warning("A room could not be asked for: {}", failure.what());
+    MultiplayerManager::updateOnNotInRoom();
+  }
+}
+
+void Rooms::CreateRandomRoom() {
+  Ask([this] {
+    const auto variant = wire::match::RandomVariant(online_.entryfee);
+    if (!variant) throw std::out_of_range(fmt::format("no room is made for a fee of {}", online_.entryfee));
+    RealTime().CreateQuickGame(1, kMostOpponents, *variant, 0, this, this, kPlayers, 0, true);
+    MultiplayerManager::showLoadingPanel(kCreating);
+  });
+}
+
+void Rooms::CreateFriendsRoom() {
+  Ask([this] {
+    RealTime().CreateQuickGame(1, kMostOpponents, wire::match::kPrivateVariant, this, this, kPlayers, 0, false);
+    MultiplayerManager::showLoadingPanel(kCreating);
+  });
+}
+
+void Rooms::JoinWithShortCode(const std::string& code) {
+  Ask([&] {
+    MultiplayerManager::showLoadingPanel(kChecking);
+    RealTime().AcceptInvitationWithShortcode(code, this, this, [this](bool success, const std::string& message) {
+      if (!success) pending_ = false;
+      MultiplayerManager::UpdateOnJoinRoomwithShortCOde(success, message);
+    });
+  });
+}
+
+void Rooms::Accept() {
+  if (!online_.mIncomingInvitation || !MultiplayerManager::isSignIn()) return;
+  const std::string id = online_.mIncomingInvitation->InvitationId();
+  Ask([&] {
+    RealTime().AcceptInvitation(id, this, this, [this](bool success, const std::string& message) {
+      if (!success) pending_ = false;
+      Log::Debug("Accept Invitaion : {} : {}", success, message);
+    });
+  });
+}
+
+void Rooms::Leave() {
+  IRealTimeMultiplayerClient& rooms = RealTime();
+  if (rooms.IsRoomConnected()) {
+    leaving_ = true;
+    pending_ = false;
+    rooms.LeaveRoom();
+    online_.playerdetailsroomblock.clear();
+  } else if (pending_) {
+    // The room client leaves a room that is still on its way as soon as it comes, and tells nobody.
+    Log::Debug("Giving up the room that was asked for");
+    leaving_ = true;
+    pending_ = false;
+    rooms.LeaveRoom();
+  }
+}
+
+void Rooms::onConnectedToRoom() {
+  pending_ = false;
+  leaving_ = false;
+  // Nothing of the last room carries over into this one.
+  online_.playerdetailsroomblock.clear();
+  online_.totalPlayers = 0;
+  online_.kickedfromroom = false;
+  online_.netStatus = true;
+  online_.myPartId = RealTime().getRoomID() + "_" + online_.GetUserId();
+  MultiplayerManager::updateOnJoinRoom();
+}
+
+void Rooms::OnRoomConnected(bool success) {
+  if (!success) pending_ = false;
+  Log::Debug("OnRoomConnected: {}", success);
+}
+
+void Rooms::OnLeftRoom() {
+  pending_ = false;
+  // A room that the player did not leave is lost, whatever the link says: the lobby closes and the match ends.
+  if (!std::exchange(leaving_, false)) MultiplayerManager::updateOnRoomLeft(kDisconnected);
+}
+
+void Rooms::OnParticipantLeft(const Participant& participant) {
+  if (online_.menumanager) online_.menumanager->AlertMessage(participant.DisplayName() + " left room!", 2);
+}
+
+void Rooms::OnPeersDisconnected(const std::vector<std::string>& participantIds) {
+  for (const std::string& id : participantIds) MultiplayerManager::onRemovePlayer(id);
+}
+
+void Rooms::OnRealTimeMessageReceived(bool, const std::string&, const Bytes& data) { messages_.Receive(data); }
+
+void Rooms::onPeerKickedFromRoom(const std::vector<std::string>& participantIds) {
+  if (std::ranges::find(participantIds, online_.myPartId) != participantIds.end()) onKickedFromRoom();
+}
+
+void Rooms::onKickedFromRoom() {
+  // The server's word and the room's own both come; the player hears it once.
+  if (std::exchange(online_.kickedfromroom, true)) return Log::Debug("Kicked again");
+  pending_ = false;
+  leaving_ = false;
+  MultiplayerManager::kickedFromRoom(kKicked);
+}
+
+void Rooms::onPeerNowReachable(const std::string& participantID) {
+  MultiplayerManager::OnPeerNowReachable(participantID);
+}
+
+void Rooms::onPeerUnreachable(const std::string& participantID) { MultiplayerManager::OnPeerUnreachable(participantID); }
+
+void Rooms::onReConnected() {
+  online_.netStatus = true;
+  MultiplayerManager::updateOnInternetLost(true, kBackMessage);
+}
+
+void Rooms::onConnectionLostRetrying() {
+  online_.netStatus = false;
+  MultiplayerManager::updateOnInternetLost(false, kLostMessage);
+}
+
+void Rooms::onNotinRoom() { MultiplayerManager::updateOnNotInRoom(); }
+
+}  // namespace kestrune
