@@ -12,7 +12,7 @@ std::vector<std::unique_ptr<Service>> MakeServices(Hub& hub) {
   services.push_back(MakeSavedGames(hub));
   services.push_back(MakeLeaderboards(hub));
   services.push_back(MakeDataEndpoint(hub));
-  services.push_back(std::make_unique<RoomService>(hub));
+  services.push_back(std::make_unique<RoomService>(hub, hub.settings().referee));
   services.push_back(std::make_unique<TurnService>(hub));
   return services;
 }
