@@ -1,5 +1,7 @@
 #include "game/online/rooms.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 
 #include "engine/log.h"
@@ -15,39 +17,55 @@ IRealTimeMultiplayerClient& RealTime() { return GameServicesPlatform::Instance()
 
 }  // namespace
 
-template <class Request>
-void Rooms::Ask(Request&& request) {
+bool Rooms::Ask(std::function<void()> request, int tries_left) {
+  const std::uint64_t attempt = ++attempt_;
   try {
     RealTime().setConnectionUpdateListener(this, kRetrySeconds);
     leaving_ = false;
     pending_ = true;
+    refused_ = false;
+    asking_ = true;
     request();
+    asking_ = false;
   } catch (const std::exception& failure) {
+    asking_ = false;
     pending_ = false;
     Log::Warning("A room could not be asked for: {}", failure.what());
     MultiplayerManager::updateOnNotInRoom();
+    return false;
   }
+  if (!refused_) return true;
+  if (!withdrawing_ || tries_left == 0) {
+    pending_ = withdrawing_ = false;
+    if (tries_left == 0) Log::Warning("The room client is still busy with a room that was given up");
+    return true;
+  }
+  online_.After(kRetryDelay, [this, request = std::move(request), tries_left, attempt] {
+    if (attempt == attempt_ && pending_) Ask(request, tries_left - 1);
+  });
+  return true;
 }
 
 void Rooms::CreateRandomRoom() {
-  Ask([this] {
-    const auto variant = wire::match::RandomVariant(online_.entryfee);
-    if (!variant) throw std::out_of_range(fmt::format("no room is made for a fee of {}", online_.entryfee));
+  const std::int64_t fee = online_.entryfee;
+  const bool asked = Ask([this, fee] {
+    const auto variant = wire::match::RandomVariant(fee);
+    if (!variant) throw std::out_of_range(fmt::format("no room is made for a fee of {}", fee));
     RealTime().CreateQuickGame(1, kMostOpponents, *variant, 0, this, this, kPlayers, 0, true);
-    MultiplayerManager::showLoadingPanel(kCreating);
   });
+  if (asked) MultiplayerManager::showLoadingPanel(kCreating);
 }
 
 void Rooms::CreateFriendsRoom() {
-  Ask([this] {
+  const bool asked = Ask([this] {
     RealTime().CreateQuickGame(1, kMostOpponents, wire::match::kPrivateVariant, this, this, kPlayers, 0, false);
-    MultiplayerManager::showLoadingPanel(kCreating);
   });
+  if (asked) MultiplayerManager::showLoadingPanel(kCreating);
 }
 
 void Rooms::JoinWithShortCode(const std::string& code) {
-  Ask([&] {
-    MultiplayerManager::showLoadingPanel(kChecking);
+  MultiplayerManager::showLoadingPanel(kChecking);
+  Ask([this, code] {
     RealTime().AcceptInvitationWithShortcode(code, this, this, [this](bool success, const std::string& message) {
       if (!success) pending_ = false;
       MultiplayerManager::UpdateOnJoinRoomwithShortCOde(success, message);
@@ -57,8 +75,7 @@ void Rooms::JoinWithShortCode(const std::string& code) {
 
 void Rooms::Accept() {
   if (!online_.mIncomingInvitation || !MultiplayerManager::isSignIn()) return;
-  const std::string id = online_.mIncomingInvitation->InvitationId();
-  Ask([&] {
+  Ask([this, id = online_.mIncomingInvitation->InvitationId()] {
     RealTime().AcceptInvitation(id, this, this, [this](bool success, const std::string& message) {
       if (!success) pending_ = false;
       Log::Debug("Accept Invitaion : {} : {}", success, message);
@@ -68,6 +85,7 @@ void Rooms::Accept() {
 
 void Rooms::Leave() {
   IRealTimeMultiplayerClient& rooms = RealTime();
+  ++attempt_;
   if (rooms.IsRoomConnected()) {
     leaving_ = true;
     pending_ = false;
@@ -76,15 +94,14 @@ void Rooms::Leave() {
   } else if (pending_) {
     // The room client leaves a room that is still on its way as soon as it comes, and tells nobody.
     Log::Debug("Giving up the room that was asked for");
-    leaving_ = true;
+    leaving_ = withdrawing_ = true;
     pending_ = false;
     rooms.LeaveRoom();
   }
 }
 
 void Rooms::onConnectedToRoom() {
-  pending_ = false;
-  leaving_ = false;
+  pending_ = leaving_ = withdrawing_ = false;
   // Nothing of the last room carries over into this one.
   online_.playerdetailsroomblock.clear();
   online_.totalPlayers = 0;
@@ -95,7 +112,8 @@ void Rooms::onConnectedToRoom() {
 }
 
 void Rooms::OnRoomConnected(bool success) {
-  if (!success) pending_ = false;
+  if (!success && asking_) refused_ = true;
+  if (!success && !asking_) pending_ = false;
   Log::Debug("OnRoomConnected: {}", success);
 }
 

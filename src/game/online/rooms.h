@@ -3,6 +3,8 @@
 // MatchMessages. A request that is withdrawn before its room came is abandoned, so that its room never opens later.
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <string>
 
 #include "services/rooms/connection_update_listener.h"
@@ -25,6 +27,10 @@ class Rooms final : public RealTimeMultiplayerListener, public ConnectionUpdateL
   static constexpr const char* kKicked = "You have exceeded skip turns.\nYou have been kicked from game.";
   static constexpr const char* kBackMessage = "Internet Connected!\nUpdating Game...";
   static constexpr const char* kLostMessage = "Bad Network!\nReconnecting...";
+
+  // A request that the room client refuses while it still gives up a withdrawn one is made again after a while.
+  static constexpr float kRetryDelay = 0.25f;
+  static constexpr int kRetries = 40;
 
   Rooms(MultiplayerManager& online, MatchMessages& messages) : online_(online), messages_(messages) {}
 
@@ -61,14 +67,16 @@ class Rooms final : public RealTimeMultiplayerListener, public ConnectionUpdateL
   void onNotinRoom() override;
 
  private:
-  // Runs a request; one that fails at once leaves the lobby to its own wait.
-  template <class Request>
-  void Ask(Request&& request);
+  // Runs a request; one that fails at once leaves the lobby to its own wait, and gives false.
+  bool Ask(std::function<void()> request, int tries_left = kRetries);
 
   MultiplayerManager& online_;
   MatchMessages& messages_;
-  bool pending_ = false;  // A room has been asked for, and has neither come nor failed.
-  bool leaving_ = false;  // The player asked to leave the room, or to give up the request.
+  bool pending_ = false;      // A room has been asked for, and has neither come nor failed.
+  bool leaving_ = false;      // The player asked to leave the room, or to give up the request.
+  bool withdrawing_ = false;  // A request was given up, and the room client may still be busy with it.
+  bool asking_ = false, refused_ = false;
+  std::uint64_t attempt_ = 0;  // Names the latest request, so that an older retry does nothing.
 };
 
 }  // namespace kestrune
