@@ -84,6 +84,7 @@ void Rooms::Accept() {
 }
 
 void Rooms::Leave() {
+  Log::Debug("Leaving the room");
   IRealTimeMultiplayerClient& rooms = RealTime();
   ++attempt_;
   if (rooms.IsRoomConnected()) {
