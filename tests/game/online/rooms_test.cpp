@@ -129,6 +129,13 @@ class RoomsTest : public testing::Test {
 };
 
 TEST_F(RoomsTest, StrangersOfOneFeeMeetBeforeTheReferee) {
+  // A fee whose variant the platform cannot carry asks for nothing.
+  ann->entryfee = 2'000'000'000;
+  ann->CreateRandomRoom();
+  EXPECT_THAT(Heard(ann), ElementsAre("not in room"));
+  EXPECT_THAT(joined, IsEmpty());
+
+  ann->entryfee = 100;
   ann->CreateRandomRoom();
   EXPECT_THAT(Heard(ann), ElementsAre("CREATING ROOM...", "joined"));
   bob->CreateRandomRoom();
@@ -212,7 +219,7 @@ TEST_F(RoomsTest, AKickIsHeardOnceAndThePeersSeeThePlayerGo) {
 
 TEST_F(RoomsTest, AWrongCodeSaysSoAndAWithdrawnSearchNeverOpens) {
   ann->JoinRoomWithShortCode("000000");
-  EXPECT_THAT(Heard(ann), ElementsAre("CHECKING FOR ROOM...", StartsWith("code false: ")));
+  EXPECT_THAT(Heard(ann), ElementsAre("CHECKING FOR ROOM...", "code false: No room has that code."));
 
   ann->CreateRandomRoom();
   ann->LeaveRoom();
