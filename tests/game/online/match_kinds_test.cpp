@@ -72,7 +72,7 @@ TEST_F(MatchKinds, AMoveCarriesItsKillsAndThawsWhatTheServerNoLongerHoldsFrozen)
   EXPECT_EQ(Match().online.tokenId, 2);
 }
 
-TEST_F(MatchKinds, AnOfferNamesTheTokensThatMayMove) {
+TEST_F(MatchKinds, AnOfferNamesTheTokensThatMayMoveAndADieIsADie) {
   const std::string turn = R"("whoseturn":"r_1","dicenumber":6,"turnbycolor":1,"currentcountdown":15)";
   Receive(Message(14, turn, {R"({"playerid":"r_1","playertokenactive":[1,0,"1",0]})"}));
   EXPECT_THAT(Match().online.activeToken, ElementsAre(1, 0, 1, 0));
@@ -81,6 +81,14 @@ TEST_F(MatchKinds, AnOfferNamesTheTokensThatMayMove) {
     EXPECT_THAT(Errors(), ElementsAre(HasSubstr("Orsolt Exception in case 14 (CHOOSE_TOKEN): "))) << bad;
   }
   EXPECT_THAT(Match().online.activeToken, ElementsAre(1, 0, 1, 0));
+
+  // A die, a colour or a time that cannot be is refused whole.
+  for (const char* bad : {R"("dicenumber":0,"turnbycolor":1,"currentcountdown":15)",
+                          R"("dicenumber":3,"turnbycolor":5,"currentcountdown":15)",
+                          R"("dicenumber":3,"turnbycolor":1,"currentcountdown":-1)"}) {
+    Receive(Message(7, fmt::format(R"("whoseturn":"r_1",{})", bad), {R"({"playerid":"r_1"})"}));
+    EXPECT_THAT(Errors(), ElementsAre(HasSubstr("Orsolt Exception in case 7 (DICE_NUMBER): "))) << bad;
+  }
 }
 
 TEST_F(MatchKinds, ANewTurnBringsSkipsIceHomesAndSlotsInLine) {
