@@ -56,11 +56,14 @@ void BuildMenuScene(Node& root) {
   menu::AddSetUpPanel(panels, view);
   Node& dialogs = AddCanvas(root, "Dialogs", theme::kDialogLayer);
   menu::AddDialogs(dialogs, view);
+  menu::AddOnlineRooms(AddCanvas(root, "Online", theme::kDialogLayer + 1), view);
+  ShopManager::View shop = menu::AddShopPanels(AddCanvas(root, "Shop", theme::kDialogLayer + 1));
   menu::AddGates(AddCanvas(root, "Gates", theme::kDialogLayer + 2), view);
   menu::AddQuitPanel(AddCanvas(root, "Quit", theme::kDialogLayer + 4), view);
   menu::AddLoadingOverlay(AddCanvas(root, "Loading", theme::kLoadingLayer - 1), view);
   menu::AddToast(AddCanvas(root, "Toast", theme::kLoadingLayer + 1), view);
   MenuManager& menu = root.AddChild("MenuManager").Add<MenuManager>(std::move(view));
+  root.AddChild("ShopManager").Add<ShopManager>(menu, std::move(shop));
 
   Node& home = *root.Find("Home");
   const MenuPages pages =

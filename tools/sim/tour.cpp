@@ -4,9 +4,13 @@
 
 #include "game/marketing/ads_manager.h"
 #include "game/menu/menu_manager.h"
+#include "game/online/multiplayer_manager.h"
 #include "game/online/server_custom_data.h"
+#include "game/records/inventory.h"
 #include "game/powerups/power_up_manager.h"
 #include "game/records/game_manager.h"
+#include "game/records/inventory.h"
+#include "game/scene_names.h"
 #include "sdk/sign_in_screen.h"
 #include "services/game_services_platform.h"
 #include "sim/kit_sheet.h"
@@ -47,6 +51,7 @@ class Guide {
     phone_.Tap("Accept & Play");
     Picture("menu", 1.5f);
     ShowMenuPanels();
+    ShowOnlineRooms();
     phone_.Inside([] { BuildKitSheet(Scenes().root()); });
     phone_.Tap("Name");
     phone_.Type("Rani 🎲");
@@ -91,6 +96,75 @@ class Guide {
     table_.WaitForMenu();
     Picture("resume-offer", 0.6f);
     phone_.Tap("New Game");
+  }
+
+  // The way into online rooms and their lobbies. The server's side of the lobby is played by raising what the online
+  // manager would hear from it.
+  void ShowOnlineRooms() {
+    using Online = MultiplayerManager;
+    const auto seat = [](int index, const char* name, const std::string& id, bool owner, int colour, int count) {
+      Online::onAddPlayerEvent(index, name, "", id, owner, false, 15, colour, count);
+    };
+    TapAndPicture("Modes/Private", "private-room");
+    TapAndPicture("Join Room", "join-room");
+    phone_.Press(Key::kBack);
+    phone_.Press(Key::kBack);
+    TapAndPicture("Modes/Online", "searching", RoomSearch::kBackButtonAfter + 0.5f);
+    phone_.Inside([&] {
+      Online::Instance()->myPartId = "room_me";
+      Online::updateOnJoinRoom();
+      seat(0, "Astrid", "room_astrid", false, 1, 2);
+      seat(1, "You", "room_me", false, 3, 2);
+    });
+    Picture("lobby-searching", 3.2f);
+    phone_.Inside([] { Online::updateMatchmakingStop(); });
+    Picture("lobby-battle-begins", 1.2f);
+    phone_.Inside([] { MenuManager::Instance()->CloseMatchMakingPanel(); });
+    simulator_.Wait(3);
+
+    phone_.Tap("Modes/Private");
+    phone_.Tap("Create Room");
+    phone_.Inside([&] {
+      Online::updateOnJoinRoom();
+      seat(0, "You", "room_me", true, 0, 3);
+      seat(1, "Merlin", "room_merlin", false, 4, 3);
+      seat(2, "Meera", "room_meera", false, 2, 3);
+    });
+    Picture("lobby-private-owner", 0.5f);
+    TapAndPicture("PickColour", "colour-picker");
+    phone_.Inside([] { Online::onSelectColorEvent(0, 3, "room_me"); });
+    Picture("colour-picked", 0.3f);
+    Picture("lobby-private-coloured", 1.5f);
+    phone_.Tap("Lobby/Card/Close");
+    simulator_.Wait(3);
+
+    phone_.Tap("Modes/Private");
+    phone_.Tap("Join Room");
+    phone_.Tap("JoinRoom/Card/Code");
+    phone_.Type("K7Q2");
+    phone_.Tap("JoinWithCode");
+    phone_.Inside([&] {
+      Online::updateOnJoinRoom();
+      seat(0, "Merlin", "room_merlin", true, 4, 2);
+      seat(1, "You", "room_me", false, 3, 2);
+    });
+    Picture("lobby-private-guest", 0.3f);
+    phone_.Tap("Lobby/Card/Close");
+    simulator_.Wait(3);
+
+    phone_.Inside([] { Inventory::Current().cards[Inventory::kRoomKey].SetQuantity(0); });
+    phone_.Tap("Modes/Private");
+    TapAndPicture("Create Room", "room-key-offer", RoomSearch::kRoomKeyOfferAfter + 0.3f);
+    phone_.Tap("Purchase/Card/Close");
+    phone_.Press(Key::kBack);
+    phone_.Inside([] { Inventory::SetCoins(40); });
+    TapAndPicture("Modes/Online", "fee-video-offer", 3.3f);
+    phone_.Tap("InsufficientCoins/Card/Close");
+    phone_.Inside([] {
+      Inventory::SetCoins(500);
+      Inventory::Current().cards[Inventory::kRoomKey].SetQuantity(1);
+    });
+    simulator_.Wait(2);
   }
 
   // From each seat: the choice of a token, and the kill that follows.
@@ -157,6 +231,40 @@ class Guide {
     phone_.Press(Key::kBack);
     TapAndPicture("Quit", "quit");
     TapAndPicture("Stay", "kick", 15);
+  }
+
+  // An online match of four with nobody on the other side: what the others say and send is made up here.
+  void ShowOnline() {
+    phone_.Inside([] {
+      GameManager& game = *GameManager::Instance();
+      game.GameMode = MatchMode::kRandom;
+      game.numplayer = 4;
+      game.whosePlay = {{true, true, true, true}};
+      game.UserTeam = {{true}};
+      for (const int emoji : {0, 1, 2, 9, 12}) Inventory::Current().emojis[emoji].SetQuantity(emoji % 3 + 1);
+      Scenes().Load(kMatchScene.build_index);
+    });
+    simulator_.Wait(2.2f);
+    phone_.Inside([] {
+      MultiplayerManager::onChatMsgEvent(0, "Let's Roll!", 2);
+      MultiplayerManager::onChatMsgEvent(0, "Lucky Roll!", 4);
+    });
+    TapAndPicture("ChatButton", "chat", 0.3f);
+    TapAndPicture("Phrase1", "chat-sent", 0.6f);
+    phone_.Tap("ChatButton");
+    TapAndPicture(phone_.Inside([] { return OnSeat(kGreen, "Gift"); }), "gifts", 0.3f);
+    TapAndPicture("Emoji3", "gift-sent", 1);
+    simulator_.Wait(4);
+    TapAndPicture("Emoji9", "buy-and-send", 0.3f);
+    phone_.Tap("BuyNSendPanel/Card/Close");
+    phone_.Inside([] {
+      MultiplayerManager::updateOnGift(2, 1, 16);
+      MultiplayerManager::updateOnGift(4, 3, 13);
+    });
+    Picture("gift-flight", 1.1f);
+    Picture("gift-landed", 0.6f);
+    phone_.Inside([] { MultiplayerManager::updateOnInternetLost(false, "Bad Network!\nReconnecting..."); });
+    Picture("reconnecting", 5);
   }
 
   void ShowEnd() {
@@ -270,6 +378,7 @@ void Tour(Simulator& simulator, const std::filesystem::path& folder, std::ostrea
   guide.ShowGrantAndArrival();
   guide.ShowPowerUps();
   guide.ShowDialogs();
+  guide.ShowOnline();
   guide.ShowEnd();
   guide.ShowPlatform();
 }

@@ -28,12 +28,15 @@ class AlertPanel : public Owner {
     view_.alertText->SetText("");
   }
 
- private:
   void Show(const std::string& msg) const {
-    view_.alertText->SetText(msg);
+    SetText(msg);
     view_.Alertpanel->SetActive(true);
   }
+  // Whether the panel is open or not.
+  void SetText(const std::string& msg) const { view_.alertText->SetText(msg); }
+  void Hide() const { view_.Alertpanel->SetActive(false); }
 
+ private:
   const View& view_;
 };
 

@@ -15,7 +15,6 @@
 namespace kestrune {
 namespace {
 
-constexpr Seconds kLongestWaitForServer = 45, kWelcomeTime = 2, kFailureTime = 1, kLeaveDelay = 2;
 constexpr Seconds kXpFloatTime = 1.6f;
 constexpr float kXpFloatHeight = 6;
 
@@ -28,7 +27,6 @@ void InGameUIManager::Awake() {
   alerts.Listen(Match().OnRejoinGameProgress, &AlertPanel::OnRejoinGameProgress);
   Listen(TokenScript::OnTokenKillXPAnim,
          [this](Vec3 pos, const std::string& text) { Run(TriggerXpAnimation(pos, text)); });
-  Listen(MultiplayerManager::onWhoseTurnEvent, &InGameUIManager::OnWhoseturnOnline);
   Listen(view_.share->OnClick, [this] { Run(TakeScreenshotAndShare()); });
   for (const Ref<Button>& exit : view_.exits) {
     Listen(exit->OnClick, PlayClick);
@@ -40,8 +38,13 @@ void InGameUIManager::Start() {
   settings.LoadSettings();
   view_.versionText->SetText("v " + ServerCustomData::ReturnVersionName());
   const MatchSetup& setup = Match().setup;
-  for (const Colour colour : kColours)
-    Match().seats.Of(colour).emojiBtn->SetActive(setup.online() && colour != setup.myTeam);
+  for (const Colour colour : kColours) Match().seats.Of(colour).emojiBtn->SetActive(setup.online());
+  if (setup.online()) {
+    chat.LoadChatMessages();
+    gifts.LoadGifts();
+  } else {
+    chat.Hide();
+  }
 }
 
 void InGameUIManager::Update() {
@@ -50,26 +53,15 @@ void InGameUIManager::Update() {
 
 void InGameUIManager::OnGameStart() {
   clock.StartGameTimer(0);
-  if (Match().setup.online()) retry_timer_ = Run(WatchForFirstTurn());
-}
-
-Routine InGameUIManager::WatchForFirstTurn() {
-  alerts.ShowAlert("Preparing Battle field please wait!!", kWelcomeTime);
-  co_await Wait(kLongestWaitForServer);
-  alerts.ShowAlert("Server taking too long to respond!!", kFailureTime);
-  co_await Wait(kLeaveDelay);
-  GoToMenuScene();
-}
-
-void InGameUIManager::OnWhoseturnOnline(int, float, bool) {
-  retry_timer_.Cancel();
-  alerts.Clear();
+  if (Match().setup.online()) connection.WatchForFirstTurn();
 }
 
 void InGameUIManager::OnMatchEnded() {
-  retry_timer_.Cancel();
+  connection.Stop();
   clock.StopTimer();
   pause.Retire();
+  chat.Hide();
+  gifts.Retire();
 }
 
 Routine InGameUIManager::TriggerXpAnimation(Vec3 pos, std::string text) {

@@ -1,16 +1,20 @@
 // The front of the match screen, which decides no rule of the game. It joins the clock, the alerts, the lives, the
-// pause menu and the results to the match, and is the one way out of it.
+// pause menu, the results and, online, the connection news, the chat and the gifts to the match, and is the one way
+// out of it.
 #pragma once
 
 #include <vector>
 
 #include "engine/world/virtual_camera.h"
 #include "game/hud/alert_panel.h"
+#include "game/hud/connection_alerts.h"
 #include "game/hud/experience_bar.h"
+#include "game/hud/gifts.h"
 #include "game/hud/lives.h"
 #include "game/hud/match_clock.h"
 #include "game/hud/pause_menu.h"
 #include "game/hud/power_info_panel.h"
+#include "game/hud/quick_chat.h"
 #include "game/hud/results.h"
 #include "game/hud/settings_panel.h"
 
@@ -29,6 +33,8 @@ class InGameUIManager final : public Single<InGameUIManager> {
     PowerInfoPanel::View powerInfo;
     Results::View results;
     ExperienceBar::View experience;
+    QuickChat::View chat;
+    Gifts::View gifts;
     std::vector<Ref<Button>> exits;  // Each leads to the menu.
     Ref<Button> share;
   };
@@ -52,17 +58,17 @@ class InGameUIManager final : public Single<InGameUIManager> {
   PowerInfoPanel powerInfo{*this, view_.powerInfo};
   Results results{*this, view_.results};
   ExperienceBar experience{*this, view_.experience};
+  ConnectionAlerts connection{*this, alerts};
+  QuickChat chat{*this, view_.chat};
+  Gifts gifts{*this, view_.gifts};
 
  private:
   void Awake() override;
   void Start() override;
   void Update() override;
   void OnGameStart();
-  Routine WatchForFirstTurn();
-  void OnWhoseturnOnline(int whoseturn, float turntime, bool isDoubleturn);
   Routine TriggerXpAnimation(Vec3 pos, std::string text);
 
-  Job retry_timer_;
   bool leaving_ = false;
 };
 

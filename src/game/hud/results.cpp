@@ -45,6 +45,9 @@ void Results::OnGameOver(const WinnerData& winner) {
     AudioManager::Instance()->PlayWinnerTheme();
     GameManager::Instance()->DeleteRejoinGameData();
     screen_.OnMatchEnded();
+    // Online the server has taken the fee and paid the prize: the balance to show is the wallet's, which only its
+    // first answer tells.
+    if (match.setup.online() && MultiplayerManager::isSignIn()) MultiplayerManager::Instance()->WalletInit();
     ShowWinner(winner);
     CountMatch();
     if (const auto colour = ColourOfTeam(winner.WinnerColor)) PowerUpScript::Instance()->effects.BurnHouses(*colour);

@@ -32,9 +32,13 @@ struct SeatPanel {
   Ref<Animator> diceAnimator;  // With "dice_bounce" and "diceroll".
   Ref<Node> turnArrow;
   Ref<Button> skipButton;
-  // For online matches.
-  Ref<Label> chatBg;
+  // For online matches: the speech bubble and its text; the button that sends the seat a gift, and on it, in place
+  // of its icon, the last gift that the seat was sent.
+  Ref<Node> chatBg;
+  Ref<Label> chatText;
   Ref<Button> emojiBtn;
+  Ref<Node> emojiIcon;
+  Ref<Label> receivedGift;
 };
 
 class SeatPanels : public Owner {

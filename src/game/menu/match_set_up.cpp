@@ -90,9 +90,10 @@ void MatchSetUp::PlayButton(MatchMode gamemode) {
 
 void MatchSetUp::PlayRandomMatch() {
   const std::int64_t fee = MultiplayerManager::Instance()->entryfee, coins = Inventory::Coins();
+  // The server takes the fee; the device only checks that the player can pay it.
   if (coins < fee) {
-    // The shop's offer of a video in place of the coins comes with the shop.
     shell_.AlertMessage(Shortfall(fee, coins), kShortfallTime);
+    After(kShortfallTime, [this] { online_.offerVideoForFee(); });
     return;
   }
   online_.randomMatch();

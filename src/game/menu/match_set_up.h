@@ -42,9 +42,9 @@ class MatchSetUp : public Owner {
     Ref<Label> entryfeetxtOffline;
     Ref<Button> play, close;
   };
-  // The online modes, which another part of the menu opens.
+  // The online modes, which another part of the menu opens, and the video that stands in for a fee short of coins.
   struct OnlineEntry {
-    std::function<void()> randomMatch, privateRoom;
+    std::function<void()> randomMatch, privateRoom, offerVideoForFee;
   };
 
   static constexpr int kFewestPlayers = 2, kMostPlayers = 4;

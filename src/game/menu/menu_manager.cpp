@@ -4,6 +4,7 @@
 #include "engine/preferences.h"
 #include "engine/scene_manager.h"
 #include "game/audio/audio_manager.h"
+#include "game/economy/shop_manager.h"
 #include "game/marketing/game_analytics_manager.h"
 #include "game/menu/entry_fee_answers.h"
 #include "game/marketing/social_analytics.h"
@@ -13,13 +14,6 @@
 #include "game/scene_names.h"
 
 namespace kestrune {
-namespace {
-
-constexpr const char* kNotOpenYet = "Online matches are not open yet.<br>Play the computer or pass and play!";
-constexpr Seconds kNotOpenTime = 2;
-
-}  // namespace
-
 MenuManager::MenuManager(View view) : view_(std::move(view)) {
   Listen(view_.settings.open->OnClick, [this] { SettingButton(); });
   Listen(view_.settings.close->OnClick, [this] { SettingCLoseButton(); });
@@ -43,8 +37,11 @@ void MenuManager::Start() {
     EntryFeeAnswers::Watch();
     Listen(EntryFeeAnswers::OnAnswer,
            [this](bool taken, const std::string& message) { offlineStart.OnFeeAnswer(taken, message); });
-    Listen(AdsManager::updateOnRewardSuccess,
-           [this](bool status, AdsManager::AdType type) { offlineStart.OnRewardedAdSuccess(status, type); });
+    Listen(AdsManager::updateOnRewardSuccess, [this](bool status, AdsManager::AdType type) {
+      offlineStart.OnRewardedAdSuccess(status, type);
+      // The video stood in for the online fee: the search goes ahead without the coin check.
+      if (status && type == AdsManager::AdType::PlayOnlineMatch) search.CreateRandomMatch();
+    });
     Listen(stack.OnPanelStackChanged, &MenuManager::OnMenuPanelStackChanged);
 
     terms.Authenticate();
@@ -100,9 +97,17 @@ void MenuManager::SettingCLoseButton() {
   stack.Pop(*view_.settings.SettingPanel);
 }
 
-void MenuManager::CreateRandomMatch() { AlertMessage(kNotOpenYet, kNotOpenTime); }
+void MenuManager::OfferVideoForFee() {
+  const Ref<ShopManager> shop = ShopManager::Instance();
+  if (!shop) return;
+  shop->OpenInsufficientCoinsPanel();
+  shop->SetAdBtn_InsufficientCoinsPanel(AdsManager::AdType::PlayOnlineMatch);
+}
 
-void MenuManager::ShowPrivateRoomPanel() { AlertMessage(kNotOpenYet, kNotOpenTime); }
+void MenuManager::OfferRoomKey() {
+  if (const Ref<ShopManager> shop = ShopManager::Instance())
+    shop->OnInsuffientCardsPanel(ShopManager::CardType::PrivateRoomkey);
+}
 
 Routine MenuManager::TutorialCoroutine() {
   co_await EndOfFrame();

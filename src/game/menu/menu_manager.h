@@ -1,6 +1,7 @@
 // The menu scene's front. Each concern of the menu is a small class of its own: the stack of open panels with the
 // Back key, the toast, the terms and the sign-in prompt, the quit panel, the update prompt, the idle advertisement, the
-// coin counter, the settings, the match set-up with its offline start, and the offer to resume. This holds them, starts
+// coin counter, the settings, the match set-up with its offline start, the offer to resume, and the way into an online
+// room with its lobby. This holds them, starts
 // them in order when the menu opens, and is the MenuShell through which the menu's other pages reach them. There is
 // one for each visit of the menu.
 #pragma once
@@ -16,9 +17,12 @@
 #include "game/menu/match_set_up.h"
 #include "game/menu/menu_shell.h"
 #include "game/menu/offline_start.h"
+#include "game/menu/online_lobby.h"
 #include "game/menu/panel_stack.h"
 #include "game/menu/quit_panel.h"
 #include "game/menu/resume_offer.h"
+#include "game/menu/room_requests.h"
+#include "game/menu/room_search.h"
 #include "game/menu/terms_gate.h"
 #include "game/menu/update_prompt.h"
 
@@ -43,6 +47,8 @@ class MenuManager final : public Single<MenuManager>, public MenuShell {
     MatchSetUp::View setUp;
     OfflineStart::View loading;
     ResumeOffer::View resume;
+    RoomSearch::View search;
+    OnlineLobby::View lobby;
   };
 
   explicit MenuManager(View view);
@@ -62,9 +68,12 @@ class MenuManager final : public Single<MenuManager>, public MenuShell {
   void SettingButton();
   void SettingCLoseButton();
 
-  // The two online modes, which open once they are played online.
-  void CreateRandomMatch();
-  void ShowPrivateRoomPanel();
+  // The two online modes.
+  void CreateRandomMatch() { search.CreateRandomMatch(); }
+  void ShowPrivateRoomPanel() { search.ShowPrivateRoomPanel(); }
+  // For the online manager, when the lobby's players leave it.
+  void CloseMatchMakingPanel() { lobby.CloseMatchMakingPanel(); }
+  void ResetMMPlayerDetails() { lobby.ResetMMPlayerDetails(); }
 
   // The tutorial match: seats Red against the computer's Yellow and loads the match, with no fee and no count.
   static Routine TutorialCoroutine();
@@ -75,6 +84,7 @@ class MenuManager final : public Single<MenuManager>, public MenuShell {
 
  private:
   View view_;  // First: the concerns below take their parts of it.
+  OnlineManagerRequests requests_;
 
  public:
   PanelStack stack{*this, view_.quit.quitPanel};
@@ -87,8 +97,13 @@ class MenuManager final : public Single<MenuManager>, public MenuShell {
   SettingsPanel settings{*this, view_.settings.choices};
   OfflineStart offlineStart{*this, view_.loading, *this, coins};
   MatchSetUp setUp{*this, view_.setUp, *this, offlineStart,
-                   MatchSetUp::OnlineEntry{[this] { CreateRandomMatch(); }, [this] { ShowPrivateRoomPanel(); }}};
+                   MatchSetUp::OnlineEntry{[this] { CreateRandomMatch(); }, [this] { ShowPrivateRoomPanel(); },
+                                           [] { OfferVideoForFee(); }}};
   ResumeOffer resume{*this, *this, view_.resume, stack};
+  RoomSearch search{*this, view_.search, *this, requests_,
+                    RoomSearch::Hooks{[this](MatchMode mode) { lobby.Prepare(mode); }, [] { OfferRoomKey(); }}};
+  OnlineLobby lobby{*this, view_.lobby, *this, requests_, search,
+                    OnlineLobby::Hooks{[this](const Node& to) { FlyCoinsTo(to); }, [this] { idle.Stop(); }}};
 
  private:
   void Awake() override;
@@ -97,6 +112,11 @@ class MenuManager final : public Single<MenuManager>, public MenuShell {
   void OnLoginSuccess();
   void OnMenuPanelStackChanged(int count);
   Routine ShowOnlineEntryFee();
+  void FlyCoinsTo(const Node& to) {
+    if (view_.coins.coinTarget) coins.CoinAnimation(*view_.coins.coinTarget, to);
+  }
+  static void OfferVideoForFee();
+  static void OfferRoomKey();
 
   bool store_channel_ = true;
 };

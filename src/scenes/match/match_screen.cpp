@@ -2,6 +2,7 @@
 
 #include "engine/widgets/canvas.h"
 #include "game/hud/in_game_ui_manager.h"
+#include "scenes/match/online_screens.h"
 #include "scenes/match/pause_screens.h"
 #include "scenes/match/power_up_screens.h"
 #include "scenes/match/result_screens.h"
@@ -62,6 +63,7 @@ void AddMatchScreen(Node& root, Node& hud, VirtualCamera& camera) {
   Node& dialogs = AddCanvas(root, "Dialogs", theme::kDialogLayer);
   AddPauseScreens(dialogs, view);
   AddResultScreens(dialogs, view);
+  AddOnlineScreens(hud, dialogs, view);
   view.alerts = AddAlert(dialogs);
   root.AddChild("InGameUIManager").Add<InGameUIManager>(std::move(view));
 }

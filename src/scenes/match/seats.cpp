@@ -110,9 +110,20 @@ PlayerPowerUpHolder& AddSlots(const Corner& corner) {
 void AddSideControls(const Corner& corner, SeatPanel& panel) {
   Node& seat = corner.node();
   panel.skipButton = corner.Put(kit::IconButton(seat, "Skip", "skip", kit::Hue::kPurple, 72), 298, 176);
-  panel.emojiBtn = corner.Put(kit::IconButton(seat, "Gift", "gift", kit::Hue::kRed, 72), 298, 176);
-  Node& bubble = corner.Put(kit::Picture(seat, "Chat", Sprite("hud/bubble"), {320, 84}), 160, 268).node();
-  panel.chatBg = bubble.Add<Label>(theme::Body(30, theme::kIndigo));
+  Button& gift = corner.Put(kit::IconButton(seat, "Gift", "gift", kit::Hue::kRed, 72), 298, 176);
+  panel.emojiBtn = gift;
+  panel.emojiIcon = gift.node().Find("Icon");
+  panel.receivedGift = kit::Text(panel.emojiIcon->parent(), "Received", "", Vec2(56), theme::Body(46));
+
+  // Its tail points at the portrait, from whichever corner.
+  constexpr Vec2 kBubble{340, 100};
+  Node& bubble = seat.AddChild("Chat").SetSize(kBubble).SetPosition(170 * corner.inward().x, 282 * corner.inward().y);
+  kit::Picture(bubble, "Back", Sprite("hud/bubble"), kBubble)
+      .node()
+      .SetScale({corner.inward().x, corner.inward().y, 1});
+  panel.chatBg = bubble;
+  panel.chatText =
+      kit::At(0, 9 * corner.inward().y, kit::Text(bubble, "Text", "", {300, 62}, theme::Body(32, theme::kIndigo)));
   for (Node* hidden : {&panel.skipButton->node(), &panel.emojiBtn->node(), &bubble}) hidden->SetActive(false);
 }
 

@@ -2,6 +2,7 @@
 // the menu's view.
 #pragma once
 
+#include "game/economy/shop_manager.h"
 #include "game/menu/menu_manager.h"
 
 namespace kestrune::menu {
@@ -19,6 +20,10 @@ void AddGates(Node& canvas, MenuManager::View& view);
 void AddQuitPanel(Node& canvas, MenuManager::View& view);
 // The loading overlay, which keeps every tap from the menu.
 void AddLoadingOverlay(Node& canvas, MenuManager::View& view);
+// The private-room choice and the room code, the lobby with its colour picker, and the searching overlay over them.
+void AddOnlineRooms(Node& canvas, MenuManager::View& view);
+// What the shop shows when the player is short of coins or of a card.
+ShopManager::View AddShopPanels(Node& canvas);
 // The toast and the flying coins, over everything.
 void AddToast(Node& canvas, MenuManager::View& view);
 
