@@ -1,10 +1,10 @@
 // The messages of a room that is filling or closing: who sits where, who left, the colours picked, the room closed,
 // and kicks.
 #include "engine/scene_manager.h"
+#include "game/menu/menu_manager.h"
 #include "game/online/match_messages.h"
 #include "game/online/message_seats.h"
 #include "game/online/multiplayer_manager.h"
-#include "game/online/room_lobby.h"
 #include "game/online/rooms.h"
 #include "game/scene_names.h"
 
@@ -39,7 +39,7 @@ void MatchMessages::AddPlayer(const Json& message) {
 
 void MatchMessages::RemovePlayer(const Json& message) {
   if (Scenes().current().build_index == kMenuScene.build_index) {
-    RoomLobby* const lobby = online_.menumanager;
+    const Ref<MenuManager> lobby = MenuManager::Instance();
     if (!lobby) throw BadValue("the menu has no lobby");
     lobby->ResetMMPlayerDetails();
     if (Count(Seats(message)) <= 1) {

@@ -31,7 +31,6 @@ class EntryFee;
 class OnlineSharing;
 class Rooms;
 class MatchMessages;
-class RoomLobby;
 
 class MultiplayerManager final : public Single<MultiplayerManager> {
  public:
@@ -218,8 +217,6 @@ class MultiplayerManager final : public Single<MultiplayerManager> {
   bool isFriendMatch = false;
   int totalPlayers = 0;
   std::vector<ParticipantDetails> playerdetailsroomblock;
-  // The lobby sets this to itself while it is open, and back to null when it closes.
-  RoomLobby* menumanager = nullptr;
 
   // The last invitations: from the platform, and from a link.
   std::optional<Invitation> mIncomingInvitation;

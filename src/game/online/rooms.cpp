@@ -5,9 +5,9 @@
 #include <algorithm>
 
 #include "engine/log.h"
+#include "game/menu/menu_manager.h"
 #include "game/online/match_messages.h"
 #include "game/online/multiplayer_manager.h"
-#include "game/online/room_lobby.h"
 #include "services/game_services_platform.h"
 
 namespace kestrune {
@@ -125,7 +125,7 @@ void Rooms::OnLeftRoom() {
 }
 
 void Rooms::OnParticipantLeft(const Participant& participant) {
-  if (online_.menumanager) online_.menumanager->AlertMessage(participant.DisplayName() + " left room!", 2);
+  if (const Ref<MenuManager> menu = MenuManager::Instance()) menu->AlertMessage(participant.DisplayName() + " left room!", 2);
 }
 
 void Rooms::OnPeersDisconnected(const std::vector<std::string>& participantIds) {

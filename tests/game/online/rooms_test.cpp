@@ -4,8 +4,8 @@
 #include <gmock/gmock.h>
 
 #include "engine/scene_manager.h"
+#include "game/menu/menu_manager.h"
 #include "game/online/multiplayer_manager.h"
-#include "game/online/room_lobby.h"
 #include "game/scene_names.h"
 #include "server/rooms/room.h"
 #include "services/game_services_platform.h"
@@ -48,12 +48,14 @@ class RoomsTest : public testing::Test {
 
   // What one phone's game hears of its rooms, one short line for each event.
   struct Player {
-    Player(RoomsTest& test, const std::string& name) : phone(test.simulator.phone(name)) {
+    // Without its lobby, which would leave every room that the menu did not ask for, the menu lets the test ask.
+    Player(RoomsTest& test, const std::string& name, bool lobby = false) : phone(test.simulator.phone(name)) {
       phone.ports.log.least_level = LogLevel::kDebug;
       test.simulator.WaitUntil("the menu", [&] { return phone.Inside([] { return Scenes().current().name == kMenuScene.name; }); });
       test.simulator.Step();
       if (phone.CanTap("Terms/Card/Accept")) phone.Tap("Terms/Card/Accept");
       test.simulator.WaitUntil("the sign-in", [&] { return phone.Inside([] { return MultiplayerManager::isSignIn(); }); });
+      if (!lobby) phone.Inside([] { Scenes().Find("MenuManager")->Destroy(); });
       phone.Inside([this] {
         const auto note = [this](std::string line) { news.push_back(std::move(line)); };
         using M = MultiplayerManager;
@@ -297,27 +299,18 @@ TEST_F(RoomsTest, AnInvitationAcceptedJoinsItsRoom) {
   EXPECT_EQ(bob.Room(), ann.Room());
 }
 
-class FakeLobby final : public RoomLobby {
- public:
-  void ResetMMPlayerDetails() override { calls.push_back("reset"); }
-  void AlertMessage(std::string msg, Seconds seconds) override { calls.push_back(fmt::format("{} {}", msg, seconds)); }
-  void CloseMatchMakingPanel() override { calls.push_back("close"); }
-  std::vector<std::string> calls;
-};
-
-TEST_F(RoomsTest, InTheMenuTheLobbyHearsWhoLeftIt) {
-  FakeLobby lobby;
-  ann->menumanager = &lobby;
-  ann->CreateFreindsRoom();
-  EXPECT_THAT(Heard(ann), Contains("joined"));
+TEST_F(RoomsTest, InTheMenuTheLobbyHearsWhoLeftTheRoom) {
+  Player cy(*this, "cy", true);
+  cy.phone.Inside([] { MenuManager::Instance()->CreateRandomMatch(); });
+  EXPECT_THAT(Heard(cy), ElementsAre("CREATING ROOM...", "joined"));
   TheRoom().Broadcast(R"({"tip":2,"playerdata":[{"color":1},{"color":2}]})");
+  simulator.Wait(0.5f);
+  EXPECT_TRUE(cy.phone.Sees("Opponent left room!"));
+  simulator.Wait(3);
   TheRoom().Broadcast(R"({"tip":2,"playerdata":[{"color":1}]})");
-  simulator.Wait(1);
-  EXPECT_THAT(lobby.calls, ElementsAre("reset", "Opponent left room! 2", "reset", "All Opponents left room! 2", "close"));
-
-  ann->menumanager = nullptr;
-  TheRoom().Broadcast(R"({"tip":2,"playerdata":[]})");
-  EXPECT_THAT(ErrorLogged(), HasSubstr("ann logged: Orsolt Exception in case 2 (REMOVE_PLAYER): "));
+  simulator.Wait(0.5f);
+  EXPECT_TRUE(cy.phone.Sees("All Opponents left room!"));
+  EXPECT_FALSE(cy.phone.Inside([] { return MenuManager::Instance()->lobby.open(); }));
 }
 
 }  // namespace
