@@ -21,7 +21,6 @@ bool Rooms::Ask(std::function<void()> request, int tries_left) {
   const std::uint64_t attempt = ++attempt_;
   try {
     RealTime().setConnectionUpdateListener(this, kRetrySeconds);
-    leaving_ = false;
     pending_ = true;
     refused_ = false;
     asking_ = true;
@@ -88,6 +87,7 @@ void Rooms::Leave() {
   IRealTimeMultiplayerClient& rooms = RealTime();
   ++attempt_;
   if (rooms.IsRoomConnected()) {
+    // Its OnLeftRoom is on its way, and may come after the next request.
     leaving_ = true;
     pending_ = false;
     rooms.LeaveRoom();
@@ -95,14 +95,14 @@ void Rooms::Leave() {
   } else if (pending_) {
     // The room client leaves a room that is still on its way as soon as it comes, and tells nobody.
     Log::Debug("Giving up the room that was asked for");
-    leaving_ = withdrawing_ = true;
+    withdrawing_ = true;
     pending_ = false;
     rooms.LeaveRoom();
   }
 }
 
 void Rooms::onConnectedToRoom() {
-  pending_ = leaving_ = withdrawing_ = false;
+  pending_ = withdrawing_ = false;
   // Nothing of the last room carries over into this one.
   online_.playerdetailsroomblock.clear();
   online_.totalPlayers = 0;
@@ -140,9 +140,10 @@ void Rooms::onPeerKickedFromRoom(const std::vector<std::string>& participantIds)
 
 void Rooms::onKickedFromRoom() {
   // The server's word and the room's own both come; the player hears it once.
+  // It comes in place of the OnLeftRoom of a room that the player was leaving.
+  leaving_ = false;
   if (std::exchange(online_.kickedfromroom, true)) return Log::Debug("Kicked again");
   pending_ = false;
-  leaving_ = false;
   MultiplayerManager::kickedFromRoom(kKicked);
 }
 

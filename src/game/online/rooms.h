@@ -73,7 +73,7 @@ class Rooms final : public RealTimeMultiplayerListener, public ConnectionUpdateL
   MultiplayerManager& online_;
   MatchMessages& messages_;
   bool pending_ = false;      // A room has been asked for, and has neither come nor failed.
-  bool leaving_ = false;      // The player asked to leave the room, or to give up the request.
+  bool leaving_ = false;      // The player asked to leave the room, whose OnLeftRoom has not come yet.
   bool withdrawing_ = false;  // A request was given up, and the room client may still be busy with it.
   bool asking_ = false, refused_ = false;
   std::uint64_t attempt_ = 0;  // Names the latest request, so that an older retry does nothing.

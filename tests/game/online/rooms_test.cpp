@@ -153,7 +153,10 @@ TEST_F(RoomsTest, StrangersOfOneFeeMeetBeforeTheReferee) {
   EXPECT_THAT(ann.Take(), ElementsAre("gone " + TheRoom().ParticipantId(bob.User())));
   EXPECT_THAT(left, ElementsAre(bob.User()));
 
-  // Another fee is another room.
+  // Another fee is another room, and the room left for it was left on purpose, even when the next request comes first.
+  bob->CreateRandomRoom();
+  EXPECT_THAT(Heard(bob), ElementsAre("CREATING ROOM...", "joined"));
+  bob->LeaveRoom();
   bob->entryfee = 250;
   bob->CreateRandomRoom();
   EXPECT_THAT(Heard(bob), ElementsAre("CREATING ROOM...", "joined"));
