@@ -316,5 +316,26 @@ TEST_F(RoomsTest, InTheMenuTheLobbyHearsWhoLeftTheRoom) {
   EXPECT_FALSE(cy.phone.Inside([] { return MenuManager::Instance()->lobby.open(); }));
 }
 
+TEST_F(RoomsTest, AClosedRoomStartsTheMatchWhichTellsTheRefereeItIsReady) {
+  Player cy(*this, "cy", true);
+  cy.phone.Inside([] { MenuManager::Instance()->CreateRandomMatch(); });
+  EXPECT_THAT(Heard(cy), ElementsAre("CREATING ROOM...", "joined"));
+  const std::string me = cy->myPartId;
+  const std::string seats = fmt::format(
+      R"("playerdata":[{{"playerid":"{}","name":"Cy","isowner":true,"isbot":false,"color":1}},)"
+      R"({{"playerid":"bot","name":"Robo","isowner":false,"isbot":true,"color":3}}])",
+      me);
+  TheRoom().Broadcast(fmt::format(R"({{"tip":1,"gameroom":{{"currentcountdown":15}},{}}})", seats));
+  TheRoom().Broadcast(R"({"tip":18})");
+  TheRoom().Broadcast(fmt::format(R"({{"tip":12,{}}})", seats));
+  simulator.WaitUntil("the match", [&] { return cy.phone.Inside([] { return Scenes().current().name == kMatchScene.name; }); });
+  simulator.Wait(2);
+  EXPECT_EQ(cy->totalPlayers, 2);
+  EXPECT_EQ(cy->playerdetailsroomblock.size(), 2);
+  std::vector<std::string> said;
+  for (const Said& message : heard) said.push_back(message.text.substr(0, message.text.find(',')));
+  EXPECT_THAT(said, ElementsAre(R"({"tip":6)", R"({"tip":12)"));
+}
+
 }  // namespace
 }  // namespace kestrune
