@@ -5,6 +5,8 @@
 #include <map>
 
 #include "server/gate.h"
+#include "server/referee/ludo_referee.h"
+#include "server/rooms/room_service.h"
 #include "server/service.h"
 
 namespace kestrune::server {
@@ -71,6 +73,8 @@ class Server::Switchboard final : public Hub {
   Environment& environment() override { return environment_; }
   Database& database() override { return database_; }
   Accounts& accounts() override { return accounts_; }
+
+  const std::vector<std::unique_ptr<Service>>& services() const { return services_; }
 
  private:
   static constexpr double kLongestSignIn = 20;
@@ -207,5 +211,18 @@ void Server::Receive(ConnectionId id, std::string_view message) { switchboard_->
 void Server::Closed(ConnectionId id) { switchboard_->Closed(id); }
 HttpResponse Server::Serve(const HttpRequest& request) { return switchboard_->Serve(request); }
 void Server::Tick() { switchboard_->Tick(); }
+
+std::map<std::string, const MatchState*> Server::Matches() const {
+  std::map<std::string, const MatchState*> matches;
+  for (const auto& service : switchboard_->services()) {
+    const auto* rooms = dynamic_cast<const RoomService*>(service.get());
+    if (!rooms) continue;
+    for (const Room& room : rooms->rooms()) {
+      if (const auto* referee = dynamic_cast<const LudoReferee*>(room.referee()))
+        matches[room.id()] = &referee->state();
+    }
+  }
+  return matches;
+}
 
 }  // namespace kestrune::server

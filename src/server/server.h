@@ -2,13 +2,16 @@
 // requests and the passing of time, and nothing that it is told makes it throw.
 #pragma once
 
+#include <map>
 #include <memory>
+#include <string>
 
 #include "server/world.h"
 
 namespace kestrune::server {
 
 class Database;
+struct MatchState;
 
 using ConnectionId = std::uint64_t;
 
@@ -27,6 +30,10 @@ class Server {
   HttpResponse Serve(const HttpRequest& request);
   // Call it about ten times a second.
   void Tick();
+
+  // The match of each room that has a referee, by the room's id, for the simulator to compare with the devices'
+  // boards. The pointers last until the next call into the server.
+  std::map<std::string, const MatchState*> Matches() const;
 
  private:
   class Switchboard;  // Keeps JSON out of the files that include this one.

@@ -1,4 +1,5 @@
 #include "server/records/records.h"
+#include "server/referee/ludo_referee.h"
 #include "server/rooms/room_service.h"
 #include "server/service.h"
 #include "server/turns/turn_service.h"
@@ -12,7 +13,9 @@ std::vector<std::unique_ptr<Service>> MakeServices(Hub& hub) {
   services.push_back(MakeSavedGames(hub));
   services.push_back(MakeLeaderboards(hub));
   services.push_back(MakeDataEndpoint(hub));
-  services.push_back(std::make_unique<RoomService>(hub, hub.settings().referee));
+  // A test may script the rooms' referee in place of the game's own.
+  RefereeMaker referees = hub.settings().referee ? hub.settings().referee : MakeLudoReferees(hub);
+  services.push_back(std::make_unique<RoomService>(hub, std::move(referees)));
   services.push_back(std::make_unique<TurnService>(hub));
   return services;
 }

@@ -2,6 +2,7 @@
 
 #include "engine/application.h"
 #include "engine/input.h"
+#include "engine/scene_manager.h"
 #include "engine/widgets/pointer_router.h"
 #include "engine/world/camera.h"
 #include "game/marketing/push_manager.h"
@@ -9,6 +10,7 @@
 #include "game/match/resume_snapshot.h"
 #include "game/online/multiplayer_manager.h"
 #include "game/records/game_manager.h"
+#include "game/scene_names.h"
 
 namespace kestrune {
 
@@ -66,9 +68,16 @@ void ControlManager::SetUp() {
   GameManager& game = *GameManager::Instance();
   const RejoinGameData rejoindata = game.LoadRejoinGameData();
   PushManager::Instance()->OnGameStarted();
-  MultiplayerManager::Instance()->kickedfromroom = false;
 
   setup = {game.GameMode, game.whosePlay, game.UserTeam, game.FirstUserTeam()};
+  // The room of a player whom the server has put out is over, so the match that it began does not start.
+  bool& kicked = MultiplayerManager::Instance()->kickedfromroom;
+  if (setup.online() && kicked && !in_tutorial()) {
+    Log::Warning("This player was put out of the room, so the match does not start");
+    MultiplayerManager::Instance()->LeaveRoom();
+    return Scenes().Load(kMenuScene.name);
+  }
+  kicked = false;
   const bool resuming = game.isOptedToRejoin && runs_itself() && rejoindata.saved;
   if (resuming) {
     setup = SavedSetup(rejoindata);
@@ -80,6 +89,7 @@ void ControlManager::SetUp() {
   arrows.AlignArrowMarkers();
   for (const Ref<TokenScript>& token : AllTokens()) token->SetActive(setup.whosePlaying[token->Team()]);
   SetGraphicCount(Application::kHighestQuality);
+  if (setup.online()) online.Listen();
   if (in_tutorial()) return;
 
   exp_in_game += StartingExperience(setup.gameMode);

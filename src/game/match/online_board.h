@@ -1,10 +1,16 @@
 // The board's side of an online match, where the game server decides everything. The online manager sets what the
 // server said and calls these hooks; they roll, offer, move, kill and place tokens as they are told, and show who
 // left and how many turns each seat has skipped. Nothing here decides a rule.
+//
+// Messages can arrive together, for instance when the link stalls: a roll, its move and the next turn in one frame.
+// So a move waits for the dice of its own roll and keeps that roll's numbers, and a turn message calls off whatever
+// of the last turn is still to come: the dice, the move, its kills and its power-up. The turn message's own positions
+// then put the tokens where the server has them.
 #pragma once
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "engine/owner.h"
 #include "rules/board.h"
@@ -22,10 +28,11 @@ class OnlineBoard : public Owner {
   void Listen();
 
   // What the server's turn messages set before they call the hooks: the die, the team on turn (1..4) and the
-  // seconds of the turn.
+  // seconds of the turn. A die or a team out of range is logged and nothing is taken; a turn of no time keeps the
+  // time of the last.
   void SetTurnValues(int diceNumber, int turnByColor, float waitTime);
   int whoseTurn = 0;
-  int tokenId = 0;  // The token that the server moved.
+  int tokenId = 0;                                  // The token that the server moved.
   std::array<int, kTokensPerColour> activeToken{};  // 1 for each that may move.
   bool isDiceRolled = false;                        // The die of this roll has been shown.
   // By colour: the seat's name, and the participant id of each opponent.
@@ -57,7 +64,31 @@ class OnlineBoard : public Owner {
   static int WirePosition(const TokenScript& token);
 
  private:
+  // What the messages said of one roll, kept for its move.
+  struct Roll {
+    int team = 0;
+    int dice = 0;
+    int token = 0;
+    std::array<int, kTokensPerColour> active{};
+  };
+
+  // A move or an offer that waits for its dice.
+  struct Waiting {
+    Job job;
+    bool ischoosetoken;
+    Roll roll;
+  };
+
+  Routine AfterTheDice(bool ischoosetoken, Roll roll);
+  // Calls off what is left of the turn before.
+  void CallOffTheLastTurn();
+  // The seat has a player: it takes part, and nobody has left it.
+  bool Seated(Colour colour) const;
+
   ControlManager& match_;
+  DelayedCall dice_;
+  std::vector<Waiting> waiting_;
+  PerColour<bool> departed_;
 };
 
 }  // namespace kestrune

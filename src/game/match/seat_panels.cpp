@@ -58,8 +58,10 @@ void SeatPanels::ShowTurn(Colour colour) const {
   if (match_.setup.pass_and_play() || colour == match_.setup.myTeam) {
     const int skips = InGameUIManager::Instance()->lives.turnSkipCount[colour];
     Of(colour).turnArrow->SetActive(true);
-    // It is gone once one more skip would mean the kick.
-    Of(colour).skipButton->SetActive(skips <= kLives && !match_.in_tutorial());
+    // It is gone once one more skip would mean the kick: on the device after the fourth, and on the server after
+    // the third.
+    const int most = match_.setup.online() ? kLives - 1 : kLives;
+    Of(colour).skipButton->SetActive(skips <= most && !match_.in_tutorial());
     if (skips >= kLives && match_.setup.pass_and_play()) Log::Debug("Button hide {}", TeamNumber(colour));
   }
   ResizePlayerZones(colour);

@@ -15,7 +15,6 @@ namespace {
 constexpr Seconds kStepTime = TokenBody::kGlideTime;
 constexpr Seconds kExtraTurnAfterKill = 4;
 constexpr int kSafeInColumn = 37;
-constexpr int kBaseOnTheWire = kHomeCount + 1;
 constexpr float kIced = 0.8f;
 
 constexpr PerColour<AudioManager::soundType> kFootsteps{
@@ -162,6 +161,11 @@ void TokenScript::RespawnAnimation() const {
   if (!Match().in_tutorial()) ReportPowerUpUse(Team(), "Respawn");
 }
 
+void TokenScript::StartCameraAnimOnline(TokenScript& victim) {
+  if (std::ranges::find(announced_victims_, Ref<TokenScript>(victim)) == announced_victims_.end())
+    announced_victims_.emplace_back(victim);
+}
+
 void TokenScript::Die() {
   piece_.state = TokenState::InitState;
   piece_.count = lastCount_ = 0;
@@ -186,10 +190,22 @@ void TokenScript::ReturnToBase() {
   view_.myAnim->CrossFade("Idle1", 0.2f);
 }
 
-void TokenScript::ForcePositionChange(int count) {
-  if (count <= 0 || count == kBaseOnTheWire) return Place(TokenState::InitState, 0);
-  if (count > kHomeCount) return Place(TokenState::NormalState, count % kRingSquares % kFirstColumnCount);
-  Place(count < kFirstColumnCount ? TokenState::NormalState : TokenState::SafeState, count);
+void TokenScript::ForcePositionChange(int position) {
+  if (position != wire::match::kInBase && (position < 0 || position > kHomeCount))
+    throw std::out_of_range("there is no such place");
+  walk_.Cancel();
+  ForgetAnnouncedKills();
+  NotifyDeparture(*this);
+  if (position == wire::match::kInBase) {
+    Place(TokenState::InitState, 0);
+  } else {
+    InSafeZone = IsSafeSquare(RingSquare(Team(), position)) || position >= kSafeInColumn;
+    const TokenState state = position == kHomeCount         ? TokenState::FinalState
+                             : position < kFirstColumnCount ? TokenState::NormalState
+                                                            : TokenState::SafeState;
+    Place(state, position);
+  }
+  CheckGrouping(*this);
 }
 
 void TokenScript::Place(TokenState state, int count) {
@@ -207,7 +223,10 @@ void TokenScript::Place(TokenState state, int count) {
   }
   const Vec3 target = body_->target();
   Log::Debug("{} is placed at ({}, {}, {})", node().name(), target.x, target.y, target.z);
-  if (count == kHomeCount) SetActive(false);
+  if (count == kHomeCount) {
+    SetShielded(false);
+    SetActive(false);
+  }
 }
 
 Tokens TokenScript::Snapshot() const {
@@ -255,6 +274,11 @@ void TokenScript::AgeShield(bool round_counts) {
   if (piece_.shielded && round_counts) ++shieldrounds_;
   Log::Debug("Tamrik {} ::: {} / {}", piece_.shielded, shieldrounds_, maxShieldCounter);
   if (shieldrounds_ >= maxShieldCounter) SetShielded(false);
+}
+
+void TokenScript::SyncShieldRounds(int rounds, float most) {
+  shieldrounds_ = rounds;
+  if (piece_.shielded && most <= static_cast<float>(rounds)) SetShielded(false);
 }
 
 void TokenScript::SetShielded(bool shielded) {

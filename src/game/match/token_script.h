@@ -12,6 +12,7 @@
 #include "engine/world/mesh_renderer.h"
 #include "game/match/token_body.h"
 #include "rules/moves.h"
+#include "wire/match.h"
 
 namespace kestrune {
 
@@ -62,11 +63,14 @@ class TokenScript final : public Behaviour {
   void PlayerAllowtoTakeTurn();
   void TakeTurn(int count);
   // The game server says that this token kills that one where it next stops.
-  void StartCameraAnimOnline(TokenScript& victim) { announced_victims_.emplace_back(victim); }
+  void StartCameraAnimOnline(TokenScript& victim);
+  // The kills announced for its next stop will not happen.
+  void ForgetAnnouncedKills() { announced_victims_.clear(); }
   void Die();
 
-  // Placing, without a walk. Counts of 0 and 39 are the base.
-  void ForcePositionChange(int count);
+  // Placing, without a walk, where the messages say: a count from 0 on the start square to 38 at home, or
+  // wire::match::kInBase. A walk under way ends, and so do the kills announced for its end.
+  void ForcePositionChange(int position);
   Tokens Snapshot() const;
   void ForcePositionChangeOnRejoinGame(const Tokens& saved);
 
@@ -75,6 +79,8 @@ class TokenScript final : public Behaviour {
   void ImmuneMe();
   // At each of its colour's hand-outs, of which only some count as a round.
   void AgeShield(bool round_counts);
+  // The rounds that the game server has counted. A shield whose rounds are over comes off.
+  void SyncShieldRounds(int rounds, float most);
   void FreezeMe();
   void UnfreezeMe();
 

@@ -60,10 +60,10 @@ Colour TurnOrder::PlayingFrom(Colour colour) const {
   throw std::logic_error("no colour takes part in the match");
 }
 
-void TurnOrder::GiveTurn(Colour colour) {
+void TurnOrder::GiveTurn(Colour colour, bool new_turn) {
   match_.arrows.HideArrowMarkers();
   if (finalGameoverState) return;
-  const bool new_colour = colour != whoseTurn_;
+  const bool new_colour = new_turn || colour != whoseTurn_;
   if (new_colour) hasUsedPowerUpThisTurn = false;
   BeginTurn(colour, new_colour, false);
   CountShieldRounds(colour, new_colour && !match_.setup.online() && match_.dice.DiceNumber != kSix);
@@ -109,7 +109,8 @@ void TurnOrder::ForfeitTurn() {
   PowerUpManager::Instance()->SetSlotsInteractable(whoseTurn_.value(), false);
   ControlManager::OnTurnSkip(*whoseTurn_);
   match_.arrows.HideArrowMarkers();
-  DecideTurn();
+  // Handing the turn on here would thaw a frozen home or spend a double turn that the server still holds.
+  if (!match_.setup.online()) DecideTurn();
 }
 
 void TurnOrder::SkipTurnKnowlingly(Colour colour) {

@@ -20,13 +20,14 @@ class TurnOrder : public Owner {
 
   // Hands the turn to whoever plays next, as soon as no power-up animation is playing.
   void DecideTurn();
-  // Also for another roll by the same colour.
-  void GiveTurn(Colour colour);
+  // Also for another roll by the same colour, which is a turn of its own only when `new_turn` says so.
+  void GiveTurn(Colour colour, bool new_turn = false);
   void GiveTurn_SameTeam() { GiveTurn(whoseTurn_.value()); }
   // Hands out again the turn at which a match was saved. What that hand-out did to the board is not done twice.
   void ResumeTurn(Colour colour, bool slots_usable);
 
-  // The colour on turn loses it: its time ran out, or it pressed its skip button.
+  // The colour on turn loses it: its time ran out, or it pressed its skip button. Online the server then says who is
+  // next.
   void ForfeitTurn();
   void SkipTurnKnowlingly(Colour colour);
   void desableDoubleTurn(Colour colour);

@@ -27,6 +27,10 @@ class PowerUpManager final : public Single<PowerUpManager> {
 
   // It replaces any earlier one, and waits for that colour's next power tile.
   void SetPendingGrant(Colour colour, int slotIndex, const PowerUpData& data);
+  // The move that would have brought it will not be made. Without a colour, whoever's it is.
+  void ClearPendingGrant(std::optional<Colour> colour = std::nullopt) {
+    if (pendingGrant_ && (!colour || pendingGrant_->colour == *colour)) pendingGrant_.reset();
+  }
 
   const Template<>& FreezeEffectPrefab() const { return view_.freezeEffectPrefab; }
 

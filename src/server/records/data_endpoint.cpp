@@ -44,8 +44,11 @@ class DataEndpoint final : public Service {
  public:
   explicit DataEndpoint(Hub& hub) : environment_(hub.environment()) {
     if (hub.settings().entry_fee < 1) throw std::invalid_argument("the entry fee must be at least 1");
-    configuration_["gameconfig"]["entry_amount"] = hub.settings().entry_fee;
     Overlay(configuration_, hub.settings().remote_configuration);
+    // The referees charge the entry fee of the settings, so the devices must be told no other.
+    if (configuration_["gameconfig"].contains("entry_amount"))
+      throw std::invalid_argument("the remote configuration cannot set the entry fee: give it as the entry fee");
+    configuration_["gameconfig"]["entry_amount"] = hub.settings().entry_fee;
     hub.Route(std::string(kPath), std::bind_front(&DataEndpoint::Answer, this));
   }
 

@@ -7,6 +7,10 @@ namespace kestrune::server {
 
 std::unique_ptr<Service> MakeProfiles(Hub& hub);
 std::unique_ptr<Service> MakeWallets(Hub& hub);
+// The server's own changes to a player's coins, such as a match's fee and prize, with the outcomes of wallet.change.
+// They need the wallets' tables, which MakeWallets makes.
+std::int64_t CoinsOf(Hub& hub, UserId user);
+Status ChangeCoins(Hub& hub, UserId user, std::int64_t amount);
 std::unique_ptr<Service> MakeSavedGames(Hub& hub);
 std::unique_ptr<Service> MakeLeaderboards(Hub& hub);
 // Throws if the settings' remote configuration is not sound.

@@ -11,6 +11,21 @@ namespace {
 constexpr std::int64_t kMostCoins = std::numeric_limits<std::int32_t>::max();
 constexpr std::size_t kMostIdBytes = 64, kSeriesBytes = 12;
 
+// Opens the wallet if this is its first use.
+std::int64_t Coins(Hub& hub, UserId user) {
+  hub.database().Run("INSERT OR IGNORE INTO wallets VALUES (?, ?)", user, hub.settings().opening_balance);
+  return hub.database().First("SELECT coins FROM wallets WHERE user = ?", user).value().Whole(0);
+}
+
+Status Apply(Hub& hub, UserId user, const std::string& key, std::int64_t amount) {
+  if (key != hub.settings().coin_wallet) return Status::kNotFound;
+  const std::int64_t coins = Coins(hub, user);
+  if (amount < -coins) return Status::kForbidden;
+  if (amount > kMostCoins - coins) return Status::kTooMany;
+  hub.database().Run("UPDATE wallets SET coins = ? WHERE user = ?", coins + amount, user);
+  return Status::kOk;
+}
+
 class Wallets final : public Service {
  public:
   explicit Wallets(Hub& hub) : hub_(hub) {
@@ -41,29 +56,15 @@ class Wallets final : public Service {
             hub_.database().First("SELECT outcome FROM wallet_ledger WHERE user = ? AND request = ?", user, request))
       return Statement(user, static_cast<Status>(entry->Whole(0)));
 
-    const Status outcome = Apply(user, wire::Text(body, "key"), amount);
+    const Status outcome = Apply(hub_, user, wire::Text(body, "key"), amount);
     hub_.database().Run("INSERT INTO wallet_ledger VALUES (?, ?, ?, ?)", user, request, amount,
                         static_cast<std::int64_t>(outcome));
     return Statement(user, outcome);
   }
 
-  Status Apply(UserId user, const std::string& key, std::int64_t amount) {
-    if (key != hub_.settings().coin_wallet) return Status::kNotFound;
-    const std::int64_t coins = Coins(user);
-    if (amount < -coins) return Status::kForbidden;
-    if (amount > kMostCoins - coins) return Status::kTooMany;
-    hub_.database().Run("UPDATE wallets SET coins = ? WHERE user = ?", coins + amount, user);
-    return Status::kOk;
-  }
-
-  // Opens the wallet if this is its first use.
-  std::int64_t Coins(UserId user) {
-    hub_.database().Run("INSERT OR IGNORE INTO wallets VALUES (?, ?)", user, hub_.settings().opening_balance);
-    return hub_.database().First("SELECT coins FROM wallets WHERE user = ?", user).value().Whole(0);
-  }
-
   Json Statement(UserId user, Status outcome) {
-    return {{"outcome", static_cast<int>(outcome)}, {"key", hub_.settings().coin_wallet}, {"balance", Coins(user)}};
+    return {
+        {"outcome", static_cast<int>(outcome)}, {"key", hub_.settings().coin_wallet}, {"balance", Coins(hub_, user)}};
   }
 
   Hub& hub_;
@@ -72,5 +73,11 @@ class Wallets final : public Service {
 }  // namespace
 
 std::unique_ptr<Service> MakeWallets(Hub& hub) { return std::make_unique<Wallets>(hub); }
+
+std::int64_t CoinsOf(Hub& hub, UserId user) { return Coins(hub, user); }
+
+Status ChangeCoins(Hub& hub, UserId user, std::int64_t amount) {
+  return Apply(hub, user, hub.settings().coin_wallet, amount);
+}
 
 }  // namespace kestrune::server

@@ -41,6 +41,8 @@ class Room {
   const std::vector<Member>& members() const { return members_; }
   std::string ParticipantId(UserId user) const { return wire::ParticipantId(id_, std::to_string(user)); }
   Json Describe() const;
+  // Null in a room that has none.
+  const Referee* referee() const { return referee_.get(); }
 
   // What a referee does.
   void Send(UserId user, std::string_view message);

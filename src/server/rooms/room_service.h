@@ -17,6 +17,9 @@ class RoomService final : public Service {
   void OnOffline(UserId user) override;
   void Tick() override;
 
+  // For a test or the simulator that compares a room with its devices.
+  const std::list<Room>& rooms() const { return rooms_; }
+
  private:
   Json Create(UserId user, const Json& body);
   Json JoinByCode(UserId user, const Json& body);

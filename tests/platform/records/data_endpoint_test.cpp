@@ -25,7 +25,8 @@ TEST(DataEndpoint, LaysTheSettingsOverAWholeConfiguration) {
 
 TEST(DataEndpoint, AConfigurationThatWouldBreakTheGamesStopsTheServerFromStarting) {
   for (const char* text :
-       {"{", "[]", R"({"adconfig": null})", R"({"shop": {}})", R"({"shoppriceconfig": {"emoji": "x"}})"})
+       {"{", "[]", R"({"adconfig": null})", R"({"shop": {}})", R"({"shoppriceconfig": {"emoji": "x"}})",
+        R"({"gameconfig": {"entry_amount": 50}})"})
     EXPECT_THROW(Fetch({.remote_configuration = text}), std::invalid_argument) << text;
 }
 

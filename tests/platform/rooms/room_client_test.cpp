@@ -35,6 +35,7 @@ class RoomClient : public PlatformTest {
     };
     Visit operator->() { return {Device::Scope(phone.device())}; }
 
+    // With none of the game's variants, whose rooms the server referees.
     void Create(unsigned variant, bool automatch) {
       (*this)->CreateQuickGame(1, 3, variant, this, this, 4, 0, automatch);
     }
@@ -56,7 +57,7 @@ class RoomClient : public PlatformTest {
 
   // Ann opens a private room and the guests join it. What they have heard by then is forgotten.
   void Gather(const std::vector<User*>& guests) {
-    ann.Create(20, false);
+    ann.Create(3, false);
     Heard(ann);
     for (User* guest : guests) guest->Join(ann.Code());
     for (User* guest : guests) ASSERT_THAT(Heard(*guest), Contains("in room"));
@@ -74,19 +75,19 @@ class RoomClient : public PlatformTest {
 };
 
 TEST_F(RoomClient, StrangersOfOneVariantMeetAndPart) {
-  ann.Create(1100, true);
-  ann.Create(1100, true);
+  ann.Create(7, true);
+  ann.Create(7, true);
   EXPECT_THAT(ann.Take(), ElementsAre("failed"));
   EXPECT_THAT(Heard(ann, 60), ElementsAre("20%", "30%", "in room"));
 
-  bob.Create(1100, true);
-  cy.Create(1250, true);
+  bob.Create(7, true);
+  cy.Create(8, true);
   EXPECT_THAT(Heard(bob), ElementsAre("20%", "30%", "in room"));
   const std::string seat = ann.Room() + "_" + UserId(bob.phone);
   EXPECT_THAT(ann.Take(), ElementsAre("came " + seat));
   EXPECT_EQ(bob.Seat(), seat);
   EXPECT_NE(cy.Room(), ann.Room());
-  EXPECT_EQ(bob->getRoomVariant(), 1100);
+  EXPECT_EQ(bob->getRoomVariant(), 7);
   EXPECT_EQ(bob->getTotalRoomSize(), 4);
   EXPECT_EQ(ann->GetParticipant(seat).value().Player().value().id(), UserId(bob.phone));
   EXPECT_FALSE(ann->GetParticipant("nobody"));
@@ -101,7 +102,7 @@ TEST_F(RoomClient, StrangersOfOneVariantMeetAndPart) {
 
 TEST_F(RoomClient, APrivateRoomOpensToItsCodeAloneWhichIsNeverLogged) {
   Gather({});
-  bob.Create(20, true);
+  bob.Create(3, true);
   cy.Join("no such code");
   EXPECT_THAT(Heard(cy), ElementsAre(StartsWith("refused: "), "failed"));
   EXPECT_NE(bob.Room(), ann.Room());
@@ -117,7 +118,7 @@ TEST_F(RoomClient, APrivateRoomOpensToItsCodeAloneWhichIsNeverLogged) {
 
 TEST_F(RoomClient, ARequestThatCannotBeMadeFailsInTimeAndBlocksNothing) {
   ann.phone.uplink.up = false;
-  ann.Create(20, false);
+  ann.Create(3, false);
   EXPECT_THAT(Heard(ann, 20), ElementsAre("failed"));
   ann.phone.uplink.up = true;
   simulator.WaitUntil("the link", [&] { return IsUp(ann.phone); });
