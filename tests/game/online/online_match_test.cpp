@@ -1,0 +1,66 @@
+// Whole online matches: real phones, played by taps, against the server's own referee in memory.
+#include <gmock/gmock.h>
+
+#include "engine/scene_manager.h"
+#include "game/match/control_manager.h"
+#include "game/menu/menu_manager.h"
+#include "game/online/multiplayer_manager.h"
+#include "game/scene_names.h"
+#include "sim/autoplayer.h"
+#include "sim/simulator.h"
+
+namespace kestrune {
+namespace {
+
+class OnlineMatch : public testing::Test {
+ protected:
+  sim::Phone& SignedIn(const std::string& name) {
+    sim::Phone& phone = simulator.phone(name);
+    phone.ports.log.least_level = LogLevel::kDebug;
+    simulator.WaitUntil("the menu", [&] {
+      return phone.Inside([] { return Scenes().current().name == kMenuScene.name; });
+    });
+    simulator.Step();
+    if (phone.CanTap("Terms/Card/Accept")) phone.Tap("Terms/Card/Accept");
+    simulator.WaitUntil("the sign-in", [&] { return phone.Inside([] { return MultiplayerManager::isSignIn(); }); });
+    return phone;
+  }
+  void WaitForTheMatch(sim::Phone& phone) {
+    simulator.WaitUntil("the match", [&] {
+      return phone.Inside([] { return Scenes().current().name == kMatchScene.name; });
+    });
+  }
+  static bool Over(sim::Phone& phone) {
+    return phone.Inside([] { return ControlManager::Instance() && Match().turns.finalGameoverState; });
+  }
+
+  sim::Simulator simulator;
+};
+
+TEST_F(OnlineMatch, TwoStrangersPlayToTheEndAndAgreeOnTheWinner) {
+  sim::Phone& ann = SignedIn("ann");
+  sim::Phone& bob = SignedIn("bob");
+  for (sim::Phone* phone : {&ann, &bob}) {
+    phone->Inside([] { MenuManager::Instance()->CreateRandomMatch(); });
+    simulator.Wait(1);
+  }
+  WaitForTheMatch(ann);
+  WaitForTheMatch(bob);
+
+  sim::Autoplayer ann_plays(simulator, ann, 1), bob_plays(simulator, bob, 2);
+  for (const double end = simulator.elapsed() + 3 * 3600; simulator.elapsed() < end && !(Over(ann) && Over(bob));) {
+    ann_plays.Act();
+    bob_plays.Act();
+  }
+  ASSERT_TRUE(Over(ann) && Over(bob));
+  EXPECT_GT(ann.ports.log.Count("Tip ::: 8"), 20) << "a match of a few moves";
+  for (sim::Phone* phone : {&ann, &bob}) {
+    EXPECT_EQ(phone->ports.log.Count("Orsolt Got Gameover tip"), 1);
+    EXPECT_EQ(phone->ports.log.Count("Orsolt Exception"), 0);
+  }
+  const auto board = [](sim::Phone& phone) { return phone.Inside([] { return Match().Pieces(); }); };
+  EXPECT_TRUE(board(ann) == board(bob));
+}
+
+}  // namespace
+}  // namespace kestrune
