@@ -103,7 +103,7 @@ TEST_F(MatchKinds, ANewTurnBringsSkipsIceHomesAndSlotsInLine) {
       R"({"color":1,"skip":0,"isFreeze":true,"playertokenindex":[39,39,39,39],"powerupslots":[-1,-1,-1],)"
       R"("tokenFrozen":[false,false,"FALSE",""]})";
   const std::string yellow =
-      R"({"color":3,"skip":2,"isFreeze":"false","playertokenindex":[38,38,39,39],"powerupslots":[-1,3,-1],)"
+      R"({"color":3,"skip":2,"isFreeze":"false","playertokenindex":[38,38,39,0],"powerupslots":[-1,3,-1],)"
       R"("tokenFrozen":[0,false,false,false]})";
   Receive(Message(13, R"("turnbycolor":3,"currentcountdown":"15","isdoubleturn":"no")",
                   {red, yellow, R"({"color":"x"})"}));
@@ -111,6 +111,8 @@ TEST_F(MatchKinds, ANewTurnBringsSkipsIceHomesAndSlotsInLine) {
   EXPECT_TRUE(Match().turns.BaseFreezed[kRed]);
   EXPECT_FALSE(Match().turns.BaseFreezed[kYellow]);
   EXPECT_EQ(Match().turns.FinalState[kYellow], 2);
+  // The start square is not the base.
+  EXPECT_THAT((std::array{CountOf(kYellow, 0), CountOf(kYellow, 2), CountOf(kYellow, 3)}), ElementsAre(kHome, kBase, 0));
   EXPECT_FALSE(PieceOf(kRed, 1).frozen);
   EXPECT_TRUE(PieceOf(kYellow, 0).frozen);
   EXPECT_THAT(Holder(kYellow).SlotTypes(), ElementsAre(-1, 3, -1));
@@ -136,6 +138,10 @@ TEST_F(MatchKinds, TheWholeStateNamesEverySeat) {
                    R"({"name":"Bo","color":3,"playerid":"r_3","playertokenindex":[39,39,39,39]})",
                    R"({"level":"2","name":"Cy","color":"3","playerid":"r_4","playertokenindex":[39,39,39,40]})"}));
   EXPECT_THAT(seats, ElementsAre("3 Adalber.. a.png 1 r_1 15", "2 Cy  3 r_4 15"));
+  Receive(Message(15, R"("maxturntime":15)", {R"({"level":1,"color":3,"playertokenindex":[0,39,5,39]})"}));
+  EXPECT_THAT((std::array{CountOf(kYellow, 0), CountOf(kYellow, 1), CountOf(kYellow, 2)}), ElementsAre(0, kBase, 5));
+  Receive(Message(15, R"("maxturntime":15)", {R"({"level":1,"color":3,"playertokenindex":[39,39,5,39]})"}));
+  EXPECT_EQ(CountOf(kYellow, 0), kBase);
   EXPECT_EQ(phone.ports.log.Count("Orsolt Exception in case 15 update loop index 1: "), 1);
   EXPECT_EQ(phone.ports.log.Count("Orsolt Exception in case 15 token sync loop index 2: "), 1);
 }
