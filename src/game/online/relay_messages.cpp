@@ -58,7 +58,8 @@ void MatchMessages::Chat(const Json& message) {
   ForEachSeat(message, "Orsolt Exception in case 11 loop index ", [&](int i, const Json& seat) {
     if (!SameId(Of(seat, "playerid"), sender) || !MultiplayerManager::onChatMsgEvent.has_handlers()) return;
     const std::string line = TextOrEmpty(Of(seat, "chatmessage"));
-    MultiplayerManager::onChatMsgEvent(i, line, TeamNumber(TeamColour(StrictInt(Of(seat, "color"), "color"), "colour")));
+    MultiplayerManager::onChatMsgEvent(i, line,
+                                       TeamNumber(TeamColour(StrictInt(Of(seat, "color"), "color"), "colour")));
   });
 }
 

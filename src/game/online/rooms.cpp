@@ -125,7 +125,8 @@ void Rooms::OnLeftRoom() {
 }
 
 void Rooms::OnParticipantLeft(const Participant& participant) {
-  if (const Ref<MenuManager> menu = MenuManager::Instance()) menu->AlertMessage(participant.DisplayName() + " left room!", 2);
+  if (const Ref<MenuManager> menu = MenuManager::Instance())
+    menu->AlertMessage(participant.DisplayName() + " left room!", 2);
 }
 
 void Rooms::OnPeersDisconnected(const std::vector<std::string>& participantIds) {
@@ -151,7 +152,9 @@ void Rooms::onPeerNowReachable(const std::string& participantID) {
   MultiplayerManager::OnPeerNowReachable(participantID);
 }
 
-void Rooms::onPeerUnreachable(const std::string& participantID) { MultiplayerManager::OnPeerUnreachable(participantID); }
+void Rooms::onPeerUnreachable(const std::string& participantID) {
+  MultiplayerManager::OnPeerUnreachable(participantID);
+}
 
 void Rooms::onReConnected() {
   online_.netStatus = true;

@@ -75,11 +75,12 @@ TEST_F(LobbyMessages, TheTipPicksTheKindAndATextThatCannotBeReadCostsOneLine) {
 
 TEST_F(LobbyMessages, TheLobbyHearsEverySeatInOrder) {
   std::vector<std::string> seats;
-  Subscription adding = MultiplayerManager::onAddPlayerEvent.Subscribe(
-      [&](int i, const std::string& name, const std::string& picture, const std::string& id, bool owner, bool bot,
-          int timer, int colour, int count) {
-        seats.push_back(fmt::format("{} {} {} {} {} {} {} {} {}", i, name, picture, id, owner, bot, timer, colour, count));
-      });
+  Subscription adding = MultiplayerManager::onAddPlayerEvent.Subscribe([&](int i, const std::string& name,
+                                                                           const std::string& picture,
+                                                                           const std::string& id, bool owner, bool bot,
+                                                                           int timer, int colour, int count) {
+    seats.push_back(fmt::format("{} {} {} {} {} {} {} {} {}", i, name, picture, id, owner, bot, timer, colour, count));
+  });
   online.kickedfromroom = true;
   Receive(R"({"tip":1,"gameroom":{"currentcountdown":15},"playerdata":[
       {"name":"Adalbertina1","profileicon":"a.png","playerid":"r_1","isowner":true,"isbot":false,"color":1},

@@ -19,25 +19,27 @@ class MatchKinds : public MatchTest {
  protected:
   MatchKinds() { BeginScripted(MatchMode::kRandom); }
 
-  static void Receive(const std::string& text) { MatchMessages(*MultiplayerManager::Instance()).Receive(ToBytes(text)); }
+  static void Receive(const std::string& text) {
+    MatchMessages(*MultiplayerManager::Instance()).Receive(ToBytes(text));
+  }
   std::vector<std::string> Errors() { return phone.ports.log.TakeErrors(); }
 
   // A turn message with a seat for each of `seats`, which are written in as they stand.
   static std::string Message(int tip, const std::string& room, const std::vector<std::string>& seats,
                              const std::string& top = "") {
-    return fmt::format(R"({{"tip":{},{}"gameroom":{{{}}},"playerdata":[{}]}})", tip, top, room,
-                       fmt::join(seats, ","));
+    return fmt::format(R"({{"tip":{},{}"gameroom":{{{}}},"playerdata":[{}]}})", tip, top, room, fmt::join(seats, ","));
   }
 };
 
 TEST_F(MatchKinds, AMoveCarriesItsKillsAndThawsWhatTheServerNoLongerHoldsFrozen) {
   std::vector<std::string> cuts;
-  const Subscription cutting = MultiplayerManager::onTokenCutEvent.Subscribe(
-      [&](int killer, int killer_token, int victim, int victim_token) {
+  const Subscription cutting =
+      MultiplayerManager::onTokenCutEvent.Subscribe([&](int killer, int killer_token, int victim, int victim_token) {
         cuts.push_back(fmt::format("{}.{} kills {}.{}", killer, killer_token, victim, victim_token));
       });
   const std::string turn = R"("whoseturn":"r_3","dicenumber":0,"turnbycolor":3,"currentcountdown":15,)";
-  const std::string kills = R"("cutKillerColor":3,"cutKillerToken":1,"cutVictimColors":[1,"1"],"cutVictimTokens":[2,0])";
+  const std::string kills =
+      R"("cutKillerColor":3,"cutKillerToken":1,"cutVictimColors":[1,"1"],"cutVictimTokens":[2,0])";
   Match().Token(kYellow, 1).FreezeMe();
   Match().Token(kYellow, 2).FreezeMe();
 
@@ -105,14 +107,15 @@ TEST_F(MatchKinds, ANewTurnBringsSkipsIceHomesAndSlotsInLine) {
   const std::string yellow =
       R"({"color":3,"skip":2,"isFreeze":"false","playertokenindex":[38,38,39,0],"powerupslots":[-1,3,-1],)"
       R"("tokenFrozen":[0,false,false,false]})";
-  Receive(Message(13, R"("turnbycolor":3,"currentcountdown":"15","isdoubleturn":"no")",
-                  {red, yellow, R"({"color":"x"})"}));
+  Receive(
+      Message(13, R"("turnbycolor":3,"currentcountdown":"15","isdoubleturn":"no")", {red, yellow, R"({"color":"x"})"}));
   EXPECT_THAT(news, ElementsAre("turn 3 15 true", "skips 3 2"));
   EXPECT_TRUE(Match().turns.BaseFreezed[kRed]);
   EXPECT_FALSE(Match().turns.BaseFreezed[kYellow]);
   EXPECT_EQ(Match().turns.FinalState[kYellow], 2);
   // The start square is not the base.
-  EXPECT_THAT((std::array{CountOf(kYellow, 0), CountOf(kYellow, 2), CountOf(kYellow, 3)}), ElementsAre(kHome, kBase, 0));
+  EXPECT_THAT((std::array{CountOf(kYellow, 0), CountOf(kYellow, 2), CountOf(kYellow, 3)}),
+              ElementsAre(kHome, kBase, 0));
   EXPECT_FALSE(PieceOf(kRed, 1).frozen);
   EXPECT_TRUE(PieceOf(kYellow, 0).frozen);
   EXPECT_THAT(Holder(kYellow).SlotTypes(), ElementsAre(-1, 3, -1));
@@ -131,7 +134,9 @@ TEST_F(MatchKinds, TheWholeStateNamesEverySeat) {
   std::vector<std::string> seats;
   const Subscription updating = MultiplayerManager::onUpdateGameStateEvent.Subscribe(
       [&](int level, const std::string& name, const std::string& picture, int team, const std::string& id,
-          float turn_time) { seats.push_back(fmt::format("{} {} {} {} {} {}", level, name, picture, team, id, turn_time)); });
+          float turn_time) {
+        seats.push_back(fmt::format("{} {} {} {} {} {}", level, name, picture, team, id, turn_time));
+      });
   Receive(Message(15, R"("maxturntime":15)",
                   {R"({"level":3,"name":"Adalbertina1","profileicon":"a.png","color":1,"playerid":"r_1",)"
                    R"("playertokenindex":[39,39,39,39]})",
@@ -191,8 +196,10 @@ TEST_F(MatchKinds, AGrantWaitsForThePowerTile) {
 
 TEST_F(MatchKinds, ChatAndEmojiComeFromTheirSender) {
   std::vector<std::string> news;
-  const Subscription chatting = MultiplayerManager::onChatMsgEvent.Subscribe(
-      [&](int i, const std::string& line, int team) { news.push_back(fmt::format("{} says {} at {}", team, line, i)); });
+  const Subscription chatting =
+      MultiplayerManager::onChatMsgEvent.Subscribe([&](int i, const std::string& line, int team) {
+        news.push_back(fmt::format("{} says {} at {}", team, line, i));
+      });
   Receive(R"({"tip":11,"senderid":"r_3","playerdata":[{"playerid":"r_1","chatmessage":"no","color":1},)"
           R"({"playerid":"r_3","chatmessage":"<b>Hi</b>","color":3},{"playerid":"r_3","color":9}]})");
   EXPECT_THAT(news, ElementsAre("3 says <b>Hi</b> at 1"));

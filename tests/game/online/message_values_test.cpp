@@ -21,9 +21,15 @@ TEST(MessageValues, TextIsWhatTheHandlersCompareAndShow) {
     const char* object;
     std::optional<std::string> text;
   } cases[] = {
-      {R"({"v": "Ada \"A\""})", "Ada \"A\""}, {R"({"v": 3})", "3"},         {R"({"v": 2.5})", "2.5"},
-      {R"({"v": -7})", "-7"},                 {R"({"v": true})", "True"},   {R"({"v": false})", "False"},
-      {R"({"v": null})", std::nullopt},       {R"({})", std::nullopt},      {R"({"v": 0.1})", "0.1"},
+      {R"({"v": "Ada \"A\""})", "Ada \"A\""},
+      {R"({"v": 3})", "3"},
+      {R"({"v": 2.5})", "2.5"},
+      {R"({"v": -7})", "-7"},
+      {R"({"v": true})", "True"},
+      {R"({"v": false})", "False"},
+      {R"({"v": null})", std::nullopt},
+      {R"({})", std::nullopt},
+      {R"({"v": 0.1})", "0.1"},
   };
   for (const auto& c : cases) EXPECT_EQ(Text(*Value(c.object)), c.text) << c.object;
   EXPECT_EQ(TextOrEmpty(*Value("{}")), "");
@@ -87,12 +93,12 @@ TEST(MessageValues, LenientReadingsNeverFail) {
     float decimal;
     bool boolean;
   } cases[] = {
-      {R"({"v": 2.9})", 2, 2.9f, true},       {R"({"v": -2.9})", -2, -2.9f, true},
-      {R"({"v": "4"})", 4, 4.f, true},        {R"({"v": "2e1"})", 20, 20.f, true},
-      {R"({"v": "words"})", 0, 0.f, true},    {R"({"v": 0})", 0, 0.f, true},
-      {R"({"v": "false"})", 0, 0.f, false},   {R"({"v": "False"})", 0, 0.f, false},
-      {R"({"v": false})", 0, 0.f, false},     {R"({"v": true})", 0, 0.f, true},
-      {R"({"v": ""})", 0, 0.f, false},        {R"({})", 0, 0.f, false},
+      {R"({"v": 2.9})", 2, 2.9f, true},         {R"({"v": -2.9})", -2, -2.9f, true},
+      {R"({"v": "4"})", 4, 4.f, true},          {R"({"v": "2e1"})", 20, 20.f, true},
+      {R"({"v": "words"})", 0, 0.f, true},      {R"({"v": 0})", 0, 0.f, true},
+      {R"({"v": "false"})", 0, 0.f, false},     {R"({"v": "False"})", 0, 0.f, false},
+      {R"({"v": false})", 0, 0.f, false},       {R"({"v": true})", 0, 0.f, true},
+      {R"({"v": ""})", 0, 0.f, false},          {R"({})", 0, 0.f, false},
       {R"({"v": 1e30})", INT_MAX, 1e30f, true},
   };
   for (const auto& c : cases) {

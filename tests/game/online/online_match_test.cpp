@@ -5,6 +5,7 @@
 #include "game/match/control_manager.h"
 #include "game/menu/menu_manager.h"
 #include "game/online/multiplayer_manager.h"
+#include "game/records/inventory.h"
 #include "game/scene_names.h"
 #include "sim/autoplayer.h"
 #include "sim/simulator.h"
@@ -17,18 +18,16 @@ class OnlineMatch : public testing::Test {
   sim::Phone& SignedIn(const std::string& name) {
     sim::Phone& phone = simulator.phone(name);
     phone.ports.log.least_level = LogLevel::kDebug;
-    simulator.WaitUntil("the menu", [&] {
-      return phone.Inside([] { return Scenes().current().name == kMenuScene.name; });
-    });
+    simulator.WaitUntil("the menu",
+                        [&] { return phone.Inside([] { return Scenes().current().name == kMenuScene.name; }); });
     simulator.Step();
     if (phone.CanTap("Terms/Card/Accept")) phone.Tap("Terms/Card/Accept");
     simulator.WaitUntil("the sign-in", [&] { return phone.Inside([] { return MultiplayerManager::isSignIn(); }); });
     return phone;
   }
   void WaitForTheMatch(sim::Phone& phone) {
-    simulator.WaitUntil("the match", [&] {
-      return phone.Inside([] { return Scenes().current().name == kMatchScene.name; });
-    });
+    simulator.WaitUntil("the match",
+                        [&] { return phone.Inside([] { return Scenes().current().name == kMatchScene.name; }); });
   }
   static bool Over(sim::Phone& phone) {
     return phone.Inside([] { return ControlManager::Instance() && Match().turns.finalGameoverState; });
@@ -60,6 +59,35 @@ TEST_F(OnlineMatch, TwoStrangersPlayToTheEndAndAgreeOnTheWinner) {
   }
   const auto board = [](sim::Phone& phone) { return phone.Inside([] { return Match().Pieces(); }); };
   EXPECT_TRUE(board(ann) == board(bob));
+}
+
+TEST_F(OnlineMatch, FriendsMeetByTheRoomCodeAndTheOwnerStarts) {
+  sim::Phone& ann = SignedIn("ann");
+  sim::Phone& bob = SignedIn("bob");
+  ann.Inside([] { Inventory::Current().cards[Inventory::kRoomKey].SetQuantity(1); });
+  ann.Tap("Modes/Private");
+  ann.Tap("Create Room");
+  simulator.WaitUntil("the room code", [&] {
+    return !ann.Inside([] { return MultiplayerManager::Instance()->ReturnRoomShortCode(); }).empty();
+  });
+  const std::string code = ann.Inside([] { return MultiplayerManager::Instance()->ReturnRoomShortCode(); });
+
+  bob.Tap("Modes/Private");
+  bob.Tap("Join Room");
+  bob.Tap("JoinRoom/Card/Code");
+  bob.Type(code);
+  bob.Tap("JoinWithCode");
+  simulator.WaitUntil("the guest", [&] { return ann.CanTap("Start"); });
+  ann.Tap("Start");
+  WaitForTheMatch(ann);
+  WaitForTheMatch(bob);
+
+  sim::Autoplayer ann_plays(simulator, ann, 3), bob_plays(simulator, bob, 4);
+  for (int turn = 0; turn < 40; ++turn) {
+    ann_plays.Act();
+    bob_plays.Act();
+  }
+  for (sim::Phone* phone : {&ann, &bob}) EXPECT_GT(phone->ports.log.Count("Tip ::: 7"), 5);
 }
 
 }  // namespace

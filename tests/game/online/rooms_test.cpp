@@ -51,10 +51,12 @@ class RoomsTest : public testing::Test {
     // Without its lobby, which would leave every room that the menu did not ask for, the menu lets the test ask.
     Player(RoomsTest& test, const std::string& name, bool lobby = false) : phone(test.simulator.phone(name)) {
       phone.ports.log.least_level = LogLevel::kDebug;
-      test.simulator.WaitUntil("the menu", [&] { return phone.Inside([] { return Scenes().current().name == kMenuScene.name; }); });
+      test.simulator.WaitUntil("the menu",
+                               [&] { return phone.Inside([] { return Scenes().current().name == kMenuScene.name; }); });
       test.simulator.Step();
       if (phone.CanTap("Terms/Card/Accept")) phone.Tap("Terms/Card/Accept");
-      test.simulator.WaitUntil("the sign-in", [&] { return phone.Inside([] { return MultiplayerManager::isSignIn(); }); });
+      test.simulator.WaitUntil("the sign-in",
+                               [&] { return phone.Inside([] { return MultiplayerManager::isSignIn(); }); });
       if (!lobby) phone.Inside([] { Scenes().Find("MenuManager")->Destroy(); });
       phone.Inside([this] {
         const auto note = [this](std::string line) { news.push_back(std::move(line)); };
@@ -70,8 +72,8 @@ class RoomsTest : public testing::Test {
         held.push_back(M::OnPeerUnreachable.Subscribe([=](const std::string& id) { note("unreachable " + id); }));
         held.push_back(M::OnPeerNowReachable.Subscribe([=](const std::string& id) { note("reachable " + id); }));
         held.push_back(M::updateMatchmakingStop.Subscribe([=] { note("stop"); }));
-        held.push_back(
-            M::updateOnInternetLost.Subscribe([=](bool up, const std::string&) { note(up ? "link back" : "link lost"); }));
+        held.push_back(M::updateOnInternetLost.Subscribe(
+            [=](bool up, const std::string&) { note(up ? "link back" : "link lost"); }));
       });
     }
 
@@ -125,8 +127,8 @@ class RoomsTest : public testing::Test {
   std::vector<Said> heard;
 
   sim::Simulator simulator{{.server = {.guests = true, .referee = [this](server::Room& room) {
-                              return std::make_unique<Script>(room, *this);
-                            }}}};
+                                         return std::make_unique<Script>(room, *this);
+                                       }}}};
   Player ann{*this, "ann"}, bob{*this, "bob"};
 };
 
@@ -177,12 +179,12 @@ TEST_F(RoomsTest, TheRefereeHearsExactlyWhatTheDeviceSaysAndAnswersIt) {
   simulator.Wait(1);
   const server::UserId user = ann.User();
   EXPECT_THAT(heard, ElementsAre(Said{user, R"({"tip":5,"chatmessage":"say \"hi\"\\\n\t)"
-                                                 "\xC3\xA9\xE2\x9C\x93"
-                                                 R"(","senderid":")" +
-                                                     me + R"("})"},
+                                            "\xC3\xA9\xE2\x9C\x93"
+                                            R"(","senderid":")" +
+                                                me + R"("})"},
                                  Said{user, R"({"tip":10,"slotindex":2,"powerup":0,"targetteamid":-1,)"
-                                             R"("targettokenid":-1,"senderid":")" +
-                                                 me + R"("})"},
+                                            R"("targettokenid":-1,"senderid":")" +
+                                                me + R"("})"},
                                  Said{user, R"({"tip":13,"color":0,"senderid":")" + me + R"("})"},
                                  Said{user, R"({"tip":1,"color":0,"senderid":")" + me + R"("})"},
                                  Said{user, R"({"tip":9,"senderid":")" + me + R"("})"}));
@@ -321,14 +323,15 @@ TEST_F(RoomsTest, AClosedRoomStartsTheMatchWhichTellsTheRefereeItIsReady) {
   cy.phone.Inside([] { MenuManager::Instance()->CreateRandomMatch(); });
   EXPECT_THAT(Heard(cy), ElementsAre("CREATING ROOM...", "joined"));
   const std::string me = cy->myPartId;
-  const std::string seats = fmt::format(
-      R"("playerdata":[{{"playerid":"{}","name":"Cy","isowner":true,"isbot":false,"color":1}},)"
-      R"({{"playerid":"bot","name":"Robo","isowner":false,"isbot":true,"color":3}}])",
-      me);
+  const std::string seats =
+      fmt::format(R"("playerdata":[{{"playerid":"{}","name":"Cy","isowner":true,"isbot":false,"color":1}},)"
+                  R"({{"playerid":"bot","name":"Robo","isowner":false,"isbot":true,"color":3}}])",
+                  me);
   TheRoom().Broadcast(fmt::format(R"({{"tip":1,"gameroom":{{"currentcountdown":15}},{}}})", seats));
   TheRoom().Broadcast(R"({"tip":18})");
   TheRoom().Broadcast(fmt::format(R"({{"tip":12,{}}})", seats));
-  simulator.WaitUntil("the match", [&] { return cy.phone.Inside([] { return Scenes().current().name == kMatchScene.name; }); });
+  simulator.WaitUntil("the match",
+                      [&] { return cy.phone.Inside([] { return Scenes().current().name == kMatchScene.name; }); });
   simulator.Wait(2);
   EXPECT_EQ(cy->totalPlayers, 2);
   EXPECT_EQ(cy->playerdetailsroomblock.size(), 2);
