@@ -42,21 +42,29 @@ void ConnectionAlerts::Stop() {
   StopRoutines();
   CancelCalls();
   CancelTweens();
+  // Nothing is left to count down or to hide it later.
+  if (holds_panel_) alerts_.Hide();
+  holds_panel_ = false;
 }
 
 void ConnectionAlerts::OnWhoseturnOnline(int, float, bool) {
   retry_timer.Cancel();
   alerts_.Clear();
+  holds_panel_ = false;
 }
 
 void ConnectionAlerts::OnConnectionFailed(bool status, const std::string& msg) {
   if (isGameover()) return;
   if (status) {
     alerts_.SetText(msg);
-    After(kReconnectedHide, [this] { alerts_.Hide(); });
+    After(kReconnectedHide, [this] {
+      alerts_.Hide();
+      holds_panel_ = false;
+    });
     return;
   }
   alerts_.Show(msg);
+  holds_panel_ = true;
   After(kCountdownDelay, [this] { StartCountdown(); });
 }
 

@@ -49,6 +49,7 @@ class ConnectionAlerts : public Owner {
   // The start watch or the countdown, whichever runs.
   Job retry_timer;
   bool isgameovertipcame = false;
+  bool holds_panel_ = false;  // The alert panel shows a lost link or its countdown.
 };
 
 }  // namespace kestrune

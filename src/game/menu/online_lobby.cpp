@@ -87,8 +87,9 @@ void OnlineLobby::Prepare(MatchMode mode) {
   mmTimer_.Cancel();
   gsTimer_.Cancel();
   characterPanelClose_.Cancel();
+  leaveSoon_.Cancel();  // A notice of the last lobby must not close this one.
   mmTimerStarted_ = gsTimerStarted_ = false;
-  if (view_.characterPanel->active()) ToggleCharacterPanel();
+  CloseCharacterPanel();
 }
 
 void OnlineLobby::OnJoinRoom() {
@@ -194,7 +195,7 @@ void OnlineLobby::OnSelectColor(int index, int color, const std::string& playerI
   for (const Colour colour : kColours) view_.colours[colour].mark->SetActive(TeamNumber(colour) == color);
   characterPanelClose_.Cancel();
   characterPanelClose_ = After(kColourPanelStays, [this] {
-    if (view_.characterPanel->active()) ToggleCharacterPanel();
+    CloseCharacterPanel();
   });
 }
 
@@ -259,7 +260,7 @@ void OnlineLobby::OnNotEnoughPlayers() { LeaveSoon("Not Enough Players!"); }
 void OnlineLobby::LeaveSoon(std::string notice) {
   PlayAlert();
   shell_.AlertMessage(std::move(notice), kNoticeTime);
-  After(kLeaveAfterNotice, [this] {
+  leaveSoon_ = After(kLeaveAfterNotice, [this] {
     if (open()) CloseMatchMakingPanel();
   });
 }
@@ -280,9 +281,17 @@ void OnlineLobby::CloseMatchMakingPanel() {
 
 void OnlineLobby::Close() {
   view_.matchmakingPanel->SetActive(false);
-  if (view_.characterPanel->active()) ToggleCharacterPanel();
+  CloseCharacterPanel();
   MultiplayerManager::Instance()->isFriendMatch = false;
   in_room_ = false;
+}
+
+// Without the click: the lobby closes the picker by itself.
+void OnlineLobby::CloseCharacterPanel() {
+  Node& panel = *view_.characterPanel;
+  if (!panel.active()) return;
+  panel.SetActive(false);
+  shell_.PopPanelFromStack(panel);
 }
 
 void OnlineLobby::ToggleCharacterPanel() {

@@ -107,6 +107,7 @@ class OnlineLobby : public Owner {
   int selectedColor() const { return selectedColor_; }
 
  private:
+  void CloseCharacterPanel();
   struct SeatHolder {
     std::string playerId;
     int color = 0;
@@ -134,7 +135,7 @@ class OnlineLobby : public Owner {
   std::array<SeatHolder, kSeats> holders_;
   int countDownTimer_ = 0;
   bool mmTimerStarted_ = false, gsTimerStarted_ = false;
-  DelayedCall mmTimer_, gsTimer_, characterPanelClose_;
+  DelayedCall mmTimer_, gsTimer_, characterPanelClose_, leaveSoon_;
 };
 
 }  // namespace kestrune

@@ -32,6 +32,7 @@ RoomSearch::RoomSearch(Owner& whole, View view, MenuShell& shell, RoomRequests& 
   Listen(view_.joinWithCode->OnClick, [this] { JoinRoom(); });
   Listen(view_.closeJoin->OnClick, [this] { CloseOnlineModePanels(); });
   Listen(view_.mmLoadingBackBtn->OnClick, [this] { CloseMMLoadingPanel(); });
+  Listen(MultiplayerManager::updateOnNotInRoom, [this] { OnNotInRoom(); });
 }
 
 void RoomSearch::ShowPrivateRoomPanel() {
@@ -86,9 +87,19 @@ void RoomSearch::OnJoinRoomWithShortCode(bool status, const std::string& msg) {
   shell_.AlertMessage("No room has that code!<br>Please check it and try again.", kToastTime + 1);
 }
 
+// A join by code has no overlay and no time-out, so this is the only news of one that could not be asked for.
+void RoomSearch::OnNotInRoom() {
+  if (!joining_ || !pending_) return;
+  pending_.reset();
+  joining_ = false;
+  shell_.AlertMessage("Could not reach the room!<br>Please try again.", kToastTime + 1);
+}
+
 void RoomSearch::CloseOnlineModePanels() {
   PlayClick();
   if (view_.joiroomPanel->active()) {
+    // A join still unanswered is given up with its panel.
+    if (joining_) Abandon();
     Hide(*view_.joiroomPanel);
   } else if (view_.privateModePanel->active()) {
     Hide(*view_.privateModePanel);
@@ -112,6 +123,8 @@ std::optional<MatchMode> RoomSearch::Found() {
 }
 
 void RoomSearch::Request(MatchMode mode) {
+  // One request at a time: the room of an earlier one must not open under this one's mode.
+  Abandon();
   pending_ = mode;
   joining_ = false;
   hooks_.prepare(mode);
@@ -139,6 +152,7 @@ void RoomSearch::OnTimeOut(bool report) {
 void RoomSearch::Abandon() {
   if (!pending_) return;
   pending_.reset();
+  joining_ = false;
   Log::Info("The room asked for is no longer wanted");
   requests_.LeaveRoom();
 }

@@ -63,6 +63,7 @@ class RoomSearch : public Owner {
 
  private:
   void Request(MatchMode mode);
+  void OnNotInRoom();
   void ArmWaits(bool report);
   void OnTimeOut(bool report);
   void Abandon();

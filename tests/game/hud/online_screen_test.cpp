@@ -127,6 +127,7 @@ TEST_F(OnlineScreen, OnceTheGameIsOverTheConnectionNewsChangesNothing) {
   Lost();
   Wait(10);
   MultiplayerManager::OnGameOverOnline({.Name = "Bo", .WinnerColor = 3});
+  EXPECT_FALSE(AlertShown()) << "the countdown's panel goes with it";
   const std::string shown = phone.DescribeScreen();
   Lost();
   MultiplayerManager::OnPeerUnreachable("p3");

@@ -270,6 +270,14 @@ TEST_F(Lobby, AKickOrTooFewPlayersClosesTheLobbyAfterTheNotice) {
     EXPECT_THAT(requests.Take(), ElementsAre("leave"));
     shell.toasts.clear();
   }
+
+  // The notice of a lobby that the player left at once does not close the next one.
+  InRandomLobby();
+  Online::OnNotEnoughPlayer();
+  lobby->CloseMatchMakingPanel();
+  InRandomLobby();
+  Wait(OnlineLobby::kLeaveAfterNotice + 0.2f);
+  EXPECT_TRUE(lobby->open());
 }
 
 TEST_F(Lobby, ARoomLostUnaskedClosesTheLobbyOrTheSearch) {
@@ -299,6 +307,28 @@ TEST_F(Lobby, ARoomCodeMustBeGivenAndAWrongOneSaysSo) {
   EXPECT_TRUE(phone.CanTap("JoinWithCode")) << "to put it right";
   Online::updateOnJoinRoom();
   EXPECT_FALSE(lobby->open()) << "the refused code asked for nothing more";
+}
+
+TEST_F(Lobby, AJoinGivenUpOrUnreachableCannotOpenItsRoomLater) {
+  search->ShowPrivateRoomPanel();
+  phone.Tap("Join Room");
+  phone.Tap("JoinRoom/Card/Code");
+  phone.Type("K7Q3");
+  phone.Tap("JoinWithCode");
+  search->CloseOnlineModePanels();
+  EXPECT_THAT(requests.Take(), ElementsAre("join K7Q3", "leave")) << "closing its panel gives the join up";
+
+  search->JoinRoom();
+  search->CreateRandomMatch();
+  EXPECT_THAT(requests.Take(), ElementsAre("join K7Q3", "leave", "random")) << "one request at a time";
+  search->CloseMMLoadingPanel();
+  requests.Take();
+
+  search->JoinRoom();
+  Online::updateOnNotInRoom();
+  EXPECT_EQ(shell.toasts.back(), "Could not reach the room!<br>Please try again.");
+  Online::updateOnJoinRoom();
+  EXPECT_FALSE(lobby->open());
 }
 
 TEST_F(Lobby, TheClosedRoomSeatsEveryColourAndPlaysThisPlayersOwn) {
