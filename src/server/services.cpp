@@ -13,7 +13,9 @@ std::vector<std::unique_ptr<Service>> MakeServices(Hub& hub) {
   services.push_back(MakeSavedGames(hub));
   services.push_back(MakeLeaderboards(hub));
   services.push_back(MakeDataEndpoint(hub));
-  services.push_back(std::make_unique<RoomService>(hub, MakeLudoReferees(hub)));
+  // A test may script the rooms' referee in place of the game's own.
+  RefereeMaker referees = hub.settings().referee ? hub.settings().referee : MakeLudoReferees(hub);
+  services.push_back(std::make_unique<RoomService>(hub, std::move(referees)));
   services.push_back(std::make_unique<TurnService>(hub));
   return services;
 }

@@ -3,11 +3,15 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
 
 namespace kestrune::server {
+
+class Referee;
+class Room;
 
 class Environment {
  public:
@@ -57,6 +61,8 @@ struct Settings {
   bool guests = false;
   // For the simulator, where a real password hash would be most of a test's time.
   bool cheap_password_hashes = false;
+  // Where it is set, it makes the referee of every new room in place of the game's own, as a test's script.
+  std::function<std::unique_ptr<Referee>(Room&)> referee;
 };
 
 }  // namespace kestrune::server

@@ -54,8 +54,10 @@ std::vector<std::string> Autoplayer::Wishes() {
 
   std::vector<std::string> wishes;
   const ControlManager& match = Match();
-  const Colour colour = match.turns.whoseTurn().value();
-  if (!match.setup.UserTeam[colour]) return wishes;
+  // Online, nothing is on turn until the server hands out the first turn.
+  const std::optional<Colour> on_turn = match.turns.whoseTurn();
+  if (!on_turn || !match.setup.UserTeam[*on_turn]) return wishes;
+  const Colour colour = *on_turn;
   if (match.dice.invites(colour)) wishes.push_back(OnSeat(colour, "Dice"));
   const PlayerPowerUpHolder& holder = PowerUpManager::Instance()->GetHolder(colour);
   for (int slot = 0; holder.slots_usable() && slot < PlayerPowerUpHolder::MaxSlots; ++slot) {

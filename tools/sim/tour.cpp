@@ -98,21 +98,27 @@ class Guide {
     phone_.Tap("New Game");
   }
 
-  // The way into online rooms and their lobbies. The server's side of the lobby is played by raising what the online
-  // manager would hear from it.
+  // The way into online rooms and their lobbies. The rooms are real, but the server's side of the lobby is played by
+  // raising what the online manager would hear from it.
   void ShowOnlineRooms() {
     using Online = MultiplayerManager;
     const auto seat = [](int index, const char* name, const std::string& id, bool owner, int colour, int count) {
       Online::onAddPlayerEvent(index, name, "", id, owner, false, 15, colour, count);
+    };
+    // The room that the lobby asked for has come, and the player's seat in it is named.
+    const auto in_room = [&] {
+      simulator_.WaitUntil("the room", [&] {
+        return phone_.Inside([] { return GameServicesPlatform::Instance().RealTime().IsRoomConnected(); });
+      });
+      phone_.Inside([] { Online::Instance()->myPartId = "room_me"; });
     };
     TapAndPicture("Modes/Private", "private-room");
     TapAndPicture("Join Room", "join-room");
     phone_.Press(Key::kBack);
     phone_.Press(Key::kBack);
     TapAndPicture("Modes/Online", "searching", RoomSearch::kBackButtonAfter + 0.5f);
+    in_room();
     phone_.Inside([&] {
-      Online::Instance()->myPartId = "room_me";
-      Online::updateOnJoinRoom();
       seat(0, "Astrid", "room_astrid", false, 1, 2);
       seat(1, "You", "room_me", false, 3, 2);
     });
@@ -124,8 +130,8 @@ class Guide {
 
     phone_.Tap("Modes/Private");
     phone_.Tap("Create Room");
+    in_room();
     phone_.Inside([&] {
-      Online::updateOnJoinRoom();
       seat(0, "You", "room_me", true, 0, 3);
       seat(1, "Merlin", "room_merlin", false, 4, 3);
       seat(2, "Meera", "room_meera", false, 2, 3);

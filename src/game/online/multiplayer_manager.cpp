@@ -3,11 +3,12 @@
 #include "game/marketing/ads_manager.h"
 #include "game/marketing/android_deep_link_manager.h"
 #include "game/marketing/norvale_manager.h"
-#include "game/online/connection_watch.h"
 #include "game/online/custom_leaderboards.h"
 #include "game/online/entry_fee.h"
+#include "game/online/match_messages.h"
 #include "game/online/online_sharing.h"
 #include "game/online/online_wallet.h"
+#include "game/online/rooms.h"
 #include "game/online/sign_in.h"
 #include "services/game_services_platform.h"
 
@@ -19,8 +20,8 @@ MultiplayerManager::MultiplayerManager()
       leaderboards_(std::make_unique<CustomLeaderboards>(*this)),
       entry_fee_(std::make_unique<EntryFee>(*this)),
       sharing_(std::make_unique<OnlineSharing>(*this)),
-      connection_(std::make_unique<ConnectionWatch>(*this)) {}
-
+      messages_(std::make_unique<MatchMessages>(*this)),
+      rooms_(std::make_unique<Rooms>(*this, *messages_)) {}
 
 MultiplayerManager::~MultiplayerManager() = default;
 
@@ -72,17 +73,31 @@ std::string MultiplayerManager::InvitationText(const std::string& room_code) {
   return OnlineSharing::InvitationText(room_code);
 }
 
-// The rooms come with the online matches; until then the requests only say that they were made.
-void MultiplayerManager::CreateRandomRoom() { Log::Info("A random match was asked for"); }
-void MultiplayerManager::CreateFreindsRoom() { Log::Info("A private room was asked for"); }
-void MultiplayerManager::JoinRoomWithShortCode(const std::string&) { Log::Info("A room code was given"); }
-void MultiplayerManager::LeaveRoom() { Log::Info("Leaving the room"); }
-std::string MultiplayerManager::ReturnRoomShortCode() const { return GameServicesPlatform::Instance().RealTime().getRoomShortCode(); }
+void MultiplayerManager::CreateRandomRoom() { rooms_->CreateRandomRoom(); }
+void MultiplayerManager::CreateFreindsRoom() { rooms_->CreateFriendsRoom(); }
+void MultiplayerManager::JoinRoomWithShortCode(const std::string& roomcode) { rooms_->JoinWithShortCode(roomcode); }
+void MultiplayerManager::LeaveRoom() { rooms_->Leave(); }
+void MultiplayerManager::Accept() { rooms_->Accept(); }
+
+std::string MultiplayerManager::ReturnRoomShortCode() const {
+  return GameServicesPlatform::Instance().RealTime().getRoomShortCode();
+}
+
 std::optional<std::vector<Participant>> MultiplayerManager::GetPlayer() const {
   return GameServicesPlatform::Instance().RealTime().GetConnectedParticipants();
 }
-std::string MultiplayerManager::ReturnCustomString(const std::string& yourtext, int, bool) { return yourtext; }
-void MultiplayerManager::Accept() {}
+
+std::string MultiplayerManager::ReturnCustomString(const std::string& yourtext, int length, bool isDotted) {
+  // Counted in characters, so that none is cut in two.
+  std::vector<std::size_t> starts;
+  for (std::size_t at = 0; at < yourtext.size(); ++at) {
+    if ((static_cast<unsigned char>(yourtext[at]) & 0xC0) != 0x80) starts.push_back(at);
+  }
+  if (static_cast<int>(starts.size()) <= length) return yourtext;
+  const int kept = std::max(0, isDotted ? length - 1 : length);
+  std::string shortened = yourtext.substr(0, starts[static_cast<std::size_t>(kept)]);
+  return isDotted ? shortened + ".." : shortened;
+}
 
 void MultiplayerManager::ShowPlayerProfile() const { sharing_->ShowPlayerProfile(); }
 

@@ -29,7 +29,6 @@ class OnlineWallet;
 class CustomLeaderboards;
 class EntryFee;
 class OnlineSharing;
-class ConnectionWatch;
 class Rooms;
 class MatchMessages;
 
@@ -231,7 +230,6 @@ class MultiplayerManager final : public Single<MultiplayerManager> {
   friend class CustomLeaderboards;
   friend class EntryFee;
   friend class OnlineSharing;
-  friend class ConnectionWatch;
   friend class Rooms;
   friend class MatchMessages;
 
@@ -246,7 +244,8 @@ class MultiplayerManager final : public Single<MultiplayerManager> {
   std::unique_ptr<CustomLeaderboards> leaderboards_;
   std::unique_ptr<EntryFee> entry_fee_;
   std::unique_ptr<OnlineSharing> sharing_;
-  std::unique_ptr<ConnectionWatch> connection_;
+  std::unique_ptr<MatchMessages> messages_;
+  std::unique_ptr<Rooms> rooms_;
 };
 
 }  // namespace kestrune

@@ -8,10 +8,10 @@
 #include "game/marketing/social_analytics.h"
 #include "game/menu/cloud_player_data.h"
 #include "game/menu/loading_screen.h"
-#include "game/online/connection_watch.h"
 #include "game/online/multiplayer_manager.h"
 #include "game/online/online_sharing.h"
 #include "game/online/online_wallet.h"
+#include "game/online/rooms.h"
 #include "services/game_services_platform.h"
 
 namespace kestrune {
@@ -45,7 +45,7 @@ void SignIn::Authenticate() {
 void SignIn::OnSignedIn() {
   GameServicesPlatform& platform = GameServicesPlatform::Instance();
   *MultiplayerManager::isSignIn_ = true;
-  platform.RealTime().setConnectionUpdateListener(online_.connection_.get(), kRoomRetrySeconds);
+  platform.RealTime().setConnectionUpdateListener(online_.rooms_.get(), kRoomRetrySeconds);
   online_.homeUserName = platform.GetUserDisplayName();
   Prefs().SetString("fname", online_.homeUserName);
   online_.sharing_->StartLoadImageUser();

@@ -1,6 +1,7 @@
 #include "engine/preferences.h"
 #include "engine/time.h"
-#include "game/online/connection_watch.h"
+#include "game/online/match_messages.h"
+#include "game/online/rooms.h"
 #include "game/online/online_test.h"
 #include "game/scene_names.h"
 #include "sdk/link.h"
@@ -125,7 +126,8 @@ TEST_F(SignInTest, TheMatchScreenHearsWhenTheRoomsLinkDropsAndIsBack) {
   std::vector<std::pair<bool, std::string>> alerts;
   const Subscription watching = MultiplayerManager::updateOnInternetLost.Subscribe(
       [&](bool status, const std::string& message) { alerts.emplace_back(status, message); });
-  ConnectionWatch watch(Online());
+  MatchMessages messages(Online());
+  Rooms watch(Online(), messages);
   ConnectionUpdateListener& listener = watch;
   listener.onConnectionLostRetrying();
   EXPECT_FALSE(Online().netStatus);
