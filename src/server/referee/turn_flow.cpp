@@ -184,7 +184,8 @@ void TurnFlow::BeginTurn(Colour colour, bool double_turn) {
   state.movable = {};
   state.phase = Phase::kRoll;
   server_used_power_up_ = false;
-  state.phase_ends = table_.Now() + (seat.bot ? table_.Draw(kLeastThought, kMostThought) : kTurnSeconds);
+  state.phase_ends =
+      table_.Now() + (seat.bot ? table_.Draw(kLeastThought, kMostThought) : kTurnSeconds + kLateTapSeconds);
   table_.Broadcast(table_.writer.WhoseTurn());
 }
 
@@ -206,7 +207,7 @@ void TurnFlow::RollFor(Seat& seat) {
   state.movable = {};
   for (const int token : movable) state.movable.at(token) = true;
   state.phase = Phase::kChoose;
-  state.phase_ends = table_.Now() + kTurnSeconds;
+  state.phase_ends = table_.Now() + kTurnSeconds + kLateTapSeconds;
   table_.Broadcast(table_.writer.ChooseToken());
 }
 

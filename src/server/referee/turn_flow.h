@@ -14,6 +14,8 @@ class TurnFlow {
   // What the devices take to show each thing, and a margin for the network.
   static constexpr double kDiceSeconds = 0.3, kSquareSeconds = 0.3, kCaptureSeconds = 4.3, kGrantSeconds = 1.95,
                           kThawSeconds = 1, kNoMoveSeconds = 1.3, kMarginSeconds = 0.5;
+  // A device starts its turn's clock when the turn reaches it, so a tap in its last moment is still in time here.
+  static constexpr double kLateTapSeconds = 1;
   // The skip that costs a seat its place.
   static constexpr int kKickingSkip = 4;
 

@@ -224,14 +224,20 @@ TEST_F(Referee, TheClockSkipsIdleTurnsAndTheFourthSkipKicksAndLosesTheMatch) {
   Take(bob);
   // Nobody rolls: Red, Yellow, Red, Yellow, Red, Yellow, and Red's fourth skip.
   std::vector<int> skips;
-  for (int turn = 0; turn < 6; ++turn) {
-    Pass(server::kTurnSeconds + kStep);
+  Pass(server::kTurnSeconds + kStep);
+  EXPECT_THAT(Take(bob, ToDevice::kWhoseTurn), IsEmpty()) << "a tap that left in the turn's last moment is in time";
+  Pass(server::TurnFlow::kLateTapSeconds);
+  const std::vector<Json> first = Take(bob, ToDevice::kWhoseTurn);
+  ASSERT_THAT(first, SizeIs(1));
+  skips.push_back(SeatOf(first[0], Id(ann))["skip"]);
+  for (int turn = 1; turn < 6; ++turn) {
+    Pass(server::kTurnSeconds + server::TurnFlow::kLateTapSeconds + kStep);
     const std::vector<Json> turns = Take(bob, ToDevice::kWhoseTurn);
     ASSERT_THAT(turns, SizeIs(1)) << turn;
     skips.push_back(SeatOf(turns[0], Id(turn % 2 == 0 ? ann : bob))["skip"]);
   }
   EXPECT_THAT(skips, ElementsAre(1, 1, 2, 2, 3, 3));
-  Pass(server::kTurnSeconds + kStep);
+  Pass(server::kTurnSeconds + server::TurnFlow::kLateTapSeconds + kStep);
   const std::vector<Json> over = Take(bob);
   ASSERT_THAT(over, SizeIs(2));
   EXPECT_EQ(over[0]["tip"], static_cast<int>(ToDevice::kKick));
