@@ -11,9 +11,10 @@ namespace {
 using Message = nlohmann::ordered_json;
 using wire::match::ToReferee;
 
-Message Begin(ToReferee tip) { return Message{{"tip", static_cast<int>(tip)}}; }
-
-void Send(Message message) {
+// The payload's members follow "tip" in the order given, and "senderid" comes last.
+void Send(ToReferee tip, const Message& payload = Message::object()) {
+  Message message{{"tip", static_cast<int>(tip)}};
+  for (const auto& [key, value] : payload.items()) message[key] = value;
   GameServicesPlatform& platform = GameServicesPlatform::Instance();
   IRealTimeMultiplayerClient& rooms = platform.RealTime();
   // Read at the moment of sending, so that a message sent after leaving carries no room.
@@ -26,77 +27,44 @@ void Send(Message message) {
 
 }  // namespace
 
-void MultiplayerManager::SendColorToServer(int color) const {
-  Message message = Begin(ToReferee::kColour);
-  message["color"] = color;
-  Send(std::move(message));
-}
+void MultiplayerManager::SendColorToServer(int color) const { Send(ToReferee::kColour, {{"color", color}}); }
 
 void MultiplayerManager::SendDiceNumberToServer(int dicenumber) const {
-  Message message = Begin(ToReferee::kDice);
-  message["dicenumber"] = dicenumber;
-  Send(std::move(message));
+  Send(ToReferee::kDice, {{"dicenumber", dicenumber}});
 }
 
-void MultiplayerManager::SendTokenSelectToServer(int tokenid) const {
-  Message message = Begin(ToReferee::kToken);
-  message["token"] = tokenid;
-  Send(std::move(message));
-}
+void MultiplayerManager::SendTokenSelectToServer(int tokenid) const { Send(ToReferee::kToken, {{"token", tokenid}}); }
 
 void MultiplayerManager::SendChatMessageToServer(const std::string& chatmessage) const {
-  Message message = Begin(ToReferee::kChat);
-  message["chatmessage"] = chatmessage;
-  Send(std::move(message));
+  Send(ToReferee::kChat, {{"chatmessage", chatmessage}});
 }
 
-void MultiplayerManager::SendUpdateGameStateToServer() const { Send(Begin(ToReferee::kStateRequest)); }
+void MultiplayerManager::SendUpdateGameStateToServer() const { Send(ToReferee::kStateRequest); }
 
-void MultiplayerManager::SendStartFriendsMatchToServer() const { Send(Begin(ToReferee::kStart)); }
+void MultiplayerManager::SendStartFriendsMatchToServer() const { Send(ToReferee::kStart); }
 
 void MultiplayerManager::SendPowerupUseToServer(int slotIndex, int powerupType, int targetTeamId,
                                                 int targetTokenId) const {
-  Message message = Begin(ToReferee::kPowerUp);
-  message["slotindex"] = slotIndex;
-  message["powerup"] = powerupType;
-  message["targetteamid"] = targetTeamId;
-  message["targettokenid"] = targetTokenId;
-  Send(std::move(message));
+  Send(ToReferee::kPowerUp, {{"slotindex", slotIndex},
+                             {"powerup", powerupType},
+                             {"targetteamid", targetTeamId},
+                             {"targettokenid", targetTokenId}});
 }
 
 void MultiplayerManager::SendGiftToServer(int gift, const std::string& towhom) const {
-  Message message = Begin(ToReferee::kGift);
-  message["emoji"] = gift;
-  message["emojito"] = towhom;
-  Send(std::move(message));
+  Send(ToReferee::kGift, {{"emoji", gift}, {"emojito", towhom}});
 }
 
-void MultiplayerManager::SendPlayerDeatilsToServer(int level) const {
-  Message message = Begin(ToReferee::kLevel);
-  message["level"] = level;
-  Send(std::move(message));
-}
+void MultiplayerManager::SendPlayerDeatilsToServer(int level) const { Send(ToReferee::kLevel, {{"level", level}}); }
 
-void MultiplayerManager::SendTurnSkipToServer(int color) const {
-  Message message = Begin(ToReferee::kSkip);
-  message["color"] = color;
-  Send(std::move(message));
-}
+void MultiplayerManager::SendTurnSkipToServer(int color) const { Send(ToReferee::kSkip, {{"color", color}}); }
 
-void MultiplayerManager::SendReadyToServer(bool ready) const {
-  Message message = Begin(ToReferee::kReady);
-  message["ready"] = ready;
-  Send(std::move(message));
-}
+void MultiplayerManager::SendReadyToServer(bool ready) const { Send(ToReferee::kReady, {{"ready", ready}}); }
 
-void MultiplayerManager::SendEmojiToServer(int emoji) const {
-  Message message = Begin(ToReferee::kEmoji);
-  message["emoji"] = emoji;
-  Send(std::move(message));
-}
+void MultiplayerManager::SendEmojiToServer(int emoji) const { Send(ToReferee::kEmoji, {{"emoji", emoji}}); }
 
-void MultiplayerManager::SendAddBotToServer() const { Send(Begin(ToReferee::kAddBot)); }
+void MultiplayerManager::SendAddBotToServer() const { Send(ToReferee::kAddBot); }
 
-void MultiplayerManager::SendRemoveBotToServer() const { Send(Begin(ToReferee::kRemoveBot)); }
+void MultiplayerManager::SendRemoveBotToServer() const { Send(ToReferee::kRemoveBot); }
 
 }  // namespace kestrune
