@@ -27,7 +27,7 @@ void AddPrivateRoomPanel(Node& canvas, RoomSearch::View& view) {
   Line(card, "Note", -262, {960, 44}, "A new room takes one room key when its match begins.", theme::Body(32, theme::kLilac));
   view.closePrivate = kit::CloseButton(card);
 
-  const kit::DialogParts join = kit::Dialog(canvas, "JoinRoom", "Join a Room", {1000, 560});
+  const kit::DialogParts join = kit::Dialog(canvas, "JoinRoom", "Join a Room", {1120, 680});  // Over the choice, which it hides whole.
   view.joiroomPanel = join.root->SetActive(false);
   Line(*join.card, "Text", 110, {860, 60}, "Enter the code that your friend shared.", theme::Body(40));
   view.shortcodeIF = At(0, 0, kit::Field(*join.card, "Code", "Room code", kRoomCodeLimit, 640));
@@ -87,7 +87,7 @@ void AddLobby(Node& canvas, MenuManager::View& menu) {
 }
 
 void AddColourPicker(Node& canvas, OnlineLobby::View& view) {
-  const kit::DialogParts picker = kit::Dialog(canvas, "Colours", "Pick Your Hero", {1400, 660});
+  const kit::DialogParts picker = kit::Dialog(canvas, "Colours", "Pick Your Hero", kLobbyCard);  // Over the lobby, which it hides whole.
   view.characterPanel = picker.root->SetActive(false);
   view.closeCharacters = kit::CloseButton(*picker.card);
   Node& row = picker.card->AddChild("Heroes").SetPosition(0, -20);
