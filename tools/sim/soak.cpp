@@ -10,7 +10,9 @@
 #include "game/records/inventory.h"
 #include "game/records/record_json.h"
 #include "services/game_services_platform.h"
+#include "game/online/multiplayer_manager.h"
 #include "sim/autoplayer.h"
+#include "sim/online_table.h"
 #include "sim/table.h"
 
 namespace kestrune::sim {
@@ -192,9 +194,212 @@ class MonkeyTrial {
   Phone* phone_ = nullptr;
 };
 
+// A whole online match of two to four fresh phones, by taps, against the server's referee. At every hand-out of a
+// turn each phone's tokens must stand where the referee has them: before the phone puts them right by what the
+// message says when nothing went wrong, after it with faults. Every coin must be accounted for at the end.
+class OnlineTrial {
+ public:
+  OnlineTrial(const SoakOptions& options, std::uint64_t seed)
+      : by_code_(options.mode == "private"), faults_(options.faults), seed_(seed), random_(~seed) {}
+
+  void Run() {
+    const int players = 2 + static_cast<int>(seed_ % 3);
+    std::vector<Phone*> phones;
+    for (int i = 0; i < players; ++i) {
+      Phone& phone = simulator_.phone(fmt::format("player{}", i));
+      if (getenv("SOAK_DEBUG")) phone.ports.log.least_level = LogLevel::kDebug;
+      OnlineTable::SignIn(simulator_, phone);
+      phones.push_back(&phone);
+    }
+    table_.emplace(simulator_, phones);
+    for (Phone* phone : phones) before_.push_back(table_->Coins(*phone));
+    if (by_code_) {
+      std::vector<std::optional<Colour>> picks;
+      for (int i = 0; i < players; ++i)
+        picks.push_back(random_.Range(0, 2) == 0 ? std::optional(kColours[random_.Range(0, kColourCount)]) : std::nullopt);
+      table_->MeetByCode(picks);
+    } else {
+      table_->MeetAtRandom();
+    }
+    for (Phone* phone : phones) {
+      players_.emplace_back(simulator_, *phone, seed_ * kColourCount + players_.size());
+      Watch(*phone);
+    }
+    simulator_.after_step = [this] { Check(); };
+    PlayToTheEnd();
+    simulator_.after_step = nullptr;
+    for (Phone* phone : table_->phones()) phone->uplink.up = true;
+    if (!stopped_) throw Finding{kError, "the referee's room was never seen"};
+    Settle();
+    for (Phone* phone : phones) {
+      const auto& lines = phone->ports.log.lines;
+      for (std::size_t n = 0; n < lines.size(); ++n) {
+        if (lines[n].level == LogLevel::kWarning && !Expected(lines[n].text)) {
+          std::string why;  // DEBUG
+          if (getenv("SOAK_DEBUG")) for (std::size_t k = n > 60 ? n - 60 : 0; k <= n; ++k) why += lines[k].text + "\n";
+          throw Finding{kError, why + lines[n].text};
+        }
+      }
+    }
+  }
+
+ private:
+  static constexpr double kLongestWithoutATurn = 90, kLongestMatch = 3 * 3600, kLongestOutage = 35;
+  static constexpr int kActsPerFault = 120, kFaultsPerRestart = 12;
+
+  bool Out(Phone& phone) {
+    return !OnlineTable::InMatch(phone) || OnlineTable::Over(phone) || OnlineTable::Kicked(phone);
+  }
+  bool AllOut() {
+    return std::ranges::all_of(table_->phones(), [&](Phone* phone) { return Out(*phone); });
+  }
+
+  // A turn message: the tokens as the phone has them, before it reads the message's places.
+  void Watch(Phone& phone) {
+    watches_.push_back(phone.Inside([&] {
+      return MultiplayerManager::onWhoseTurnEvent.Subscribe([this, &phone](int team, float, bool) {
+        last_turn_ = simulator_.elapsed();
+        synced_.push_back(&phone);
+        const server::MatchState* referee = table_->Referee(phone);
+        // The referee has not moved on since it sent the message, and nothing has been lost on the way.
+        if (faulted_ || !referee || referee->phase != server::Phase::kRoll || referee->turn != ColourOfTeam(team))
+          return;
+        // Thrown after the frame, out of the game's own loop.
+        const std::string differences = table_->Differences(phone);
+        if (!differences.empty() && !finding_) finding_ = Finding{kDiverged, "before a turn's sync:\n" + differences};
+      });
+    }));
+  }
+
+  // After each frame: the boards that a turn message has put right must now be the referee's, ice included.
+  void Check() {
+    if (finding_) throw *finding_;
+    for (Phone* phone : table_->phones()) {
+      const server::MatchState* referee = restarted_ ? nullptr : table_->Referee(*phone);
+      if (!referee) continue;
+      seen_ = *referee;
+      stopped_ = true;
+      break;
+    }
+    for (auto relink = relinks_.begin(); relink != relinks_.end();) {
+      if (simulator_.elapsed() < relink->first) {
+        ++relink;
+        continue;
+      }
+      relink->second->uplink.up = true;
+      relink = relinks_.erase(relink);
+    }
+    for (Phone* phone : std::exchange(synced_, {})) {
+      const server::MatchState* referee = table_->Referee(*phone);
+      if (!referee || (referee->phase != server::Phase::kRoll && referee->phase != server::Phase::kChoose)) continue;
+      const std::string differences = table_->Differences(*phone, OnlineTable::Compare::kPlacesAndIce);
+      if (!differences.empty()) throw Finding{kDiverged, "after a turn's sync:\n" + differences};
+    }
+  }
+
+  void PlayToTheEnd() {
+    last_turn_ = simulator_.elapsed();
+    const double end = simulator_.elapsed() + kLongestMatch;
+    while (!AllOut()) {
+      for (std::size_t i = 0; i < players_.size(); ++i) {
+        Phone& phone = *table_->phones()[i];
+        if (!Out(phone)) players_[i].Act();
+      }
+      if (faults_ && random_.Range(0, kActsPerFault) == 0) Fault();
+      if (simulator_.elapsed() > std::min(last_turn_ + kLongestWithoutATurn, end))
+        throw Failure("the match does not go on");
+    }
+  }
+
+  // Something that happens to phones and servers: a link that goes down and comes back, a slow link, a phone that
+  // the system kills, or, rarely, the server starting afresh.
+  void Fault() {
+    faulted_ = true;
+    std::vector<Phone*> playing;
+    for (Phone* phone : table_->phones()) {
+      if (!Out(*phone)) playing.push_back(phone);
+    }
+    if (playing.empty()) return;
+    Phone& phone = *playing[random_.Range(0, static_cast<int>(playing.size()))];
+    const int choice = random_.Range(0, kFaultsPerRestart);
+    if (choice == 0) {
+      restarted_ = true;
+      simulator_.network().RestartServer();
+    } else if (choice < 6) {
+      // It comes back within the time for which the server holds its seat.
+      phone.uplink.up = false;
+      relinks_.emplace_back(simulator_.elapsed() + random_.Between(1, kLongestOutage), &phone);
+    } else if (choice < 11) {
+      phone.uplink.latency = random_.Range(0, 2) == 0 ? 0.02 : random_.Between(0.05f, 0.8f);
+    } else {
+      phone.Kill();
+      killed_.push_back(&phone);
+    }
+  }
+
+  // Every phone comes back to the menu, as a player would, and its coins must be those of its wallet, which must
+  // hold what it had, less the fee taken once, and the prize paid once to the winner. A match that a restart cut off
+  // gives the fees back.
+  void Settle() {
+    simulator_.Wait(random_.Between(3.1f, 10));
+    for (Phone* phone : table_->phones()) {
+      if (!phone->running()) phone->Start();
+      if (OnlineTable::InMatch(*phone) && OnlineTable::Over(*phone)) {
+        if (phone->Sees("TAP TO CONTINUE")) phone->TapAt(Screen::kLayout / 2.f);
+        simulator_.Wait(2);
+        if (phone->CanTap("Results/Card/Menu")) phone->Tap("Results/Card/Menu");
+      }
+      if (OnlineTable::InMatch(*phone)) {
+        phone->Kill();
+        phone->Start();
+      }
+      Table(simulator_, *phone).WaitForMenu();
+    }
+    simulator_.Wait(10);
+
+    const bool priced = seen_.priced && !restarted_;
+    const std::int64_t prize = static_cast<std::int64_t>(seen_.fee) * seen_.seats_at_start;
+    int paid = 0;
+    for (std::size_t i = 0; i < table_->phones().size(); ++i) {
+      Phone& phone = *table_->phones()[i];
+      const server::UserId user = OnlineTable::User(phone);
+      const auto seat = std::ranges::find(seen_.seats, user, &server::Seat::user);
+      const bool won = seat != seen_.seats.end() && seat->colour && seat->colour == seen_.winner;
+      paid += won && priced;
+      const std::int64_t expected = before_[i] - (priced ? seen_.fee : 0) + (won && priced ? prize : 0);
+      const std::int64_t wallet = table_->Coins(phone);
+      if (wallet != expected)
+        throw Finding{kLost, fmt::format("player {} had {} and {} the match, but holds {} and not {}", i, before_[i],
+                                         won ? "won" : "did not win", wallet, expected)};
+      const std::int64_t shown = phone.Inside([] { return Inventory::Coins(); });
+      if (shown != wallet)
+        throw Finding{kLost, fmt::format("player {}'s game shows {} coins, but the wallet holds {}", i, shown, wallet)};
+    }
+    if (priced && seen_.winner && paid == 0 && !std::ranges::any_of(seen_.seats, &server::Seat::bot))
+      throw Finding{kLost, "nobody was paid the prize"};
+  }
+
+  bool by_code_, faults_;
+  std::uint64_t seed_;
+  Random random_;
+  Simulator simulator_{{.seed = seed_}};
+  std::optional<OnlineTable> table_;
+  std::vector<Autoplayer> players_;
+  std::vector<Subscription> watches_;
+  std::vector<Phone*> synced_, killed_;
+  std::vector<std::pair<double, Phone*>> relinks_;  // When a link that is down comes back.
+  std::optional<Finding> finding_;
+  std::vector<std::int64_t> before_;
+  server::MatchState seen_;  // The referee's room, as last seen before any restart.
+  bool stopped_ = false, faulted_ = false, restarted_ = false;
+  double last_turn_ = 0;
+};
+
 std::optional<Finding> Try(const SoakOptions& options, std::uint64_t seed) try {
   if (options.mode == "monkey") {
     MonkeyTrial(options, seed).Run();
+  } else if (options.mode == "random" || options.mode == "private") {
+    OnlineTrial(options, seed).Run();
   } else {
     Trial(options, seed).Run();
   }

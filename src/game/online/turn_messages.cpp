@@ -155,7 +155,7 @@ void MatchMessages::GameUpdate(const Json& message) {
     if (!MultiplayerManager::onUpdateGameStateEvent.has_handlers()) return;
     const int level = StrictInt(Of(seat, "level"), "level");
     const std::string name = ShownName(seat);
-    const std::string picture = TextOrEmpty(Of(seat, "profileicon"));
+    const std::string picture = SeatPicture(seat);
     const int team = TeamNumber(TeamColour(StrictInt(Of(seat, "color"), "color"), "colour"));
     const std::string id = TextOrEmpty(Of(seat, "playerid"));
     const float turn_time = StrictDecimal(Member(Room(message), "maxturntime"), "maxturntime");
