@@ -266,7 +266,9 @@ class OnlineTrial {
           return;
         // Thrown after the frame, out of the game's own loop.
         const std::string differences = table_->Differences(phone);
-        if (!differences.empty() && !finding_) finding_ = Finding{kDiverged, "before a turn's sync:\n" + differences};
+        std::string why;  // DEBUG
+        if (getenv("SOAK_DEBUG")) for (const auto& line : phone.ports.log.lines) why += line.text.substr(0, 300) + "\n";
+        if (!differences.empty() && !finding_) finding_ = Finding{kDiverged, why + "before a turn's sync:\n" + differences};
       });
     }));
   }
