@@ -2,6 +2,7 @@
 
 #include "game/match/control_manager.h"
 #include "game/match/token_script.h"
+#include "game/menu/online_lobby.h"
 #include "game/online/multiplayer_manager.h"
 #include "game/records/inventory.h"
 #include "game/scene_names.h"
@@ -32,7 +33,15 @@ void OnlineTable::MeetAtRandom() {
   WaitForTheMatch();
 }
 
-void OnlineTable::MeetByCode(const std::vector<std::optional<Colour>>& picks) {
+void OnlineTable::MeetByCode(const std::vector<std::optional<Colour>>& picks) try {
+  Meet(picks);
+} catch (const Failure& failure) {
+  std::string screens = failure.what();
+  for (Phone* phone : phones_) screens += "\n--- a phone shows:\n" + phone->DescribeScreen();
+  throw Failure(screens);
+}
+
+void OnlineTable::Meet(const std::vector<std::optional<Colour>>& picks) {
   Phone& owner = *phones_.front();
   owner.Inside([] {
     if (Inventory::Current().cards[Inventory::kRoomKey].Quantity() <= 0)
@@ -61,7 +70,9 @@ void OnlineTable::MeetByCode(const std::vector<std::optional<Colour>>& picks) {
     Phone& phone = *phones_[i];
     phone.Tap("PickColour");
     phone.Tap(fmt::format("Colours/Card/Heroes/{}", kColourNames[*picks[i]]));
-    simulator_.Wait(0.5f);
+    // The picker closes itself on the colour given; one that another holds leaves it open, to be closed by hand.
+    simulator_.Wait(OnlineLobby::kColourPanelStays + 0.5f);
+    if (phone.CanTap("Colours/Card/Close")) phone.Tap("Colours/Card/Close");
   }
   simulator_.WaitUntil("the start button", [&] { return owner.CanTap("Start"); });
   owner.Tap("Start");

@@ -45,6 +45,8 @@ class OnlineTable {
   const std::vector<Phone*>& phones() const { return phones_; }
 
  private:
+  void Meet(const std::vector<std::optional<Colour>>& picks);
+
   Simulator& simulator_;
   std::vector<Phone*> phones_;
 };
