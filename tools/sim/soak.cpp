@@ -293,9 +293,14 @@ class OnlineTrial {
     }
     for (Phone* phone : std::exchange(synced_, {})) {
       const server::MatchState* referee = table_->Referee(*phone);
-      if (!referee || (referee->phase != server::Phase::kRoll && referee->phase != server::Phase::kChoose)) continue;
+      // A power-up that the referee took since it handed the turn out is not in the message.
+      if (!referee || (referee->phase != server::Phase::kRoll && referee->phase != server::Phase::kChoose) ||
+          referee->used_power_up)
+        continue;
       const std::string differences = table_->Differences(*phone, OnlineTable::Compare::kPlacesAndIce);
-      if (!differences.empty()) throw Finding{kDiverged, "after a turn's sync:\n" + differences};
+      std::string why;  // DEBUG
+      if (getenv("SOAK_DEBUG")) for (const auto& line : phone->ports.log.lines) why += line.text.substr(0, 600) + "\n";
+      if (!differences.empty()) throw Finding{kDiverged, why + "after a turn's sync:\n" + differences};
     }
   }
 
