@@ -1,5 +1,7 @@
 #include "sim/online_table.h"
 
+#include <nlohmann/json.hpp>
+
 #include "game/match/control_manager.h"
 #include "game/match/token_script.h"
 #include "game/menu/online_lobby.h"
@@ -111,6 +113,32 @@ std::string OnlineTable::Differences(Phone& phone, Compare compare) {
       if (compare == Compare::kPlacesAndIce && token->piece().frozen != truth.frozen)
         differences += fmt::format("{} token {} is {}frozen\n", kColourNames[token->Team()], token->TeamPos(),
                                    truth.frozen ? "not " : "");
+    }
+    return differences;
+  });
+}
+
+std::string OnlineTable::DifferencesFromTurn(Phone& phone, Compare compare) {
+  static constexpr std::string_view kTurnLine = "Orsolt::: whoseturn ";
+  const auto& lines = phone.ports.log.lines;
+  const auto line = std::ranges::find_if(lines.rbegin(), lines.rend(),
+                                         [](const auto& each) { return each.text.starts_with(kTurnLine); });
+  if (line == lines.rend()) return "the phone has logged no turn message\n";
+  const auto message = nlohmann::json::parse(std::string_view(line->text).substr(kTurnLine.size()));
+  return phone.Inside([&] {
+    std::string differences;
+    for (const auto& seat : message.at("playerdata")) {
+      const std::optional<Colour> colour = ColourOfTeam(seat.at("color").get<int>());
+      if (!colour) return fmt::format("the message names colour {}\n", seat.at("color").dump());
+      for (int k = 0; k < kTokensPerColour; ++k) {
+        const TokenScript& token = Match().Token(*colour, k);
+        const int shown = OnlineBoard::WirePosition(token), truth = seat.at("playertokenindex").at(k).get<int>();
+        if (shown != truth)
+          differences += fmt::format("{} token {} is at {}, not {}\n", kColourNames[*colour], k, shown, truth);
+        const bool frozen = seat.at("tokenFrozen").at(k).get<bool>();
+        if (compare == Compare::kPlacesAndIce && token.piece().frozen != frozen)
+          differences += fmt::format("{} token {} is {}frozen\n", kColourNames[*colour], k, frozen ? "not " : "");
+      }
     }
     return differences;
   });

@@ -33,6 +33,9 @@ class OnlineTable {
   // all agree.
   enum class Compare { kPlaces, kPlacesAndIce };
   std::string Differences(Phone& phone, Compare compare = Compare::kPlaces);
+  // The same against the last turn message that the phone has read, which is what the referee knew when it handed
+  // the turn out. The phone must log at debug level.
+  static std::string DifferencesFromTurn(Phone& phone, Compare compare = Compare::kPlaces);
 
   // The phone is out of the match: it is over there, or the phone was put out or went.
   static bool Over(Phone& phone);

@@ -207,7 +207,7 @@ class OnlineTrial {
     std::vector<Phone*> phones;
     for (int i = 0; i < players; ++i) {
       Phone& phone = simulator_.phone(fmt::format("player{}", i));
-      if (getenv("SOAK_DEBUG")) phone.ports.log.least_level = LogLevel::kDebug;
+      phone.ports.log.least_level = LogLevel::kDebug;  // For the turn messages.
       OnlineTable::SignIn(simulator_, phone);
       phones.push_back(&phone);
     }
@@ -254,26 +254,22 @@ class OnlineTrial {
     return std::ranges::all_of(table_->phones(), [&](Phone* phone) { return Out(*phone); });
   }
 
-  // A turn message: the tokens as the phone has them, before it reads the message's places.
+  // A turn message: the tokens as the phone has them, before it reads the message's places. Where nothing went
+  // wrong on the way they must stand where the message has them already.
   void Watch(Phone& phone) {
     watches_.push_back(phone.Inside([&] {
-      return MultiplayerManager::onWhoseTurnEvent.Subscribe([this, &phone](int team, float, bool) {
+      return MultiplayerManager::onWhoseTurnEvent.Subscribe([this, &phone](int, float, bool) {
         last_turn_ = simulator_.elapsed();
         synced_.push_back(&phone);
-        const server::MatchState* referee = table_->Referee(phone);
-        // The referee has not moved on since it sent the message, and nothing has been lost on the way.
-        if (faulted_ || !referee || referee->phase != server::Phase::kRoll || referee->turn != ColourOfTeam(team))
-          return;
+        if (faulted_ || finding_) return;
         // Thrown after the frame, out of the game's own loop.
-        const std::string differences = table_->Differences(phone);
-        std::string why;  // DEBUG
-        if (getenv("SOAK_DEBUG")) for (const auto& line : phone.ports.log.lines) why += line.text.substr(0, 300) + "\n";
-        if (!differences.empty() && !finding_) finding_ = Finding{kDiverged, why + "before a turn's sync:\n" + differences};
+        const std::string differences = OnlineTable::DifferencesFromTurn(phone);
+        if (!differences.empty()) finding_ = Finding{kDiverged, "before a turn's sync:\n" + differences};
       });
     }));
   }
 
-  // After each frame: the boards that a turn message has put right must now be the referee's, ice included.
+  // After each frame: the boards that a turn message has put right must now be as it says, ice included.
   void Check() {
     if (finding_) throw *finding_;
     for (Phone* phone : table_->phones()) {
@@ -292,15 +288,9 @@ class OnlineTrial {
       relink = relinks_.erase(relink);
     }
     for (Phone* phone : std::exchange(synced_, {})) {
-      const server::MatchState* referee = table_->Referee(*phone);
-      // A power-up that the referee took since it handed the turn out is not in the message.
-      if (!referee || (referee->phase != server::Phase::kRoll && referee->phase != server::Phase::kChoose) ||
-          referee->used_power_up)
-        continue;
-      const std::string differences = table_->Differences(*phone, OnlineTable::Compare::kPlacesAndIce);
-      std::string why;  // DEBUG
-      if (getenv("SOAK_DEBUG")) for (const auto& line : phone->ports.log.lines) why += line.text.substr(0, 600) + "\n";
-      if (!differences.empty()) throw Finding{kDiverged, why + "after a turn's sync:\n" + differences};
+      if (!OnlineTable::InMatch(*phone)) continue;
+      const std::string differences = OnlineTable::DifferencesFromTurn(*phone, OnlineTable::Compare::kPlacesAndIce);
+      if (!differences.empty()) throw Finding{kDiverged, "after a turn's sync:\n" + differences};
     }
   }
 
