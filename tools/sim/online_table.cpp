@@ -118,8 +118,23 @@ std::string OnlineTable::Differences(Phone& phone, Compare compare) {
   });
 }
 
+namespace {
+
+// How the game logs the messages that it reads, and the whole of a turn message.
+constexpr std::string_view kMessageLine = "Tip ::: ", kTurnLine = "Orsolt::: whoseturn ";
+
+}  // namespace
+
+bool OnlineTable::TurnWasLastRead(Phone& phone) {
+  const auto& lines = phone.ports.log.lines;
+  for (auto line = lines.rbegin(); line != lines.rend(); ++line) {
+    if (line->text.starts_with(kTurnLine)) return true;
+    if (line->text.starts_with(kMessageLine)) return false;
+  }
+  return false;
+}
+
 std::string OnlineTable::DifferencesFromTurn(Phone& phone, Compare compare) {
-  static constexpr std::string_view kTurnLine = "Orsolt::: whoseturn ";
   const auto& lines = phone.ports.log.lines;
   const auto line = std::ranges::find_if(lines.rbegin(), lines.rend(),
                                          [](const auto& each) { return each.text.starts_with(kTurnLine); });

@@ -36,6 +36,8 @@ class OnlineTable {
   // The same against the last turn message that the phone has read, which is what the referee knew when it handed
   // the turn out. The phone must log at debug level.
   static std::string DifferencesFromTurn(Phone& phone, Compare compare = Compare::kPlaces);
+  // Whether the phone has read no message since its last turn message.
+  static bool TurnWasLastRead(Phone& phone);
 
   // The phone is out of the match: it is over there, or the phone was put out or went.
   static bool Over(Phone& phone);

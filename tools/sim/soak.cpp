@@ -44,6 +44,11 @@ bool Expected(std::string_view warning) {
   return warning.starts_with("Cannot save game: Not authenticated") || warning.starts_with("TotalWins exceeds");
 }
 
+// And online with faults: a score that cannot be read while the link is down cannot be added to.
+bool ExpectedOnline(std::string_view warning, bool faults) {
+  return Expected(warning) || (faults && warning.find("could not be read, so a point is lost") != std::string::npos);
+}
+
 class Trial {
  public:
   Trial(const SoakOptions& options, std::uint64_t seed)
@@ -232,13 +237,8 @@ class OnlineTrial {
     if (!stopped_) throw Finding{kError, "the referee's room was never seen"};
     Settle();
     for (Phone* phone : phones) {
-      const auto& lines = phone->ports.log.lines;
-      for (std::size_t n = 0; n < lines.size(); ++n) {
-        if (lines[n].level == LogLevel::kWarning && !Expected(lines[n].text)) {
-          std::string why;  // DEBUG
-          if (getenv("SOAK_DEBUG")) for (std::size_t k = n > 60 ? n - 60 : 0; k <= n; ++k) why += lines[k].text + "\n";
-          throw Finding{kError, why + lines[n].text};
-        }
+      for (const auto& line : phone->ports.log.lines) {
+        if (line.level == LogLevel::kWarning && !ExpectedOnline(line.text, faults_)) throw Finding{kError, line.text};
       }
     }
   }
@@ -288,7 +288,8 @@ class OnlineTrial {
       relink = relinks_.erase(relink);
     }
     for (Phone* phone : std::exchange(synced_, {})) {
-      if (!OnlineTable::InMatch(*phone)) continue;
+      // What came in the same frame after the turn message, a roll or a power-up, has changed the board since.
+      if (!OnlineTable::InMatch(*phone) || !OnlineTable::TurnWasLastRead(*phone)) continue;
       const std::string differences = OnlineTable::DifferencesFromTurn(*phone, OnlineTable::Compare::kPlacesAndIce);
       if (!differences.empty()) throw Finding{kDiverged, "after a turn's sync:\n" + differences};
     }
@@ -346,7 +347,9 @@ class OnlineTrial {
         simulator_.Wait(2);
         if (phone->CanTap("Results/Card/Menu")) phone->Tap("Results/Card/Menu");
       }
-      if (OnlineTable::InMatch(*phone)) {
+      // A restart refunds the fees of players who had left the match by then too, which their games learn only
+      // when they next read the wallet: when they start.
+      if (OnlineTable::InMatch(*phone) || restarted_) {
         phone->Kill();
         phone->Start();
       }
