@@ -80,11 +80,7 @@ void InGameUIManager::GoToMenuScene() {
   GameManager& game = *GameManager::Instance();
   const MatchSetup& setup = Match().setup;
   if (!results.isGameover()) ReportDrop(setup.gameMode, clock.text());
-  if (setup.online()) {
-    MultiplayerManager::Instance()->LeaveRoom();
-    // A match cut off by the server gave the fee back, which only the wallet tells; the results ask it themselves.
-    if (!results.isGameover() && MultiplayerManager::isSignIn()) MultiplayerManager::Instance()->WalletInit();
-  }
+  if (setup.online()) MultiplayerManager::Instance()->LeaveRoom();
   if (std::exchange(game.isTutorialActive, false)) {
     game.playerdata.IsTutorialCompleted = 1;
     CloudPlayerData::Instance()->SaveGameData();
