@@ -99,6 +99,13 @@ const server::MatchState* OnlineTable::Referee(Phone& phone) {
   return nullptr;
 }
 
+std::string OnlineTable::RoomOf(const server::MatchState& state) {
+  for (const auto& [room, each] : simulator_.network().server().Matches()) {
+    if (each == &state) return room;
+  }
+  return {};
+}
+
 std::string OnlineTable::Differences(Phone& phone, Compare compare) {
   const server::MatchState* referee = Referee(phone);
   if (!referee) return "the server knows no room of the phone's\n";

@@ -29,6 +29,8 @@ class OnlineTable {
 
   // The referee's state of the room that the phone is in, or null when it is in none that the server knows.
   const server::MatchState* Referee(Phone& phone);
+  // The id of the room whose state that is.
+  std::string RoomOf(const server::MatchState& state);
   // The tokens whose places on the phone, or also their ice, differ from the referee's, one to a line; empty when
   // all agree.
   enum class Compare { kPlaces, kPlacesAndIce };

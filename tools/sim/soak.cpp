@@ -272,12 +272,16 @@ class OnlineTrial {
   // After each frame: the boards that a turn message has put right must now be as it says, ice included.
   void Check() {
     if (finding_) throw *finding_;
-    for (Phone* phone : table_->phones()) {
-      const server::MatchState* referee = restarted_ ? nullptr : table_->Referee(*phone);
-      if (!referee) continue;
-      seen_ = *referee;
+    // By the room's id: it may end when no phone is in it any more, for one whose seat was held wins.
+    if (room_.empty()) {
+      for (Phone* phone : table_->phones()) {
+        if (const server::MatchState* referee = table_->Referee(*phone)) room_ = table_->RoomOf(*referee);
+      }
+    }
+    const auto rooms = simulator_.network().server().Matches();
+    if (const auto room = rooms.find(room_); !restarted_ && room != rooms.end()) {
+      seen_ = *room->second;
       stopped_ = true;
-      break;
     }
     for (auto relink = relinks_.begin(); relink != relinks_.end();) {
       if (simulator_.elapsed() < relink->first) {
@@ -331,7 +335,6 @@ class OnlineTrial {
       phone.uplink.latency = random_.Range(0, 2) == 0 ? 0.02 : random_.Between(0.05f, 0.8f);
     } else {
       phone.Kill();
-      killed_.push_back(&phone);
     }
   }
 
@@ -359,14 +362,26 @@ class OnlineTrial {
 
     const bool priced = seen_.priced && !restarted_;
     const std::int64_t prize = static_cast<std::int64_t>(seen_.fee) * seen_.seats_at_start;
-    int paid = 0;
+    // The referee's room may be gone in the frame in which it ended, so the winner is the one that the ledger
+    // names; it must be the winner last seen, if one was, and a player of this match.
+    server::Database& database = simulator_.network().database();
+    const std::vector<server::Row> prizes = database.Run("SELECT user, amount FROM match_prizes WHERE match = ?", room_);
+    if (!priced && !prizes.empty()) throw Finding{kLost, "a prize was paid for a match without fees"};
+    std::optional<server::UserId> winner;
+    if (!prizes.empty()) {
+      winner = prizes.front().Whole(0);
+      const server::Seat* seat = seen_.winner ? seen_.SeatOf(*seen_.winner) : nullptr;
+      if (prizes.front().Whole(1) != prize || (seat && seat->user != *winner) ||
+          std::ranges::find(seen_.seats, *winner, &server::Seat::user) == seen_.seats.end())
+        throw Finding{kLost, fmt::format("a prize of {} went to user {}", prizes.front().Whole(1), *winner)};
+    } else if (priced && seen_.winner && !seen_.SeatOf(*seen_.winner)->bot) {
+      throw Finding{kLost, "nobody was paid the prize"};
+    }
     for (std::size_t i = 0; i < table_->phones().size(); ++i) {
       Phone& phone = *table_->phones()[i];
       const server::UserId user = OnlineTable::User(phone);
-      const auto seat = std::ranges::find(seen_.seats, user, &server::Seat::user);
-      const bool won = seat != seen_.seats.end() && seat->colour && seat->colour == seen_.winner;
-      paid += won && priced;
-      const std::int64_t expected = before_[i] - (priced ? seen_.fee : 0) + (won && priced ? prize : 0);
+      const bool won = user == winner;
+      const std::int64_t expected = before_[i] - (priced ? seen_.fee : 0) + (won ? prize : 0);
       const std::int64_t wallet = table_->Coins(phone);
       if (wallet != expected)
         throw Finding{kLost, fmt::format("player {} had {} and {} the match, but holds {} and not {}", i, before_[i],
@@ -375,8 +390,6 @@ class OnlineTrial {
       if (shown != wallet)
         throw Finding{kLost, fmt::format("player {}'s game shows {} coins, but the wallet holds {}", i, shown, wallet)};
     }
-    if (priced && seen_.winner && paid == 0 && !std::ranges::any_of(seen_.seats, &server::Seat::bot))
-      throw Finding{kLost, "nobody was paid the prize"};
   }
 
   bool by_code_, faults_;
@@ -386,10 +399,11 @@ class OnlineTrial {
   std::optional<OnlineTable> table_;
   std::vector<Autoplayer> players_;
   std::vector<Subscription> watches_;
-  std::vector<Phone*> synced_, killed_;
+  std::vector<Phone*> synced_;
   std::vector<std::pair<double, Phone*>> relinks_;  // When a link that is down comes back.
   std::optional<Finding> finding_;
   std::vector<std::int64_t> before_;
+  std::string room_;
   server::MatchState seen_;  // The referee's room, as last seen before any restart.
   bool stopped_ = false, faulted_ = false, restarted_ = false;
   double last_turn_ = 0;
