@@ -40,8 +40,9 @@ int Rolls(Phone& phone) { return phone.ports.log.Count("To the game server: {\"t
 
 // The autoplayers of `players` act in turn until every phone is out of the match, `until` holds, or for `limit`.
 // Phones not among them do nothing at all.
-void Play(Simulator& simulator, const std::vector<Phone*>& players, double limit = kLongestMatch,
-          const std::function<bool()>& until = [] { return false; }) {
+void Play(
+    Simulator& simulator, const std::vector<Phone*>& players, double limit = kLongestMatch,
+    const std::function<bool()>& until = [] { return false; }) {
   std::vector<Autoplayer> autoplayers;
   for (Phone* phone : players) autoplayers.emplace_back(simulator, *phone, autoplayers.size() + 7);
   for (const double end = simulator.elapsed() + limit; simulator.elapsed() < end && !until();) {
@@ -110,6 +111,8 @@ TEST(OnlinePlay, StrangersAreMatchedAndOnlyTheWinnerIsPaidTheFeesOfAll) {
       ASSERT_TRUE(Out(*phone));
       EXPECT_TRUE(OnlineTable::Kicked(*phone) || board(*phone) == board(*phones[0])) << "the boards end alike";
     }
+    for (Phone* phone : phones)
+      EXPECT_EQ(phone->ports.log.Count("not an http or https address"), 0) << "each picture is the player's own";
     ASSERT_FALSE(winner.heard.empty());
     EXPECT_THAT(winner.heard, testing::Each(winner.heard.front())) << "every phone hears of the same winner";
     for (Phone* phone : phones) {
@@ -150,8 +153,7 @@ TEST(OnlinePlay, ChatAndGiftsReachTheOtherPhone) {
   simulator.Wait(2);
 
   ann.Tap("ChatButton");
-  const std::string phrase =
-      ann.Inside([] { return Scenes().Find("Phrase1")->Find("Text")->Get<Label>()->text(); });
+  const std::string phrase = ann.Inside([] { return Scenes().Find("Phrase1")->Find("Text")->Get<Label>()->text(); });
   ann.Tap("Phrase1");
   simulator.Wait(0.5f);
   EXPECT_TRUE(bob.Sees(phrase)) << bob.DescribeScreen();
@@ -204,7 +206,8 @@ TEST(OnlinePlay, AnIdlerIsKickedALeaverLosesAndTheLastOneWinsTheFeesOfAll) {
     bob.Tap(button);
     simulator.Wait(1);  // For the panel to come in.
   }
-  simulator.WaitUntil("the end", [&] { return OnlineTable::Over(ann); }, 60);
+  simulator.WaitUntil(
+      "the end", [&] { return OnlineTable::Over(ann); }, 60);
   ASSERT_THAT(winner.heard, testing::ElementsAre(TeamNumber(MyColour(ann))));
   EXPECT_TRUE(ann.Sees("Opponent Left - You Win!"));
 
@@ -222,7 +225,8 @@ TEST(OnlinePlay, AServerRestartEndsTheMatchAndGivesTheFeesBack) {
   Play(simulator, phones, 20);
   simulator.network().RestartServer();
   for (Phone* phone : phones) {
-    simulator.WaitUntil("the menu", [&] { return !OnlineTable::InMatch(*phone); }, 120);
+    simulator.WaitUntil(
+        "the menu", [&] { return !OnlineTable::InMatch(*phone); }, 120);
     BackToTheMenu(simulator, *phone);
     EXPECT_EQ(table.Coins(*phone), kOpeningBalance);
     EXPECT_EQ(Shown(*phone), kOpeningBalance) << "the game shows the refund";

@@ -23,7 +23,8 @@ void OnlineTable::SignIn(Simulator& simulator, Phone& phone) {
   simulator.WaitUntil("the sign-in", [&] { return phone.Inside([] { return MultiplayerManager::isSignIn(); }); });
   // The wallet and the entry fee come from the server too.
   simulator.WaitUntil("the wallet", [&] {
-    return phone.Inside([] { return *MultiplayerManager::isWalletInit && MultiplayerManager::Instance()->entryfee > 0; });
+    return phone.Inside(
+        [] { return *MultiplayerManager::isWalletInit && MultiplayerManager::Instance()->entryfee > 0; });
   });
 }
 

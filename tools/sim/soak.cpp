@@ -6,11 +6,11 @@
 
 #include "game/match/control_manager.h"
 #include "game/match/resume_snapshot.h"
+#include "game/online/multiplayer_manager.h"
 #include "game/records/game_manager.h"
 #include "game/records/inventory.h"
 #include "game/records/record_json.h"
 #include "services/game_services_platform.h"
-#include "game/online/multiplayer_manager.h"
 #include "sim/autoplayer.h"
 #include "sim/online_table.h"
 #include "sim/table.h"
@@ -219,9 +219,11 @@ class OnlineTrial {
     table_.emplace(simulator_, phones);
     for (Phone* phone : phones) before_.push_back(table_->Coins(*phone));
     if (by_code_) {
-      std::vector<std::optional<Colour>> picks;
-      for (int i = 0; i < players; ++i)
-        picks.push_back(random_.Range(0, 2) == 0 ? std::optional(kColours[random_.Range(0, kColourCount)]) : std::nullopt);
+      // About half of them pick a colour, which may clash.
+      std::vector<std::optional<Colour>> picks(players);
+      for (auto& pick : picks) {
+        if (random_.Range(0, 2) == 0) pick = kColours[random_.Range(0, kColourCount)];
+      }
       table_->MeetByCode(picks);
     } else {
       table_->MeetAtRandom();
@@ -234,7 +236,7 @@ class OnlineTrial {
     PlayToTheEnd();
     simulator_.after_step = nullptr;
     for (Phone* phone : table_->phones()) phone->uplink.up = true;
-    if (!stopped_) throw Finding{kError, "the referee's room was never seen"};
+    if (!seen_room_) throw Finding{kError, "the referee's room was never seen"};
     Settle();
     for (Phone* phone : phones) {
       for (const auto& line : phone->ports.log.lines) {
@@ -281,7 +283,7 @@ class OnlineTrial {
     const auto rooms = simulator_.network().server().Matches();
     if (const auto room = rooms.find(room_); !restarted_ && room != rooms.end()) {
       seen_ = *room->second;
-      stopped_ = true;
+      seen_room_ = true;
     }
     for (auto relink = relinks_.begin(); relink != relinks_.end();) {
       if (simulator_.elapsed() < relink->first) {
@@ -334,7 +336,9 @@ class OnlineTrial {
     } else if (choice < 11) {
       phone.uplink.latency = random_.Range(0, 2) == 0 ? 0.02 : random_.Between(0.05f, 0.8f);
     } else {
+      // It comes back to its menu, out of the match.
       phone.Kill();
+      phone.Start();
     }
   }
 
@@ -365,7 +369,8 @@ class OnlineTrial {
     // The referee's room may be gone in the frame in which it ended, so the winner is the one that the ledger
     // names; it must be the winner last seen, if one was, and a player of this match.
     server::Database& database = simulator_.network().database();
-    const std::vector<server::Row> prizes = database.Run("SELECT user, amount FROM match_prizes WHERE match = ?", room_);
+    const std::vector<server::Row> prizes =
+        database.Run("SELECT user, amount FROM match_prizes WHERE match = ?", room_);
     if (!priced && !prizes.empty()) throw Finding{kLost, "a prize was paid for a match without fees"};
     std::optional<server::UserId> winner;
     if (!prizes.empty()) {
@@ -405,7 +410,7 @@ class OnlineTrial {
   std::vector<std::int64_t> before_;
   std::string room_;
   server::MatchState seen_;  // The referee's room, as last seen before any restart.
-  bool stopped_ = false, faulted_ = false, restarted_ = false;
+  bool seen_room_ = false, faulted_ = false, restarted_ = false;
   double last_turn_ = 0;
 };
 

@@ -20,9 +20,10 @@ std::string message_seats::ShownName(const Json& seat) {
 }
 
 std::string message_seats::WebPicture(std::string picture, const std::string& participant) {
-  if (picture.empty() || IsWebAddress(picture)) return picture;
-  const std::optional<Participant> member = GameServicesPlatform::Instance().RealTime().GetParticipant(participant);
-  return member && member->Player() ? member->Player()->AvatarURL() : std::string();
+  const GameServicesPlatform& services = GameServicesPlatform::Instance();
+  if (picture.empty() || IsWebAddress(picture) || !services.IsAuthenticated()) return picture;
+  const std::optional<Participant> member = services.RealTime().GetParticipant(participant);
+  return member && member->Player() ? member->Player()->AvatarURL() : picture;
 }
 
 void MatchMessages::AddPlayer(const Json& message) {
@@ -62,8 +63,7 @@ void MatchMessages::RemovePlayer(const Json& message) {
     const Json& seat = *Element(seats, i);
     if (!MultiplayerManager::updateProfilesOnOpponentLeft.has_handlers()) break;
     MultiplayerManager::updateProfilesOnOpponentLeft(i, LenientInt(Of(seat, "color")), TextOrEmpty(Of(seat, "name")),
-                                                     SeatPicture(seat),
-                                                     TextOrEmpty(Of(seat, "playerid")));
+                                                     SeatPicture(seat), TextOrEmpty(Of(seat, "playerid")));
   }
 }
 

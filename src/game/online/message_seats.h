@@ -24,7 +24,7 @@ inline const Json* Of(const Json& seat, std::string_view name) { return message_
 inline constexpr int kShownNameLength = 8;
 std::string ShownName(const Json& seat);
 // A player's picture: the server names a picture of its own by its path, which the room's member of that participant
-// id has as a web address. The server's own player has none.
+// id has as a web address. The server's own player has none, and a picture of no member is left as it is.
 std::string WebPicture(std::string picture, const std::string& participant);
 inline std::string SeatPicture(const Json& seat) {
   return WebPicture(message_values::TextOrEmpty(Of(seat, "profileicon")),
