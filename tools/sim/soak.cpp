@@ -355,12 +355,14 @@ class OnlineTrial {
         if (phone->CanTap("Results/Card/Menu")) phone->Tap("Results/Card/Menu");
       }
       // A restart refunds the fees of players who had left the match by then too, which their games learn only
-      // when they next read the wallet: when they start.
-      if (OnlineTable::InMatch(*phone) || restarted_) {
+      // when they next read the wallet: when they start. A game that was started while its link was down has not
+      // signed in, and its player starts it again.
+      const bool signed_in = phone->Inside([] { return MultiplayerManager::isSignIn(); });
+      if (OnlineTable::InMatch(*phone) || restarted_ || !signed_in) {
         phone->Kill();
         phone->Start();
       }
-      Table(simulator_, *phone).WaitForMenu();
+      OnlineTable::SignIn(simulator_, *phone);
     }
     simulator_.Wait(10);
 
