@@ -164,10 +164,11 @@ TEST(OnlinePlay, ChatAndGiftsReachTheOtherPhone) {
         [&](int from, int to, int emoji) { gifts.emplace_back(from, to, emoji); });
   });
   ann.Inside([] { Inventory::Current().emojis[2].SetQuantity(1); });
-  ann.Tap(ann.Inside([&] { return OnSeat(MyColour(bob), "Gift"); }));
+  const Colour to = MyColour(bob);
+  ann.Tap(ann.Inside([&] { return OnSeat(to, "Gift"); }));
   ann.Tap("Emoji3");
   simulator.Wait(0.5f);
-  EXPECT_THAT(gifts, testing::ElementsAre(std::tuple(TeamNumber(MyColour(ann)), TeamNumber(MyColour(bob)), 3)));
+  EXPECT_THAT(gifts, testing::ElementsAre(std::tuple(TeamNumber(MyColour(ann)), TeamNumber(to), 3)));
   EXPECT_EQ(ann.Inside([] { return Inventory::Current().emojis[2].Quantity(); }), 0) << "the gift is spent";
 }
 
@@ -182,6 +183,7 @@ TEST(OnlinePlay, ALinkThatComesBackWithinTheSeatsTimePlaysOn) {
   ann.uplink.up = false;
   simulator.Wait(30);
   ann.uplink.up = true;
+  ann.uplink.latency = 0.4;  // And slow from now on.
   const int rolls = Rolls(ann);
   Play(simulator, phones, 120);
   EXPECT_TRUE(OnlineTable::InMatch(ann));
