@@ -1,6 +1,7 @@
 #include "sim/soak.h"
 
 #include <atomic>
+#include <map>
 #include <ostream>
 #include <thread>
 
@@ -44,9 +45,12 @@ bool Expected(std::string_view warning) {
   return warning.starts_with("Cannot save game: Not authenticated") || warning.starts_with("TotalWins exceeds");
 }
 
-// And online with faults: a score that cannot be read while the link is down cannot be added to.
+// And online with faults, what a link that is down gives: a score that cannot be read cannot be added to, and a
+// game started then cannot read its cloud save.
 bool ExpectedOnline(std::string_view warning, bool faults) {
-  return Expected(warning) || (faults && warning.find("could not be read, so a point is lost") != std::string::npos);
+  return Expected(warning) ||
+         (faults && (warning.find("could not be read, so a point is lost") != std::string::npos ||
+                     warning.starts_with("The cloud save could not be read")));
 }
 
 class Trial {
@@ -261,7 +265,7 @@ class OnlineTrial {
   void Watch(Phone& phone) {
     watches_.push_back(phone.Inside([&] {
       return MultiplayerManager::onWhoseTurnEvent.Subscribe([this, &phone](int, float, bool) {
-        last_turn_ = simulator_.elapsed();
+        heard_[&phone] = simulator_.elapsed();
         synced_.push_back(&phone);
         if (faulted_ || finding_) return;
         // Thrown after the frame, out of the game's own loop.
@@ -301,8 +305,9 @@ class OnlineTrial {
     }
   }
 
+  // Every phone still in the match must hear of a turn now and then, or it is stuck, whatever the others do.
   void PlayToTheEnd() {
-    last_turn_ = simulator_.elapsed();
+    for (Phone* phone : table_->phones()) heard_[phone] = simulator_.elapsed();
     const double end = simulator_.elapsed() + kLongestMatch;
     while (!AllOut()) {
       for (std::size_t i = 0; i < players_.size(); ++i) {
@@ -310,8 +315,12 @@ class OnlineTrial {
         if (!Out(phone)) players_[i].Act();
       }
       if (faults_ && random_.Range(0, kActsPerFault) == 0) Fault();
-      if (simulator_.elapsed() > std::min(last_turn_ + kLongestWithoutATurn, end))
-        throw Failure("the match does not go on");
+      if (simulator_.elapsed() > end) throw Failure("the match does not end");
+      for (std::size_t i = 0; i < players_.size(); ++i) {
+        Phone* phone = table_->phones()[i];
+        if (!Out(*phone) && simulator_.elapsed() > heard_[phone] + kLongestWithoutATurn)
+          throw Failure(fmt::format("player {} is left in a match that does not go on", i));
+      }
     }
   }
 
@@ -413,7 +422,7 @@ class OnlineTrial {
   std::string room_;
   server::MatchState seen_;  // The referee's room, as last seen before any restart.
   bool seen_room_ = false, faulted_ = false, restarted_ = false;
-  double last_turn_ = 0;
+  std::map<Phone*, double> heard_;  // When each phone last heard of a turn.
 };
 
 std::optional<Finding> Try(const SoakOptions& options, std::uint64_t seed) try {
