@@ -6,6 +6,7 @@
 #include "game/match/token_script.h"
 #include "game/menu/online_lobby.h"
 #include "game/online/multiplayer_manager.h"
+#include "game/powerups/power_up_manager.h"
 #include "game/records/inventory.h"
 #include "game/scene_names.h"
 #include "services/game_services_platform.h"
@@ -158,9 +159,21 @@ std::string OnlineTable::DifferencesFromTurn(Phone& phone, Compare compare) {
         const int shown = OnlineBoard::WirePosition(token), truth = seat.at("playertokenindex").at(k).get<int>();
         if (shown != truth)
           differences += fmt::format("{} token {} is at {}, not {}\n", kColourNames[*colour], k, shown, truth);
+        if (compare == Compare::kPlaces) continue;
         const bool frozen = seat.at("tokenFrozen").at(k).get<bool>();
-        if (compare == Compare::kPlacesAndIce && token.piece().frozen != frozen)
+        if (token.piece().frozen != frozen)
           differences += fmt::format("{} token {} is {}frozen\n", kColourNames[*colour], k, frozen ? "not " : "");
+        const bool shielded = seat.at("playergodmodetokenstatus").at(k).get<bool>();
+        if (token.piece().shielded != shielded)
+          differences += fmt::format("{} token {} is {}shielded\n", kColourNames[*colour], k, shielded ? "not " : "");
+      }
+      if (compare != Compare::kEverything) continue;
+      const PlayerPowerUpHolder& holder = PowerUpManager::Instance()->GetHolder(*colour);
+      for (int slot = 0; slot < PlayerPowerUpHolder::MaxSlots; ++slot) {
+        const PowerUpData* const card = holder.GetSlotData(slot);
+        const int shown = card ? static_cast<int>(card->Type) : -1, truth = seat.at("powerupslots").at(slot).get<int>();
+        if (shown != truth)
+          differences += fmt::format("{} slot {} holds {}, not {}\n", kColourNames[*colour], slot, shown, truth);
       }
     }
     return differences;

@@ -31,9 +31,9 @@ class OnlineTable {
   const server::MatchState* Referee(Phone& phone);
   // The id of the room whose state that is.
   std::string RoomOf(const server::MatchState& state);
-  // The tokens whose places on the phone, or also their ice, differ from the referee's, one to a line; empty when
-  // all agree.
-  enum class Compare { kPlaces, kPlacesAndIce };
+  // The tokens whose places on the phone, or also their ice and shields, or also the power-up slots, differ from the
+  // referee's, one to a line; empty when all agree.
+  enum class Compare { kPlaces, kPlacesAndIce, kEverything };
   std::string Differences(Phone& phone, Compare compare = Compare::kPlaces);
   // The same against the last turn message that the phone has read, which is what the referee knew when it handed
   // the turn out. The phone must log at debug level.

@@ -300,7 +300,8 @@ class OnlineTrial {
     for (Phone* phone : std::exchange(synced_, {})) {
       // What came in the same frame after the turn message, a roll or a power-up, has changed the board since.
       if (!OnlineTable::InMatch(*phone) || !OnlineTable::TurnWasLastRead(*phone)) continue;
-      const std::string differences = OnlineTable::DifferencesFromTurn(*phone, OnlineTable::Compare::kPlacesAndIce);
+      const std::string differences = OnlineTable::DifferencesFromTurn(
+          *phone, faulted_ ? OnlineTable::Compare::kPlacesAndIce : OnlineTable::Compare::kEverything);
       if (!differences.empty()) throw Finding{kDiverged, "after a turn's sync:\n" + differences};
     }
   }
