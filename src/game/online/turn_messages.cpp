@@ -103,7 +103,12 @@ void MatchMessages::WhoseTurn(const Json& message, const std::string& text) {
     const Colour colour = TeamColour(LenientInt(Of(seat, "color")), "colour");
     const int rounds = LenientInt(Of(seat, "shieldcurrentcounter"));
     const float most = LenientDecimal(Of(seat, "shieldmaxturn"));
-    for (int k = 0; k < kTokensPerColour; ++k) match.online.SyncShield(match.Token(colour, k), rounds, most);
+    const Json* const shields = Of(seat, "playergodmodetokenstatus");
+    for (int k = 0; k < kTokensPerColour; ++k) {
+      TokenScript& token = match.Token(colour, k);
+      match.online.SyncShield(token, rounds, most);
+      if (shields) token.SyncShielded(LenientBool(Element(shields, k)));
+    }
   });
 
   Log::Debug("Orsolt::: whoseturn {}", text);
