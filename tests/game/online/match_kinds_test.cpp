@@ -107,7 +107,8 @@ TEST_F(MatchKinds, ANewTurnBringsSkipsIceHomesAndSlotsInLine) {
       R"("tokenFrozen":[false,false,"FALSE",""]})";
   const std::string yellow =
       R"({"color":3,"skip":2,"isFreeze":"false","playertokenindex":[38,38,39,0],"powerupslots":[-1,3,-1],)"
-      R"("tokenFrozen":[0,false,false,false],"playergodmodetokenstatus":[false,false,false,false]})";
+      R"("tokenFrozen":[0,false,false,false],"playergodmodetokenstatus":[false,false,false,false],)"
+      R"("shieldcurrentcounter":0,"shieldmaxturn":3})";
   Receive(
       Message(13, R"("turnbycolor":3,"currentcountdown":"15","isdoubleturn":"no")", {red, yellow, R"({"color":"x"})"}));
   EXPECT_THAT(news, ElementsAre("turn 3 15 true", "skips 3 2"));
