@@ -8,14 +8,24 @@ namespace kestrune::sim {
 namespace {
 
 // Twelve seeds in a row cover every number of players with every colour.
-void ExpectClean(const char* mode) {
+void ExpectClean(const char* mode, bool faults = true) {
   std::ostringstream output;
-  EXPECT_TRUE(Soak({.mode = mode, .matches = 12, .faults = true}, output)) << output.str();
+  EXPECT_TRUE(Soak({.mode = mode, .matches = 12, .faults = faults}, output)) << output.str();
 }
 
 TEST(Soaking, AgainstTheComputer) { ExpectClean("computer"); }
 TEST(Soaking, PassAndPlay) { ExpectClean("local"); }
 TEST(Soaking, RandomTapsAnywhere) { ExpectClean("monkey"); }
+
+// Without faults every board must be right before each turn message puts it right; with them, after.
+TEST(Soaking, OnlineWithStrangers) {
+  ExpectClean("random", false);
+  ExpectClean("random");
+}
+TEST(Soaking, OnlineWithFriends) {
+  ExpectClean("private", false);
+  ExpectClean("private");
+}
 
 }  // namespace
 }  // namespace kestrune::sim

@@ -25,10 +25,13 @@ int main(int argc, char** argv) try {
   }
   sim::SoakOptions soaking;
   CLI::App* const soak = app.add_subcommand("soak", "Play whole matches on all cores, and count what goes wrong");
-  soak->add_option("--mode", soaking.mode)->check(CLI::IsMember({"computer", "local", "monkey"}))->required();
+  soak->add_option("--mode", soaking.mode)
+      ->check(CLI::IsMember({"computer", "local", "random", "private", "monkey"}))
+      ->required();
   soak->add_option("--matches", soaking.matches)->check(CLI::Range(1, 1'000'000))->capture_default_str();
   soak->add_option("--seed", soaking.seed, "Of the first match")->capture_default_str();
-  soak->add_flag("--faults", soaking.faults, "Kill the game at random moments, and resume it");
+  soak->add_flag("--faults", soaking.faults,
+                 "Kill the game at random moments; online, also fail links and restart the server");
   CLI11_PARSE(app, argc, argv);
   if (*soak) return sim::Soak(soaking, std::cout) ? 0 : 1;
 

@@ -34,6 +34,7 @@ void Simulator::Step() {
     if (line.starts_with("error")) throw LoggedError("the server logged: " + line);
   }
   for (auto& [name, phone] : phones_) phone.Tick();
+  if (after_step) after_step();
 }
 
 void Simulator::Wait(Seconds duration) {

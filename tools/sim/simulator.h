@@ -44,6 +44,9 @@ class Simulator {
   void SkipTime(double seconds);
   double elapsed() const { return static_cast<double>(frames_) * kFrame; }
 
+  // Called after every frame, for checks that must see each moment.
+  std::function<void()> after_step;
+
   Network& network() { return network_; }
   const SimulatorOptions& options() const { return options_; }
   void Photograph(const Frame& frame, const std::filesystem::path& file);

@@ -1,16 +1,19 @@
 #include "sim/soak.h"
 
 #include <atomic>
+#include <map>
 #include <ostream>
 #include <thread>
 
 #include "game/match/control_manager.h"
 #include "game/match/resume_snapshot.h"
+#include "game/online/multiplayer_manager.h"
 #include "game/records/game_manager.h"
 #include "game/records/inventory.h"
 #include "game/records/record_json.h"
 #include "services/game_services_platform.h"
 #include "sim/autoplayer.h"
+#include "sim/online_table.h"
 #include "sim/table.h"
 
 namespace kestrune::sim {
@@ -40,6 +43,14 @@ std::string Essentials(RejoinGameData match) {
 // wins, which pass and play adds to but whose matches count as none.
 bool Expected(std::string_view warning) {
   return warning.starts_with("Cannot save game: Not authenticated") || warning.starts_with("TotalWins exceeds");
+}
+
+// And online with faults, what a link that is down gives: a score that cannot be read cannot be added to, and a
+// game started then cannot read its cloud save.
+bool ExpectedOnline(std::string_view warning, bool faults) {
+  return Expected(warning) ||
+         (faults && (warning.find("could not be read, so a point is lost") != std::string::npos ||
+                     warning.starts_with("The cloud save could not be read")));
 }
 
 class Trial {
@@ -192,9 +203,234 @@ class MonkeyTrial {
   Phone* phone_ = nullptr;
 };
 
+// A whole online match of two to four fresh phones, by taps, against the server's referee. At every hand-out of a
+// turn each phone's tokens must stand where the referee has them: before the phone puts them right by what the
+// message says when nothing went wrong, after it with faults. Every coin must be accounted for at the end.
+class OnlineTrial {
+ public:
+  OnlineTrial(const SoakOptions& options, std::uint64_t seed)
+      : by_code_(options.mode == "private"), faults_(options.faults), seed_(seed), random_(~seed) {}
+
+  void Run() {
+    const int players = 2 + static_cast<int>(seed_ % 3);
+    std::vector<Phone*> phones;
+    for (int i = 0; i < players; ++i) {
+      Phone& phone = simulator_.phone(fmt::format("player{}", i));
+      phone.ports.log.least_level = LogLevel::kDebug;  // For the turn messages.
+      OnlineTable::SignIn(simulator_, phone);
+      phones.push_back(&phone);
+    }
+    table_.emplace(simulator_, phones);
+    for (Phone* phone : phones) before_.push_back(table_->Coins(*phone));
+    if (by_code_) {
+      // About half of them pick a colour, which may clash.
+      std::vector<std::optional<Colour>> picks(players);
+      for (auto& pick : picks) {
+        if (random_.Range(0, 2) == 0) pick = kColours[random_.Range(0, kColourCount)];
+      }
+      table_->MeetByCode(picks);
+    } else {
+      table_->MeetAtRandom();
+    }
+    for (Phone* phone : phones) {
+      players_.emplace_back(simulator_, *phone, seed_ * kColourCount + players_.size());
+      Watch(*phone);
+    }
+    simulator_.after_step = [this] { Check(); };
+    PlayToTheEnd();
+    simulator_.after_step = nullptr;
+    for (Phone* phone : table_->phones()) phone->uplink.up = true;
+    if (!seen_room_) throw Finding{kError, "the referee's room was never seen"};
+    Settle();
+    for (Phone* phone : phones) {
+      for (const auto& line : phone->ports.log.lines) {
+        if (line.level == LogLevel::kWarning && !ExpectedOnline(line.text, faults_)) throw Finding{kError, line.text};
+      }
+    }
+  }
+
+ private:
+  static constexpr double kLongestWithoutATurn = 90, kLongestMatch = 3 * 3600, kLongestOutage = 35;
+  static constexpr int kActsPerFault = 120, kFaultsPerRestart = 12;
+
+  bool Out(Phone& phone) {
+    return !OnlineTable::InMatch(phone) || OnlineTable::Over(phone) || OnlineTable::Kicked(phone);
+  }
+  bool AllOut() {
+    return std::ranges::all_of(table_->phones(), [&](Phone* phone) { return Out(*phone); });
+  }
+
+  // A turn message: the tokens as the phone has them, before it reads the message's places. Where nothing went
+  // wrong on the way they must stand where the message has them already.
+  void Watch(Phone& phone) {
+    watches_.push_back(phone.Inside([&] {
+      return MultiplayerManager::onWhoseTurnEvent.Subscribe([this, &phone](int, float, bool) {
+        heard_[&phone] = simulator_.elapsed();
+        synced_.push_back(&phone);
+        if (faulted_ || finding_) return;
+        // Thrown after the frame, out of the game's own loop.
+        const std::string differences = OnlineTable::DifferencesFromTurn(phone);
+        if (!differences.empty()) finding_ = Finding{kDiverged, "before a turn's sync:\n" + differences};
+      });
+    }));
+  }
+
+  // After each frame: the boards that a turn message has put right must now be as it says, ice included.
+  void Check() {
+    if (finding_) throw *finding_;
+    // By the room's id: it may end when no phone is in it any more, for one whose seat was held wins.
+    if (room_.empty()) {
+      for (Phone* phone : table_->phones()) {
+        if (const server::MatchState* referee = table_->Referee(*phone)) room_ = table_->RoomOf(*referee);
+      }
+    }
+    const auto rooms = simulator_.network().server().Matches();
+    if (const auto room = rooms.find(room_); !restarted_ && room != rooms.end()) {
+      seen_ = *room->second;
+      seen_room_ = true;
+    }
+    for (auto relink = relinks_.begin(); relink != relinks_.end();) {
+      if (simulator_.elapsed() < relink->first) {
+        ++relink;
+        continue;
+      }
+      relink->second->uplink.up = true;
+      relink = relinks_.erase(relink);
+    }
+    for (Phone* phone : std::exchange(synced_, {})) {
+      // What came in the same frame after the turn message, a roll or a power-up, has changed the board since.
+      if (!OnlineTable::InMatch(*phone) || !OnlineTable::TurnWasLastRead(*phone)) continue;
+      const std::string differences = OnlineTable::DifferencesFromTurn(
+          *phone, faulted_ ? OnlineTable::Compare::kPlacesAndIce : OnlineTable::Compare::kEverything);
+      if (!differences.empty()) throw Finding{kDiverged, "after a turn's sync:\n" + differences};
+    }
+  }
+
+  // Every phone still in the match must hear of a turn now and then, or it is stuck, whatever the others do.
+  void PlayToTheEnd() {
+    for (Phone* phone : table_->phones()) heard_[phone] = simulator_.elapsed();
+    const double end = simulator_.elapsed() + kLongestMatch;
+    while (!AllOut()) {
+      for (std::size_t i = 0; i < players_.size(); ++i) {
+        Phone& phone = *table_->phones()[i];
+        if (!Out(phone)) players_[i].Act();
+      }
+      if (faults_ && random_.Range(0, kActsPerFault) == 0) Fault();
+      if (simulator_.elapsed() > end) throw Failure("the match does not end");
+      for (std::size_t i = 0; i < players_.size(); ++i) {
+        Phone* phone = table_->phones()[i];
+        if (!Out(*phone) && simulator_.elapsed() > heard_[phone] + kLongestWithoutATurn)
+          throw Failure(fmt::format("player {} is left in a match that does not go on", i));
+      }
+    }
+  }
+
+  // Something that happens to phones and servers: a link that goes down and comes back, a slow link, a phone that
+  // the system kills, or, rarely, the server starting afresh.
+  void Fault() {
+    faulted_ = true;
+    std::vector<Phone*> playing;
+    for (Phone* phone : table_->phones()) {
+      if (!Out(*phone)) playing.push_back(phone);
+    }
+    if (playing.empty()) return;
+    Phone& phone = *playing[random_.Range(0, static_cast<int>(playing.size()))];
+    const int choice = random_.Range(0, kFaultsPerRestart);
+    if (choice == 0) {
+      restarted_ = true;
+      simulator_.network().RestartServer();
+    } else if (choice < 6) {
+      // It comes back within the time for which the server holds its seat.
+      phone.uplink.up = false;
+      relinks_.emplace_back(simulator_.elapsed() + random_.Between(1, kLongestOutage), &phone);
+    } else if (choice < 11) {
+      phone.uplink.latency = random_.Range(0, 2) == 0 ? 0.02 : random_.Between(0.05f, 0.8f);
+    } else {
+      // It comes back to its menu, out of the match.
+      phone.Kill();
+      phone.Start();
+    }
+  }
+
+  // Every phone comes back to the menu, as a player would, and its coins must be those of its wallet, which must
+  // hold what it had, less the fee taken once, and the prize paid once to the winner. A match that a restart cut off
+  // gives the fees back.
+  void Settle() {
+    simulator_.Wait(random_.Between(3.1f, 10));
+    for (Phone* phone : table_->phones()) {
+      if (!phone->running()) phone->Start();
+      if (OnlineTable::InMatch(*phone) && OnlineTable::Over(*phone)) {
+        if (phone->Sees("TAP TO CONTINUE")) phone->TapAt(Screen::kLayout / 2.f);
+        simulator_.Wait(2);
+        if (phone->CanTap("Results/Card/Menu")) phone->Tap("Results/Card/Menu");
+      }
+      // A restart refunds the fees of players who had left the match by then too, which their games learn only
+      // when they next read the wallet: when they start. A game that was started while its link was down has not
+      // signed in, and its player starts it again.
+      const bool signed_in = phone->Inside([] { return MultiplayerManager::isSignIn(); });
+      if (OnlineTable::InMatch(*phone) || restarted_ || !signed_in) {
+        phone->Kill();
+        phone->Start();
+      }
+      OnlineTable::SignIn(simulator_, *phone);
+    }
+    simulator_.Wait(10);
+
+    const bool priced = seen_.priced && !restarted_;
+    const std::int64_t prize = static_cast<std::int64_t>(seen_.fee) * seen_.seats_at_start;
+    // The referee's room may be gone in the frame in which it ended, so the winner is the one that the ledger
+    // names; it must be the winner last seen, if one was, and a player of this match.
+    server::Database& database = simulator_.network().database();
+    const std::vector<server::Row> prizes =
+        database.Run("SELECT user, amount FROM match_prizes WHERE match = ?", room_);
+    if (!priced && !prizes.empty()) throw Finding{kLost, "a prize was paid for a match without fees"};
+    std::optional<server::UserId> winner;
+    if (!prizes.empty()) {
+      winner = prizes.front().Whole(0);
+      const server::Seat* seat = seen_.winner ? seen_.SeatOf(*seen_.winner) : nullptr;
+      if (prizes.front().Whole(1) != prize || (seat && seat->user != *winner) ||
+          std::ranges::find(seen_.seats, *winner, &server::Seat::user) == seen_.seats.end())
+        throw Finding{kLost, fmt::format("a prize of {} went to user {}", prizes.front().Whole(1), *winner)};
+    } else if (priced && seen_.winner && !seen_.SeatOf(*seen_.winner)->bot) {
+      throw Finding{kLost, "nobody was paid the prize"};
+    }
+    for (std::size_t i = 0; i < table_->phones().size(); ++i) {
+      Phone& phone = *table_->phones()[i];
+      const server::UserId user = OnlineTable::User(phone);
+      const bool won = user == winner;
+      const std::int64_t expected = before_[i] - (priced ? seen_.fee : 0) + (won ? prize : 0);
+      const std::int64_t wallet = table_->Coins(phone);
+      if (wallet != expected)
+        throw Finding{kLost, fmt::format("player {} had {} and {} the match, but holds {} and not {}", i, before_[i],
+                                         won ? "won" : "did not win", wallet, expected)};
+      const std::int64_t shown = phone.Inside([] { return Inventory::Coins(); });
+      if (shown != wallet)
+        throw Finding{kLost, fmt::format("player {}'s game shows {} coins, but the wallet holds {}", i, shown, wallet)};
+    }
+  }
+
+  bool by_code_, faults_;
+  std::uint64_t seed_;
+  Random random_;
+  Simulator simulator_{{.seed = seed_}};
+  std::optional<OnlineTable> table_;
+  std::vector<Autoplayer> players_;
+  std::vector<Subscription> watches_;
+  std::vector<Phone*> synced_;
+  std::vector<std::pair<double, Phone*>> relinks_;  // When a link that is down comes back.
+  std::optional<Finding> finding_;
+  std::vector<std::int64_t> before_;
+  std::string room_;
+  server::MatchState seen_;  // The referee's room, as last seen before any restart.
+  bool seen_room_ = false, faulted_ = false, restarted_ = false;
+  std::map<Phone*, double> heard_;  // When each phone last heard of a turn.
+};
+
 std::optional<Finding> Try(const SoakOptions& options, std::uint64_t seed) try {
   if (options.mode == "monkey") {
     MonkeyTrial(options, seed).Run();
+  } else if (options.mode == "random" || options.mode == "private") {
+    OnlineTrial(options, seed).Run();
   } else {
     Trial(options, seed).Run();
   }

@@ -9,10 +9,14 @@
 namespace kestrune::sim {
 
 struct SoakOptions {
-  std::string mode = "computer";  // Or "local", or "monkey": ten minutes of random taps.
+  // Or "local"; "random" or "private": online, two to four phones met at random or by a room's code; or "monkey":
+  // ten minutes of random taps.
+  std::string mode = "computer";
   int matches = 12;
   std::uint64_t seed = 1;
-  bool faults = false;  // Kills the game at random moments, and resumes it.
+  // Kills the game at random moments, and resumes it. Online, also takes links down and up, slows them, and starts
+  // the server afresh.
+  bool faults = false;
 };
 
 // Prints each failure with the command that replays it, then the totals. True when nothing went wrong.

@@ -13,7 +13,9 @@
 #include "game/scene_names.h"
 #include "sdk/sign_in_screen.h"
 #include "services/game_services_platform.h"
+#include "sim/autoplayer.h"
 #include "sim/kit_sheet.h"
+#include "sim/online_table.h"
 #include "sim/table.h"
 #include "wire/leaderboards.h"
 
@@ -43,6 +45,22 @@ class Guide {
       : simulator_(simulator), folder_(std::move(folder)), output_(output) {
     std::filesystem::create_directories(folder_ / "files");
     phone_.ports.host.files = folder_ / "files";
+  }
+
+  // A real online match, two phones against the server: each sees the board from its own corner, with the other's
+  // name and picture as the server gives them.
+  void ShowOnlineFromTwoPhones() {
+    Phone &ann = simulator_.phone("ann"), &bob = simulator_.phone("bob");
+    for (Phone* phone : {&ann, &bob}) OnlineTable::SignIn(simulator_, *phone);
+    OnlineTable table(simulator_, {&ann, &bob});
+    table.MeetAtRandom();
+    Autoplayer ann_plays(simulator_, ann, 1), bob_plays(simulator_, bob, 2);
+    for (int act = 0; act < 40; ++act) {
+      ann_plays.Act();
+      bob_plays.Act();
+    }
+    Picture(ann, "online-first-phone");
+    Picture(bob, "online-second-phone");
   }
 
   void ShowStart() {
@@ -355,10 +373,11 @@ class Guide {
     simulator_.Wait(0.5f);
   }
 
-  void Picture(std::string_view name, Seconds after = 0) {
+  void Picture(std::string_view name, Seconds after = 0) { Picture(phone_, name, after); }
+  void Picture(Phone& phone, std::string_view name, Seconds after = 0) {
     simulator_.Wait(after);
     const auto file = folder_ / fmt::format("{:02}-{}.png", ++pictures_, name);
-    phone_.Shot(file);
+    phone.Shot(file);
     output_ << file.string() << std::endl;
   }
 
@@ -387,6 +406,7 @@ void Tour(Simulator& simulator, const std::filesystem::path& folder, std::ostrea
   guide.ShowOnline();
   guide.ShowEnd();
   guide.ShowPlatform();
+  guide.ShowOnlineFromTwoPhones();
 }
 
 }  // namespace kestrune::sim

@@ -238,6 +238,8 @@ void OnlineBoard::OnRemovePlayer(const std::string& playerid) {
     // Out of sight, and where the server keeps them from now on.
     for (const Ref<TokenScript>& token : match_.TokensOf(*colour)) {
       token->ForcePositionChange(wire::match::kInBase);
+      // A token in base holds no ice, and the server's messages say nothing more of a seat that left.
+      if (token->piece().frozen) token->UnfreezeMe();
       token->SetActive(false);
     }
   }

@@ -81,6 +81,8 @@ class TokenScript final : public Behaviour {
   void AgeShield(bool round_counts);
   // The rounds that the game server has counted. A shield whose rounds are over comes off.
   void SyncShieldRounds(int rounds, float most);
+  // Whether the game server holds the token shielded, which a shield put on here whose use it never heard of is not.
+  void SyncShielded(bool shielded) { SetShielded(shielded); }
   void FreezeMe();
   void UnfreezeMe();
 

@@ -33,6 +33,11 @@ void ImageUploaded::LoadImage(std::string url) {
   userImage_ = Restart(node(), defaultImage_);
   picurl_ = std::move(url);
   StopRoutines();
+  // A seat with no picture, such as the server's own player's, keeps the default.
+  if (picurl_.empty()) {
+    userSPrite_ = defaultImage_;
+    return;
+  }
   Run(LoadImageUser());
 }
 
@@ -47,6 +52,10 @@ void LoadProfileImageAsync::LoadImage(std::string url) {
   userImage_ = Restart(node(), defaultImage_);
   picurl_ = std::move(url);
   downloads_.StopRoutines();
+  if (picurl_.empty()) {
+    userSprite_ = defaultImage_;
+    return;
+  }
   downloads_.Run(Download(picurl_));
 }
 

@@ -1,5 +1,6 @@
 // The messages of a room that is filling or closing: who sits where, who left, the colours picked, the room closed,
 // and kicks.
+#include "engine/http.h"
 #include "engine/scene_manager.h"
 #include "game/menu/menu_manager.h"
 #include "game/online/match_messages.h"
@@ -7,6 +8,7 @@
 #include "game/online/multiplayer_manager.h"
 #include "game/online/rooms.h"
 #include "game/scene_names.h"
+#include "services/game_services_platform.h"
 
 namespace kestrune {
 
@@ -15,6 +17,13 @@ using namespace message_seats;
 
 std::string message_seats::ShownName(const Json& seat) {
   return MultiplayerManager::ReturnCustomString(TextOrEmpty(Of(seat, "name")), kShownNameLength, true);
+}
+
+std::string message_seats::WebPicture(std::string picture, const std::string& participant) {
+  const GameServicesPlatform& services = GameServicesPlatform::Instance();
+  if (picture.empty() || IsWebAddress(picture) || !services.IsAuthenticated()) return picture;
+  const std::optional<Participant> member = services.RealTime().GetParticipant(participant);
+  return member && member->Player() ? member->Player()->AvatarURL() : picture;
 }
 
 void MatchMessages::AddPlayer(const Json& message) {
@@ -26,7 +35,7 @@ void MatchMessages::AddPlayer(const Json& message) {
     const Json& seat = *Element(seats, i);
     online_.kickedfromroom = false;
     const std::string name = ShownName(seat);
-    const std::string picture = TextOrEmpty(Of(seat, "profileicon"));
+    const std::string picture = SeatPicture(seat);
     const std::string id = TextOrEmpty(Of(seat, "playerid"));
     const bool owner = StrictBool(Of(seat, "isowner"), "isowner");
     const bool bot = StrictBool(Of(seat, "isbot"), "isbot");
@@ -54,8 +63,7 @@ void MatchMessages::RemovePlayer(const Json& message) {
     const Json& seat = *Element(seats, i);
     if (!MultiplayerManager::updateProfilesOnOpponentLeft.has_handlers()) break;
     MultiplayerManager::updateProfilesOnOpponentLeft(i, LenientInt(Of(seat, "color")), TextOrEmpty(Of(seat, "name")),
-                                                     TextOrEmpty(Of(seat, "profileicon")),
-                                                     TextOrEmpty(Of(seat, "playerid")));
+                                                     SeatPicture(seat), TextOrEmpty(Of(seat, "playerid")));
   }
 }
 

@@ -23,6 +23,13 @@ inline const Json* Of(const Json& seat, std::string_view name) { return message_
 // A seat's "name" as the lobby and the match show it: shortened to fit, with two dots.
 inline constexpr int kShownNameLength = 8;
 std::string ShownName(const Json& seat);
+// A player's picture: the server names a picture of its own by its path, which the room's member of that participant
+// id has as a web address. The server's own player has none, and a picture of no member is left as it is.
+std::string WebPicture(std::string picture, const std::string& participant);
+inline std::string SeatPicture(const Json& seat) {
+  return WebPicture(message_values::TextOrEmpty(Of(seat, "profileicon")),
+                    message_values::TextOrEmpty(Of(seat, "playerid")));
+}
 
 // Runs `work(i, seat)` for each seat from the first. A failure costs that seat alone: a warning with `fence`, the
 // seat's index and what went wrong.

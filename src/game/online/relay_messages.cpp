@@ -84,8 +84,8 @@ void MatchMessages::GameOver(const Json& message, const std::string& text) {
   const Json* const room = Room(message);
   WinnerData winner;
   winner.Name = TextOrEmpty(Element(Member(room, "winnername"), 0));
-  winner.WinnerPic = TextOrEmpty(Element(Member(room, "winnerpic"), 0));
   winner.WinnerId = TextOrEmpty(Element(Member(room, "winnerplayerid"), 0));
+  winner.WinnerPic = WebPicture(TextOrEmpty(Element(Member(room, "winnerpic"), 0)), winner.WinnerId);
   winner.WinnerColor = TeamNumber(TeamColour(LenientInt(Element(Member(room, "winnercolor"), 0)), "winner"));
   winner.WinnerPrize = LenientInt(Member(room, "winneramount"));
   const ControlManager& match = Match();

@@ -103,7 +103,12 @@ void MatchMessages::WhoseTurn(const Json& message, const std::string& text) {
     const Colour colour = TeamColour(LenientInt(Of(seat, "color")), "colour");
     const int rounds = LenientInt(Of(seat, "shieldcurrentcounter"));
     const float most = LenientDecimal(Of(seat, "shieldmaxturn"));
-    for (int k = 0; k < kTokensPerColour; ++k) match.online.SyncShield(match.Token(colour, k), rounds, most);
+    const Json* const shields = Of(seat, "playergodmodetokenstatus");
+    for (int k = 0; k < kTokensPerColour; ++k) {
+      TokenScript& token = match.Token(colour, k);
+      match.online.SyncShield(token, rounds, most);
+      if (shields) token.SyncShielded(LenientBool(Element(shields, k)));
+    }
   });
 
   Log::Debug("Orsolt::: whoseturn {}", text);
@@ -155,7 +160,7 @@ void MatchMessages::GameUpdate(const Json& message) {
     if (!MultiplayerManager::onUpdateGameStateEvent.has_handlers()) return;
     const int level = StrictInt(Of(seat, "level"), "level");
     const std::string name = ShownName(seat);
-    const std::string picture = TextOrEmpty(Of(seat, "profileicon"));
+    const std::string picture = SeatPicture(seat);
     const int team = TeamNumber(TeamColour(StrictInt(Of(seat, "color"), "color"), "colour"));
     const std::string id = TextOrEmpty(Of(seat, "playerid"));
     const float turn_time = StrictDecimal(Member(Room(message), "maxturntime"), "maxturntime");

@@ -62,9 +62,13 @@ MoveResult ApplyMove(MatchState& state, Colour colour, int token, int roll) {
       }
       break;
   }
-  for (const int index : Victims(state.pieces, piece)) {
-    SendToBase(state.pieces.at(index));
-    result.victims.emplace_back(state.pieces.at(index).colour, index % kTokensPerColour);
+  // A token that only thaws stays where it is, and takes nobody there: whoever shares its square came while it was
+  // shielded, and the devices show no capture without a move.
+  if (!result.thawed) {
+    for (const int index : Victims(state.pieces, piece)) {
+      SendToBase(state.pieces.at(index));
+      result.victims.emplace_back(state.pieces.at(index).colour, index % kTokensPerColour);
+    }
   }
   result.extra_roll = roll == kSix || result.arrived || !result.victims.empty();
   return result;

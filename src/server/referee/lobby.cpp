@@ -30,7 +30,8 @@ void Lobby::Join(UserId user) {
                          .picture = card.value("avatar", "")});
   MarkOwner();
   TellSeats();
-  if (std::ssize(state.seats) == kColourCount) BeginClosing();
+  // A full random room starts; a private one waits for its owner, so that the last to come may pick a colour too.
+  if (state.priced && std::ssize(state.seats) == kColourCount) BeginClosing();
 }
 
 void Lobby::Leave(UserId user) {

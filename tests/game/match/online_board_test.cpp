@@ -282,9 +282,12 @@ TEST_F(OnlineBoardTest, TheGameStateNamesTheSeatsAndALeaverIsAnnouncedUnlessTheM
   std::vector<ParticipantDetails>& seats = MultiplayerManager::Instance()->playerdetailsroomblock;
   seats = {{"room_ada", 1, "Ada"}, {"room_bo", 3, "Bo"}, {"room_cy", 2, "Cy"}};
   Place(kYellow, 0, 12);
+  Place(kGreen, 1, 12);
+  Match().Token(kGreen, 1).FreezeMe();
   MultiplayerManager::onRemovePlayer("room_nobody");
   MultiplayerManager::onRemovePlayer("room_cy");
   EXPECT_TRUE(phone.Sees("Cy has left!"));
+  EXPECT_FALSE(Match().Token(kGreen, 1).piece().frozen) << "a leaver's tokens wait in base free of ice";
   MultiplayerManager::onRemovePlayer("room_bo");
   EXPECT_TRUE(phone.Sees("Opponent Left - You Win!"));
   EXPECT_FALSE(Match().Token(kYellow, 0).node().shown() || Match().seats.Of(kYellow).root->node().shown());

@@ -101,12 +101,14 @@ TEST_F(MatchKinds, ANewTurnBringsSkipsIceHomesAndSlotsInLine) {
       [&](int team, int skips) { news.push_back(fmt::format("skips {} {}", team, skips)); });
   Match().turns.BaseFreezed[kRed] = Match().turns.BaseFreezed[kYellow] = true;
   Match().Token(kRed, 1).FreezeMe();
+  Match().Token(kYellow, 3).ImmuneMe();  // Its shield never reached the server.
   const std::string red =
       R"({"color":1,"skip":0,"isFreeze":true,"playertokenindex":[39,39,39,39],"powerupslots":[-1,-1,-1],)"
       R"("tokenFrozen":[false,false,"FALSE",""]})";
   const std::string yellow =
       R"({"color":3,"skip":2,"isFreeze":"false","playertokenindex":[38,38,39,0],"powerupslots":[-1,3,-1],)"
-      R"("tokenFrozen":[0,false,false,false]})";
+      R"("tokenFrozen":[0,false,false,false],"playergodmodetokenstatus":[false,false,false,false],)"
+      R"("shieldcurrentcounter":0,"shieldmaxturn":3})";
   Receive(
       Message(13, R"("turnbycolor":3,"currentcountdown":"15","isdoubleturn":"no")", {red, yellow, R"({"color":"x"})"}));
   EXPECT_THAT(news, ElementsAre("turn 3 15 true", "skips 3 2"));
@@ -118,6 +120,7 @@ TEST_F(MatchKinds, ANewTurnBringsSkipsIceHomesAndSlotsInLine) {
               ElementsAre(kHome, kBase, 0));
   EXPECT_FALSE(PieceOf(kRed, 1).frozen);
   EXPECT_TRUE(PieceOf(kYellow, 0).frozen);
+  EXPECT_FALSE(PieceOf(kYellow, 3).shielded) << "the server's shields are the truth";
   EXPECT_THAT(Holder(kYellow).SlotTypes(), ElementsAre(-1, 3, -1));
   // The third seat costs a warning in each pass, and nothing else.
   for (const char* pass : {"shield", "skip/freeze", "token sync"})

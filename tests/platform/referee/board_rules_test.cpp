@@ -81,6 +81,16 @@ TEST_F(Board, CapturesOffTheSafeSquaresUnlessShielded) {
   EXPECT_EQ(state.piece(Colour::kGreen, 2).count, 9);
 }
 
+TEST_F(Board, AThawingTokenTakesNobodyOnItsSquare) {
+  // Red's count 13 is Green's count 4, square 13.
+  state.piece(Colour::kRed, 0) = On(Colour::kRed, 13, true, true);
+  state.piece(Colour::kGreen, 0) = On(Colour::kGreen, 4);
+  const MoveResult thaw = ApplyMove(state, Colour::kRed, 0, 6);
+  EXPECT_TRUE(thaw.thawed);
+  EXPECT_THAT(thaw.victims, IsEmpty());
+  EXPECT_EQ(state.piece(Colour::kGreen, 0).count, 4);
+}
+
 TEST_F(Board, PowerUpsNeedTheirTurnTheirSlotAndATarget) {
   state.phase = Phase::kRoll;
   state.turn = Colour::kRed;

@@ -373,6 +373,20 @@ TEST_F(Referee, APrivateRoomSettlesColourClashesAndStartsForItsOwnerWithoutFees)
   EXPECT_EQ(Coins(ann), settings_.opening_balance);
 }
 
+TEST_F(Referee, AFullPrivateRoomStillWaitsForItsOwner) {
+  const Json room = Create(ann, wire::match::kPrivateVariant);
+  for (const UserId user : {bob, cy, dee}) Join(user, room);
+  Pass(server::Lobby::kCountdownSeconds + server::Lobby::kClosingSeconds);
+  EXPECT_THAT(Take(ann, ToDevice::kMatchmakingStop), IsEmpty());
+  Tell(dee, ToReferee::kColour, {{"color", 3}});
+  EXPECT_THAT(Take(dee, ToDevice::kColour), SizeIs(1)) << "the last to come picks a colour";
+  Tell(ann, ToReferee::kStart);
+  Pass(server::Lobby::kClosingSeconds + kStep);
+  const std::vector<Json> block = Take(ann, ToDevice::kRoomBlock);
+  ASSERT_THAT(block, SizeIs(1));
+  EXPECT_THAT(Colours(block[0]), ElementsAre(1, 2, 4, 3));
+}
+
 TEST_F(Referee, APlayerShortOfTheFeePaysNothingAndARestartRefundsAMatchItCutOff) {
   server::ChangeCoins(*this, bob, -(settings_.opening_balance - settings_.entry_fee + 1));
   StartRandomMatch();
