@@ -4,23 +4,16 @@
 #include <string_view>
 
 #include "engine/picture_bytes.h"
-#include "game/game_settings.h"
 
 namespace kestrune {
 namespace {
 
 constexpr Seconds kAvatarTimeout = 15;
 
-// The game server names the pictures of a room's players by their paths on itself.
-std::string Resolved(const std::string& url) {
-  if (!url.starts_with('/') || url.starts_with("//")) return url;
-  return game_settings->data_endpoint + url;
-}
-
 }  // namespace
 
-AvatarDownload::AvatarDownload(const std::string& given) {
-  if (const std::string url = Resolved(given); IsWebAddress(url)) {
+AvatarDownload::AvatarDownload(const std::string& url) {
+  if (IsWebAddress(url)) {
     call_.emplace(HttpRequest{.url = url, .timeout = kAvatarTimeout, .max_response_bytes = kMostAvatarBytes});
   }
 }

@@ -1,4 +1,3 @@
-#include "game/game_settings.h"
 #include "game/menu/image_uploaded.h"
 #include "game/menu/load_leaderboard_profile.h"
 #include "game/menu/load_profile_image_async.h"
@@ -51,13 +50,10 @@ TEST_F(AvatarLoaders, ShowThePictureOrTheDefaultForWhatCannotBeShown) {
       {"https://pics.test/page.html", "default", 1},
       {"https://pics.test/huge.png", "default", 1},
       {"https://pics.test/giant.png", "default", 1},
-      {"/avatars/ana.png", "avatars/ana.png", 1},  // A path on the game server, as a room's players come.
-      {"//elsewhere.test/ana.png", "default", 0},
       {"file:///etc/passwd", "default", 0},
       {"javascript:alert(1)", "default", 0},
       {"", "default", 0},
   };
-  game_settings->data_endpoint = "https://pics.test";
   for (const auto& c : cases) {
     requests = 0;
     Node& node = canvas->AddChild("Avatar");
