@@ -93,7 +93,7 @@ void MatchSetUp::PlayRandomMatch() {
   // The server takes the fee; the device only checks that the player can pay it.
   if (coins < fee) {
     shell_.AlertMessage(Shortfall(fee, coins), kShortfallTime);
-    After(kShortfallTime, [this] { online_.offerVideoForFee(); });
+    After(kShortfallTime, [this] { online_.offerVideoForFee(AdsManager::AdType::PlayOnlineMatch); });
     return;
   }
   online_.randomMatch();
@@ -186,11 +186,8 @@ void MatchSetUp::StartGame() {
       "Game_Start_Event", gamemode_ == MatchMode::kLocal ? "Local_Start" : "QuickMatch_Start",
       fmt::format("{}P", num_player_));
   const std::int64_t coins = Inventory::Coins();
-  if (coins < offlineEntryfee_) {
-    // The shop's offer of a video in place of the coins comes with the shop.
-    shell_.AlertMessage(Shortfall(offlineEntryfee_, coins), kShortfallTime);
-    return;
-  }
+  // A video may stand in for the coins; the match then starts without taking any.
+  if (coins < offlineEntryfee_) return online_.offerVideoForFee(AdsManager::AdType::PlayQuickMatch);
   start_.Pay(offlineEntryfee_);
 }
 

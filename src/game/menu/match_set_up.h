@@ -10,6 +10,7 @@
 
 #include "engine/widgets/button.h"
 #include "engine/widgets/label.h"
+#include "game/marketing/ads_manager.h"
 #include "game/records/match_mode.h"
 #include "rules/colour.h"
 
@@ -42,9 +43,11 @@ class MatchSetUp : public Owner {
     Ref<Label> entryfeetxtOffline;
     Ref<Button> play, close;
   };
-  // The online modes, which another part of the menu opens, and the video that stands in for a fee short of coins.
+  // The online modes, which another part of the menu opens, and the video that stands in for a fee short of coins:
+  // for an online match, or for one on this device.
   struct OnlineEntry {
-    std::function<void()> randomMatch, privateRoom, offerVideoForFee;
+    std::function<void()> randomMatch, privateRoom;
+    std::function<void(AdsManager::AdType)> offerVideoForFee;
   };
 
   static constexpr int kFewestPlayers = 2, kMostPlayers = 4;

@@ -97,11 +97,11 @@ void MenuManager::SettingCLoseButton() {
   stack.Pop(*view_.settings.SettingPanel);
 }
 
-void MenuManager::OfferVideoForFee() {
+void MenuManager::OfferVideoForFee(AdsManager::AdType type) {
   const Ref<ShopManager> shop = ShopManager::Instance();
   if (!shop) return;
   shop->OpenInsufficientCoinsPanel();
-  shop->SetAdBtn_InsufficientCoinsPanel(AdsManager::AdType::PlayOnlineMatch);
+  shop->SetAdBtn_InsufficientCoinsPanel(type);
 }
 
 void MenuManager::OfferRoomKey() {

@@ -98,7 +98,7 @@ class MenuManager final : public Single<MenuManager>, public MenuShell {
   OfflineStart offlineStart{*this, view_.loading, *this, coins};
   MatchSetUp setUp{*this, view_.setUp, *this, offlineStart,
                    MatchSetUp::OnlineEntry{[this] { CreateRandomMatch(); }, [this] { ShowPrivateRoomPanel(); },
-                                           [] { OfferVideoForFee(); }}};
+                                           [](AdsManager::AdType type) { OfferVideoForFee(type); }}};
   ResumeOffer resume{*this, *this, view_.resume, stack};
   RoomSearch search{*this, view_.search, *this, requests_,
                     RoomSearch::Hooks{[this](MatchMode mode) { lobby.Prepare(mode); }, [] { OfferRoomKey(); }}};
@@ -115,7 +115,7 @@ class MenuManager final : public Single<MenuManager>, public MenuShell {
   void FlyCoinsTo(const Node& to) {
     if (view_.coins.coinTarget) coins.CoinAnimation(*view_.coins.coinTarget, to);
   }
-  static void OfferVideoForFee();
+  static void OfferVideoForFee(AdsManager::AdType type);
   static void OfferRoomKey();
 
   bool store_channel_ = true;

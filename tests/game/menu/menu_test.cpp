@@ -133,12 +133,14 @@ TEST_F(Menu, AgainstTheComputerEachTapReplacesTheChoice) {
   EXPECT_TRUE(phone.Sees("75"));
 }
 
-TEST_F(Menu, TooFewCoinsSayHowManyAreMissingAndPayNothing) {
+TEST_F(Menu, TooFewCoinsOfferAVideoThatStartsTheMatchForNothing) {
   OpenSetUp(MatchMode::kComputer, 40);
   phone.Tap("2 Players");
   phone.Tap("SetUp/Card/Play");
-  EXPECT_TRUE(phone.Sees("You need 10 more coins to play!"));
-  EXPECT_TRUE(phone.CanTap("SetUp/Card/Play"));
+  EXPECT_TRUE(phone.Sees("Watch a video and play this match for free!"));
+  phone.Tap("WatchAd");
+  simulator.WaitUntil("the match", [] { return Scenes().current().name == kMatchScene.name; });
+  EXPECT_EQ(Inventory::Coins(), 40);
 }
 
 TEST_F(Menu, AWatchedVideoStandsInForTheFeeAndAnUnfinishedOneStartsNothing) {
