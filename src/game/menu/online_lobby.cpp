@@ -365,25 +365,22 @@ void OnlineLobby::ShowStartButton(bool shown, bool usable) {
   view_.startFriendMatchBtn->SetInteractable(usable);
 }
 
-void OnlineLobby::SearchTick() {
-  if (countDownTimer_ > 0) {
-    --countDownTimer_;
-    view_.countDownText->SetText(fmt::format("Searching for players {}", countDownTimer_));
-    return;
-  }
-  mmTimer_.Cancel();
-  view_.countDownText->SetText("...");
-}
+void OnlineLobby::SearchTick() { CountDown(mmTimer_, "Searching for players ", "..."); }
 
 void OnlineLobby::BattleTick() {
   ShowStartButton(false, false);
+  CountDown(gsTimer_, "Battle begins in ", "Loading Game...");
+}
+
+// One second of a countdown: the seconds left, or, at the end, what follows it.
+void OnlineLobby::CountDown(DelayedCall& timer, std::string_view counting, const char* done) {
   if (countDownTimer_ > 0) {
     --countDownTimer_;
-    view_.countDownText->SetText(fmt::format("Battle begins in {}", countDownTimer_));
+    view_.countDownText->SetText(fmt::format("{}{}", counting, countDownTimer_));
     return;
   }
-  gsTimer_.Cancel();
-  view_.countDownText->SetText("Loading Game...");
+  timer.Cancel();
+  view_.countDownText->SetText(done);
 }
 
 }  // namespace kestrune

@@ -108,6 +108,7 @@ class OnlineLobby : public Owner {
 
  private:
   void CloseCharacterPanel();
+  void CountDown(DelayedCall& timer, std::string_view counting, const char* done);
   struct SeatHolder {
     std::string playerId;
     int color = 0;
