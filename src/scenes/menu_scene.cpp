@@ -1,6 +1,7 @@
 #include "scenes/menu_scene.h"
 
 #include "engine/widgets/canvas.h"
+#include "game/economy/daily_task_manager.h"
 #include "game/menu/menu_manager.h"
 #include "game/menu/menu_links.h"
 #include "scenes/menu/menu_pages.h"
@@ -36,12 +37,9 @@ void AddPageButtons(Node& home, MenuShell& shell, const MenuPages& pages) {
       {"Credits", "Credits", "credits", [page = pages.credits] { page->OpenCreditsPage(); }},
   };
   Node& column = *home.Find(menu::kButtonColumn);
-  constexpr float kSide = 92, kStep = 128;
-  const float top = (static_cast<float>(std::size(entries)) - 1) / 2 * kStep;
   for (int i = 0; i < std::ssize(entries); ++i) {
-    Node& place = column.AddChild(entries[i].name).SetPosition(0, top - static_cast<float>(i) * kStep + 14);
-    kit::IconButton(place, "Open", entries[i].icon, Hue::kPurple, kSide).SetAction(entries[i].open);
-    kit::At(0, -kSide / 2 - 14, kit::Text(place, "Caption", entries[i].caption, {150, 30}, theme::Caption(26)));
+    Node& place = column.AddChild(entries[i].name).SetPosition(0, menu::ColumnPlaceY(i, std::ssize(entries)));
+    menu::ColumnButton(place, entries[i].icon, entries[i].caption).SetAction(entries[i].open);
   }
 }
 
@@ -64,6 +62,7 @@ void BuildMenuScene(Node& root) {
   menu::AddToast(AddCanvas(root, "Toast", theme::kLoadingLayer + 1), view);
   MenuManager& menu = root.AddChild("MenuManager").Add<MenuManager>(std::move(view));
   root.AddChild("ShopManager").Add<ShopManager>(menu, std::move(shop));
+  root.AddChild("DailyTaskManager").Add<DailyTaskManager>(menu, DailyTaskManager::View{});
 
   Node& home = *root.Find("Home");
   const MenuPages pages =

@@ -59,6 +59,9 @@ class MenuManager final : public Single<MenuManager>, public MenuShell {
   void AlertMessage(std::string msg, Seconds timtoclose) override { toast.AlertMessage(std::move(msg), timtoclose); }
   void ShowLoginPage(bool pop_in) override { terms.ShowLoginPage(pop_in); }
   void CloseAI_Local_Panel() override { setUp.CloseAI_Local_Panel(); }
+  void CoinAnimationToCounter(const Node& from) override {
+    if (view_.coins.coinTarget) coins.CoinAnimation(from, *view_.coins.coinTarget);
+  }
 
   // For the reward pages: coins fly from `from` to `to`, and `coinTarget` is the counter.
   void CoinAnimation(const Node& from, const Node& to) { coins.CoinAnimation(from, to); }

@@ -10,6 +10,7 @@
 #include "game/online/online_wallet.h"
 #include "game/online/rooms.h"
 #include "game/online/sign_in.h"
+#include "game/records/inventory.h"
 #include "services/game_services_platform.h"
 
 namespace kestrune {
@@ -50,6 +51,8 @@ void MultiplayerManager::AddToWallet(std::string_view key, std::int64_t value) {
 bool MultiplayerManager::ConsumeFromWallet(std::string_view key, std::int64_t value, TransactionType type) {
   return wallet_->Consume(std::string(key), value, type);
 }
+
+std::int64_t MultiplayerManager::SpendableCoins() const { return Inventory::Coins() - wallet_->UnansweredDebits(); }
 
 void MultiplayerManager::LoadCustomLeaderBoardData(LeaderboardType type) { leaderboards_->LoadPage(type); }
 

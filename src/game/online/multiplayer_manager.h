@@ -128,6 +128,8 @@ class MultiplayerManager final : public Single<MultiplayerManager> {
   void AddToWallet(std::string_view key, std::int64_t value);
   // False when the request could not go out, so that no answer will come.
   bool ConsumeFromWallet(std::string_view key, std::int64_t value, TransactionType type);
+  // The coins that a new debit may take: the last balance less the debits still waiting for their answers.
+  std::int64_t SpendableCoins() const;
 
   // The leaderboards.
 

@@ -31,6 +31,12 @@ bool OnlineWallet::Consume(const std::string& key, std::int64_t value, Transacti
   return Transact(key, value, type, false);
 }
 
+std::int64_t OnlineWallet::UnansweredDebits() const {
+  std::int64_t sum = 0;
+  for (const Awaited& request : awaited_) sum += request.debit;
+  return sum;
+}
+
 bool OnlineWallet::Transact(const std::string& key, std::int64_t value, TransactionType type, bool credit) {
   const std::string user = online_.GetUserId();
   // The wallet drops these without an answer, so they must not wait for one; nor would it answer a player who has
@@ -43,7 +49,7 @@ bool OnlineWallet::Transact(const std::string& key, std::int64_t value, Transact
     Log::Warning("The wallet takes no change of {} to {}", value, key);
     return false;
   }
-  awaited_.push_back(type);
+  awaited_.push_back({type, credit ? 0 : value});
   if (credit) {
     TillboxHelper::addToWallet(user, key, value);
   } else {
@@ -77,7 +83,7 @@ void OnlineWallet::onTillboxTransactionStatus(const std::string& userID, const W
   if (awaited_.empty()) {
     Log::Warning("The wallet answered a transaction that nobody is waiting for");
   } else {
-    kind = awaited_.front();
+    kind = awaited_.front().type;
     awaited_.pop_front();
   }
   if (!TakeBalance(walletResult)) Log::Warning("The wallet's answer has no coins; keeping {}", online_.mywallet);

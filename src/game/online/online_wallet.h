@@ -24,6 +24,8 @@ class OnlineWallet final : public TillBoxStatusListener {
   void Add(const std::string& key, std::int64_t value);
   // False when nothing was sent, and no answer will come.
   bool Consume(const std::string& key, std::int64_t value, TransactionType type);
+  // The coins of the debits that have gone out and not been answered, which the last balance does not show yet.
+  std::int64_t UnansweredDebits() const;
 
   void onTillboxInitStatus(const std::string& userID, const WalletBalances& walletResult, int statusCode,
                            const std::string& statusMessage) override;
@@ -38,8 +40,12 @@ class OnlineWallet final : public TillBoxStatusListener {
 
   MultiplayerManager& online_;
   std::string user_;  // Whose wallet the answers are of.
-  // The kinds of the transactions that have not been answered yet, oldest first.
-  std::deque<TransactionType> awaited_;
+  struct Awaited {
+    TransactionType type;
+    std::int64_t debit;  // 0 for a credit.
+  };
+  // The transactions that have not been answered yet, oldest first.
+  std::deque<Awaited> awaited_;
 };
 
 }  // namespace kestrune

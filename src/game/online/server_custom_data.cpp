@@ -153,8 +153,16 @@ void ServerCustomData::ApplyServerData(const std::string& body) {
   take(adsJsonConfig, "adconfig", [] { return Parsed(kDefaultPlacements); });
   take(shop_pricesConfig, "shoppriceconfig", [] { return Parsed(kDefaultPrices); });
   take(dailyrewardConfig, "dailyrewardconfig", [] { return Parsed(kDefaultRewards); });
-  ServerTimeStamp = RemoteObject(json).Number("utctime").value_or(0);
+  if (const std::optional<std::int64_t> utc = RemoteObject(json).Number("utctime"); utc && *utc > 0) {
+    ServerTimeStamp = *utc;
+    stamp_arrived_ = Time::Utc();
+  }
   OnCheckUpdateAvailable(updateJsonConfig);
+}
+
+std::int64_t ServerCustomData::ServerNow() const {
+  const std::int64_t device = Time::Utc();
+  return ServerTimeKnown() ? ServerTimeStamp + (device - stamp_arrived_) : device;
 }
 
 void ServerCustomData::SetDefaultValues() {

@@ -64,6 +64,10 @@ class ServerCustomData final : public Single<ServerCustomData> {
   RemoteObject dailyrewardConfig;
   // Unix seconds, from the last good answer; 0 until one comes.
   std::int64_t ServerTimeStamp = 0;
+  // The game's one clock for the daily rewards, in Unix seconds: the server's time as it last told it, plus the time
+  // that has passed on this device since. Until the server has told it, the device's own.
+  std::int64_t ServerNow() const;
+  bool ServerTimeKnown() const { return ServerTimeStamp != 0; }
 
   // The update prompt.
   int version_code = 0;
@@ -77,6 +81,8 @@ class ServerCustomData final : public Single<ServerCustomData> {
   void Awake() override;
   void Start() override;
   void OnCheckUpdateAvailable(const RemoteObject& updateconfig);
+
+  std::int64_t stamp_arrived_ = 0;  // The device's Unix seconds when ServerTimeStamp came.
 };
 
 }  // namespace kestrune

@@ -16,12 +16,13 @@ constexpr float kCoinsX = -470;
 void AddCoinCounter(Node& top_right, MenuManager::View& view) {
   Node& plaque = kit::Well(top_right, "Coins", {330, 100}).SetPosition(kCoinsX, kTopBarY);
   view.coins.coinTarget = At(-120, 0, kit::Picture(plaque, "CoinIcon", theme::Icon("coin"), Vec2(96))).node();
-  view.coins.cointext = At(40, 0, kit::Text(plaque, "CoinText", "", {220, 70}, theme::Title(56, theme::kGold)));
+  view.coins.cointext = At(30, 0, kit::Text(plaque, "CoinText", "", {200, 70}, theme::Title(56, theme::kGold)));
+  plaque.AddChild(kCoinsSlot).SetPosition(150, 0).SetSize(Vec2(64));
   view.loading.coinSource = view.coins.coinTarget;
 }
 
 void AddHeroes(Node& home) {
-  Node& row = home.AddChild("Heroes").SetPosition(-30, 30);
+  Node& row = home.AddChild("Heroes").SetPosition(-30, -10);
   constexpr float kSpacing = 262, kSide = 300;
   for (const Colour colour : kColours) {
     const float x = (static_cast<float>(ColourIndex(colour)) - 1.5f) * kSpacing;
@@ -64,17 +65,32 @@ void AddModes(Node& home, MenuManager::View& view) {
 
 }  // namespace
 
+float ColumnPlaceY(int i, int count) {
+  constexpr float kStep = 128;
+  return (static_cast<float>(count) - 1) / 2 * kStep - static_cast<float>(i) * kStep + 14;
+}
+
+Button& ColumnButton(Node& place, const char* icon, const char* caption, Hue hue) {
+  constexpr float kSide = 92;
+  Button& button = kit::IconButton(place, "Open", icon, hue, kSide);
+  At(0, -kSide / 2 - 14, kit::Text(place, "Caption", caption, {150, 30}, theme::Caption(26)));
+  return button;
+}
+
 void AddHomeScreen(Node& canvas, MenuManager::View& view) {
   Node& home = canvas.AddChild("Home").Stretch();
   AddSky(home);
   AddLogo(home, 600).SetPosition(0, 346);
 
   home.AddChild(kButtonColumn).Place(anchor::kLeft, {84, 10}, {150, 640});
-  home.AddChild(kBannerSlot).Place(anchor::kRight, {-232, 30}, {344, 131});
+  Node& rewards = home.AddChild(kRewardColumn).Place(anchor::kRight, {-84, 10}, {150, 640});
+  for (int i = 0; i < std::ssize(kRewardPlaces); ++i)
+    rewards.AddChild(kRewardPlaces[i]).SetPosition(0, ColumnPlaceY(i, std::ssize(kRewardPlaces)));
 
   Node& top_right = home.AddChild("TopRight").Place(anchor::kTopRight, Vec2(0), Vec2(0));
   top_right.AddChild(kLeaderboardSlot).SetPosition(kCoinsX, -206).SetSize({330, 100});
   top_right.AddChild(kShareSlot).SetPosition(-232, kTopBarY).SetSize(Vec2(92));
+  top_right.AddChild(kBannerSlot).SetPosition(-452, -330).SetSize({344, 131});
   AddCoinCounter(top_right, view);
   view.settings.open = At(-110, kTopBarY, kit::IconButton(top_right, "Settings", "settings"));
   view.versionText = kit::Text(home, "Version", "", {300, 36}, theme::FlushLeft(theme::Caption(26, theme::kLilac)));

@@ -2,8 +2,11 @@
 // the menu's view.
 #pragma once
 
+#include <array>
+
 #include "game/economy/shop_manager.h"
 #include "game/menu/menu_manager.h"
+#include "ui/kit.h"
 
 namespace kestrune::menu {
 
@@ -33,5 +36,18 @@ inline constexpr const char* kBannerSlot = "BannerSlot";
 inline constexpr const char* kButtonColumn = "ButtonColumn";
 inline constexpr const char* kShareSlot = "ShareSlot";
 inline constexpr Vec2 kBannerSize{320, 107};
+// The column down the right holds the rewards, one place each, from the top: the shop, the prize wheel, the daily
+// tasks, the medal chest and the daily reward. A page puts its button in its place with ColumnButton.
+inline constexpr const char* kRewardColumn = "RewardColumn";
+inline constexpr std::array<const char*, 5> kRewardPlaces = {"Shop", "Wheel", "Tasks", "Chest", "DailyReward"};
+// Beside the coin count: the way to the coins panel.
+inline constexpr const char* kCoinsSlot = "CoinsSlot";
+
+// A round button with its caption under it, as in the columns down the sides of the home screen. Its badge, when a
+// page shows one, goes at the button's top right corner: kColumnBadge from its centre.
+// The height of place i of a column of `count`.
+float ColumnPlaceY(int i, int count);
+Button& ColumnButton(Node& place, const char* icon, const char* caption, kit::Hue hue = kit::Hue::kPurple);
+inline constexpr Vec2 kColumnBadge{34, 34};
 
 }  // namespace kestrune::menu
