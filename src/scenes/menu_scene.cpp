@@ -55,16 +55,17 @@ void BuildMenuScene(Node& root) {
   Node& dialogs = AddCanvas(root, "Dialogs", theme::kDialogLayer);
   menu::AddDialogs(dialogs, view);
   menu::AddOnlineRooms(AddCanvas(root, "Online", theme::kDialogLayer + 1), view);
-  ShopManager::View shop = menu::AddShopPanels(AddCanvas(root, "Shop", theme::kDialogLayer + 1));
+  ShopManager::View shop = menu::AddShop(AddCanvas(root, "Shop", theme::kDialogLayer + 1));
   menu::AddGates(AddCanvas(root, "Gates", theme::kDialogLayer + 2), view);
   menu::AddQuitPanel(AddCanvas(root, "Quit", theme::kDialogLayer + 4), view);
   menu::AddLoadingOverlay(AddCanvas(root, "Loading", theme::kLoadingLayer - 1), view);
   menu::AddToast(AddCanvas(root, "Toast", theme::kLoadingLayer + 1), view);
   MenuManager& menu = root.AddChild("MenuManager").Add<MenuManager>(std::move(view));
-  root.AddChild("ShopManager").Add<ShopManager>(menu, std::move(shop));
+  ShopManager& shop_manager = root.AddChild("ShopManager").Add<ShopManager>(menu, std::move(shop));
   root.AddChild("DailyTaskManager").Add<DailyTaskManager>(menu, DailyTaskManager::View{});
 
   Node& home = *root.Find("Home");
+  menu::AddShopButtons(home, shop_manager);
   const MenuPages pages =
       AddMenuPages(menu, root.AddChild("Pages"), home, *home.Find(menu::kBannerSlot), menu::kBannerSize, dialogs);
   AddPageButtons(home, menu, pages);
