@@ -80,9 +80,9 @@ void AddEmojiTiles(Node& page, ShopCatalogue::View& view) {
     Node& tile = AddTile(page, fmt::format("Emoji{}", i + 1), kEmojiTile);
     tile.SetPosition((static_cast<float>(column) - static_cast<float>(kEmojiColumns - 1) / 2) * kEmojiSpacing.x,
                      (static_cast<float>(kRows - 1) / 2 - static_cast<float>(row)) * kEmojiSpacing.y);
-    At(-62, 4, kit::Text(tile, "Face", std::string(kEmojiFaces[i].glyph), Vec2(120), theme::Body(84)));
-    view.giftscount.push_back(AddCountBadge(tile, {-12, 50}, view.giftsbg));
-    Button& buy = At(58, 0, PriceButton(tile, "Buy", {124, 78}));
+    At(-80, 4, kit::Text(tile, "Face", std::string(kEmojiFaces[i].glyph), Vec2(92), theme::Body(68)));
+    view.giftscount.push_back(AddCountBadge(tile, {-46, 46}, view.giftsbg));
+    Button& buy = At(40, 0, PriceButton(tile, "Buy", {166, 72}));
     view.emojisbutton.emplace_back(buy);
     view.giftsprice.push_back(CaptionOf(buy));
   }
@@ -118,6 +118,8 @@ ShopCatalogue::View AddShopPage(Node& canvas) {
   Node& about = kit::Well(card, "About", {450, 720}).SetPosition(590, -80);
   Node& shown = kit::Well(about, "Item", {300, 330}).SetPosition(0, 160);
   view.item_clicked = AddItemPicture(shown, "Picture", 170);
+  view.item_clicked.root = shown;  // Until an item is tapped.
+  view.item_clicked.SetActive(false);
   view.shopitem_info_txt =
       At(0, -190, kit::Text(about, "Info", "Tap an item to see what it does.", {390, 300}, theme::Body(32)));
   return view;
@@ -126,7 +128,7 @@ ShopCatalogue::View AddShopPage(Node& canvas) {
 PurchasePanel::View AddPurchasePanel(Node& parent) {
   PurchasePanel::View view;
   view.insuffientCardsOrCoinsParent = parent;
-  const kit::DialogParts dialog = kit::Dialog(parent, "Purchase", "Shop", {1180, 800});
+  const kit::DialogParts dialog = kit::Dialog(parent, "Purchase", "Buy", {1180, 800});
   view.purchasePanel = dialog.root->SetActive(false);
   Node& card = *dialog.card;
   view.closePurchase = kit::CloseButton(card);
