@@ -2,6 +2,7 @@
 
 #include <ostream>
 
+#include "game/economy/shop_manager.h"
 #include "game/marketing/ads_manager.h"
 #include "game/menu/menu_manager.h"
 #include "game/online/multiplayer_manager.h"
@@ -70,6 +71,7 @@ class Guide {
     Picture("menu", 1.5f);
     ShowMenuPanels();
     ShowOnlineRooms();
+    ShowShop();
     phone_.Inside([] { BuildKitSheet(Scenes().root()); });
     phone_.Tap("Name");
     phone_.Type("Rani 🎲");
@@ -188,6 +190,35 @@ class Guide {
       Inventory::SetCoins(500);
       Inventory::Current().cards[Inventory::kRoomKey].SetQuantity(1);
     });
+    simulator_.Wait(2);
+  }
+
+  // The shop's page, its purchase panel in each state, the coins panel and the card purchase panel.
+  void ShowShop() {
+    phone_.Inside([] { Inventory::SetCoins(500); });
+    phone_.Tap("RewardColumn/Shop/Open");
+    TapAndPicture("Card3", "shop-cards", 0.4f);
+    phone_.Tap("Emojis");
+    TapAndPicture("Emoji7", "shop-emojis", 0.4f);
+    phone_.Tap("Emoji7/Buy");
+    TapAndPicture("More", "purchase-chooser", 0.4f);
+    TapAndPicture("Purchase/Card/Chooser/Buy", "purchase-success", 0.6f);
+    phone_.Tap("Purchase/Card/Ads/WatchAd");
+    phone_.Tap("Cards");
+    phone_.Inside([] { Inventory::SetCoins(100); });
+    TapAndPicture("Card2/Buy", "purchase-low-balance", 0.4f);
+    phone_.Tap("Purchase/Card/Close");
+    phone_.Tap("ShopPage/Card/Close");
+    TapAndPicture("MoreCoins", "coins-panel", 0.6f);
+    phone_.Tap("CoinsPanel/Card/Close");
+    phone_.Inside([] {
+      Inventory::SetCoins(1200);
+      ShopManager::Instance()->OpenCardPurchasePanel(ShopManager::CardType::RenameCard);
+    });
+    phone_.Tap("CardPurchase/Card/Chooser/More");
+    TapAndPicture("CardPurchase/Card/Chooser/More", "card-purchase", 0.4f);
+    phone_.Tap("CardPurchase/Card/Close");
+    phone_.Inside([] { Inventory::SetCoins(500); });
     simulator_.Wait(2);
   }
 

@@ -21,7 +21,8 @@ constexpr float kCatalogueX = -250, kCatalogueY = -90;
 
 // The cards' pictures, by place.
 std::array<Sprite, 4> CardArt() {
-  return {theme::Icon("wheel"), theme::Icon("edit"), theme::Icon("profile"), Sprite("menu/card_room_key")};
+  return {Sprite("economy/card_spinner"), Sprite("economy/card_rename"), Sprite("economy/card_avatar"),
+          Sprite("economy/card_room_key")};
 }
 
 // A picture for a card and a text for an emoji's glyph, in one place.
@@ -136,7 +137,7 @@ PurchasePanel::View AddPurchasePanel(Node& parent) {
   Node& well = kit::Well(card, "Item", {300, 320}).SetPosition(-380, 140);
   view.shopItemImageinMultipleBuyPanel = AddItemPicture(well, "Offered", 170);
   view.itempurchased = AddItemPicture(well, "Obtained", 170);
-  Image& rays = kit::Picture(*view.itempurchased.root, "Rays", Sprite("effects/rays"), Vec2(420));
+  Image& rays = kit::Picture(*view.itempurchased.root, "Rays", Sprite("effects/rays"), Vec2(330));
   rays.node().SetSiblingIndex(0);
   rays.SetAlpha(0.6f);
   view.itempurchased.SetActive(false);
@@ -152,7 +153,7 @@ PurchasePanel::View AddPurchasePanel(Node& parent) {
   view.plusbtn = At(-60, 0, kit::TextButton(chooser, "More", "+", Hue::kPurple, "", {100, 92}));
   view.purchaseButton = At(170, 0, PriceButton(chooser, "Buy", {300, 104}));
   view.coinstextincardspurchasepanel = CaptionOf(*view.purchaseButton);
-  view.purchaseStatusText = At(170, 10, kit::Text(card, "Status", "", {660, 80}, theme::Title(60, theme::kGold)));
+  view.purchaseStatusText = At(170, -20, kit::Text(card, "Status", "", {660, 80}, theme::Title(60, theme::kGold)));
 
   view.OrText = kit::Text(card, "Or", "or", {200, 50}, theme::Body(36, theme::kLilac)).node().SetPosition(0, -100);
   view.purchase_text_info = At(0, -172, kit::Text(card, "Offer", "", {1040, 96}, theme::Body(38, theme::kGold)));
@@ -198,11 +199,11 @@ void AddCoinsPanel(Node& canvas, ShortfallPanels::View& view) {
   view.coinPurchasePanel = dialog.root->SetActive(false);
   Node& card = *dialog.card;
   view.closeCoinPurchase = kit::CloseButton(card);
-  At(0, 90, kit::Picture(card, "Coins", Sprite("menu/coin_stack"), Vec2(260)));
-  At(0, -90,
+  At(0, 96, kit::Picture(card, "Coins", Sprite("economy/coins_video"), Vec2(340)));
+  At(0, -104,
      kit::Text(card, "Text", fmt::format("Watch a video and get {} coins!", shop::kCoinsForVideo), {860, 60},
                theme::Body(42)));
-  view.watchadbtninapp = At(0, -200, kit::TextButton(card, "WatchVideo", "Watch Video", Hue::kGreen, "video", {460, 120}));
+  view.watchadbtninapp = At(0, -212, kit::TextButton(card, "WatchVideo", "Watch Video", Hue::kGreen, "video", {460, 120}));
 }
 
 }  // namespace
