@@ -39,7 +39,8 @@ void PurchasePanel::OnBuyButtonClicked(ShopItemType type, int indexNo) {
   selected_ = key;
   catalogue_.OnShopItemClick(type, indexNo - 1, item.Info());
   const std::int64_t coins = shop::SpendableCoins();
-  if (coins < item.Price() && shop::OnPartnerChannel()) return shell_.AlertMessage("Not enough coins!", shop::kToastTime);
+  if (coins < item.Price() && shop::OnPartnerChannel())
+    return shell_.AlertMessage("Not enough coins!", shop::kToastTime);
 
   view_.insuffientCardsOrCoinsParent->SetActive(true);
   view_.purchase_text_info->SetText("");
@@ -62,7 +63,8 @@ void PurchasePanel::OnBuyButtonClicked(ShopItemType type, int indexNo) {
     view_.buymultipleitemspanel->SetActive(true);
     // The "or" stands between paying and the video, so it shows only with the video.
     view_.OrText->SetActive(isRewardedAdReady_);
-    for (const Ref<Button>& button : {view_.plusbtn, view_.minubtn, view_.purchaseButton}) button->SetInteractable(true);
+    for (const Ref<Button>& button : {view_.plusbtn, view_.minubtn, view_.purchaseButton})
+      button->SetInteractable(true);
     view_.adsPanel->SetActive(isRewardedAdReady_);
     if (isRewardedAdReady_) {
       view_.purchase_text_info->SetRichText("Watch Ad to Get<br>It Free!");

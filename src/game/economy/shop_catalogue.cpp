@@ -29,6 +29,7 @@ void ShopCatalogue::ShowShopPanel() {
     return shell_.AlertMessage(shop::kNoInternet, shop::kToastTime);
   }
   if (!MultiplayerManager::isSignIn()) return shell_.ShowLoginPage(true);
+  if (view_.firstTab) view_.firstTab->SetOn(true);
   PlayClick();
   shell_.CloseAI_Local_Panel();
   if (!view_.shop_panel) {
@@ -47,6 +48,7 @@ void ShopCatalogue::CloseShopPanel() {
   PlayClick();
   view_.shop_panel->SetActive(false);
   shell_.PopPanelFromStack(*view_.shop_panel);
+  if (hooks_.closed) hooks_.closed();
 }
 
 void ShopCatalogue::Load(Inventory& inventory) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/widgets/button.h"
+#include "engine/widgets/toggle.h"
 #include "game/economy/shop_items.h"
 
 namespace kestrune {
@@ -31,12 +32,14 @@ class ShopCatalogue : public Owner {
     Ref<Node> shop_item_glow;
     Ref<Label> shopitem_info_txt;
     ItemPicture item_clicked;
-    Ref<Label> coinbg;  // The balance, in the corner of the page.
+    Ref<Label> coinbg;               // The balance, in the corner of the page.
+    Ref<Toggle> firstTab;            // The page opens on it, as a list would open scrolled to its top.
     std::array<Sprite, 4> carditem;  // By card place.
   };
   struct Hooks {
     std::function<void(ShopItemType, int /*index*/)> buy;
     std::function<void()> opened;  // After the page has opened.
+    std::function<void()> closed;  // With the page, whatever was open over it closes.
   };
 
   ShopCatalogue(Owner& whole, MenuShell& shell, View view, Hooks hooks);

@@ -18,7 +18,8 @@ ShopManager::ShopManager(MenuShell& shell, View view)
                                          [this] {
                                            purchase.ClosePurchasePanel();
                                            purchase.RefreshRewardedAdReady();
-                                         }}),
+                                         },
+                                     .closed = [this] { purchase.ClosePurchasePanel(); }}),
       purchase(*this, shell, view_.purchase, catalogue, view_.cardCounts),
       shortfall(*this, shell, view_.shortfall, purchase, catalogue, view_.cardCounts) {}
 
@@ -85,16 +86,13 @@ void ShopManager::OnRewardSuccessHelperFunc(bool status, AdsManager::AdType adty
     return;
   }
   switch (adtype) {
-    case BuyCoins:
-      return shortfall.OnCoinsVideoEnded(true);
-    case BuyShopItem:
-      return purchase.OnVideoEnded(true);
+    case BuyCoins: return shortfall.OnCoinsVideoEnded(true);
+    case BuyShopItem: return purchase.OnVideoEnded(true);
     case SpinWheel:
     case PlayQuickMatch:
       // The prize wheel and the menu grant these; the shop only reports them.
       return GameAnalyticsManager::Instance()->SendEvents("Rewarded_Ad_Click", event, "Success");
-    default:
-      return;
+    default: return;
   }
 }
 

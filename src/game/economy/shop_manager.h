@@ -33,7 +33,9 @@ class ShopManager final : public Single<ShopManager> {
   void ShowShopPanel();
   void CloseShopPanel() { catalogue.CloseShopPanel(); }
   // The look of card or emoji place `index`: imagetype 0 is a card, 1 an emoji.
-  std::optional<ItemLook> GetItemImage(int imagetype, int index) const { return catalogue.GetItemImage(imagetype, index); }
+  std::optional<ItemLook> GetItemImage(int imagetype, int index) const {
+    return catalogue.GetItemImage(imagetype, index);
+  }
 
   // The purchase panel, for the card or emoji of a 1-based index.
   void OnBuyButtonClicked(ItemType type, int indexNo);

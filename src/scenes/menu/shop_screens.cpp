@@ -102,6 +102,7 @@ ShopCatalogue::View AddShopPage(Node& canvas) {
 
   const std::vector<Ref<Toggle>> tabs = kit::Tabs(card, "Tabs", {"Cards", "Emojis"}, 560);
   tabs[0]->node().parent().SetPosition(kCatalogueX, 330);
+  view.firstTab = tabs[0];
   const Inventory inventory;  // A new player's, for the names and the number of each.
   Node& cards = card.AddChild("CardsPage").SetPosition(kCatalogueX, kCatalogueY);
   AddCardTiles(cards, view, inventory);
@@ -203,7 +204,8 @@ void AddCoinsPanel(Node& canvas, ShortfallPanels::View& view) {
   At(0, -104,
      kit::Text(card, "Text", fmt::format("Watch a video and get {} coins!", shop::kCoinsForVideo), {860, 60},
                theme::Body(42)));
-  view.watchadbtninapp = At(0, -212, kit::TextButton(card, "WatchVideo", "Watch Video", Hue::kGreen, "video", {460, 120}));
+  view.watchadbtninapp =
+      At(0, -212, kit::TextButton(card, "WatchVideo", "Watch Video", Hue::kGreen, "video", {460, 120}));
 }
 
 }  // namespace

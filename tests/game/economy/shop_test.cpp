@@ -6,10 +6,10 @@
 
 #include "game/economy/shop_manager.h"
 #include "game/marketing/ads_manager.h"
+#include "game/menu/menu_pages_test.h"
 #include "game/online/multiplayer_manager.h"
 #include "game/online/server_custom_data.h"
 #include "game/records/inventory.h"
-#include "game/menu/menu_pages_test.h"
 
 namespace kestrune {
 namespace {
@@ -126,8 +126,8 @@ TEST_F(Shop, ARemotePriceReplacesTheOldOneOnlyWhenItIsAPrice) {
     const char* config;
     int price;
   } cases[] = {
-      {R"({"roomkey": 300})", 300}, {R"({"roomkey": -5})", 300},      {R"({"roomkey": "cheap"})", 300},
-      {R"({"emoji": 120})", 300},   {R"({"roomkey": "275"})", 275},   {R"({"roomkey": 2.5})", 275},
+      {R"({"roomkey": 300})", 300},  {R"({"roomkey": -5})", 300},    {R"({"roomkey": "cheap"})", 300},
+      {R"({"emoji": 120})", 300},    {R"({"roomkey": "275"})", 275}, {R"({"roomkey": 2.5})", 275},
       {R"({"roomkey": null})", 275}, {R"({"roomkey": 0})", 0},
   };
   for (const auto& c : cases) {
@@ -194,8 +194,8 @@ TEST_F(Shop, AVideoOnTheCoinsPanelCreditsAHundredCoins) {
 TEST_F(Shop, RewardsAreGrantedOnlyForTheShopsOwnVideos) {
   const int spinners = CardAt(Inventory::kSpinnerCard).Quantity();
   phone.Inside([] {
-    for (const AdType type : {AdType::BuyCoins, AdType::BuyShopItem, AdType::SpinWheel, AdType::PlayQuickMatch,
-                              AdType::PlayOnlineMatch})
+    for (const AdType type :
+         {AdType::BuyCoins, AdType::BuyShopItem, AdType::SpinWheel, AdType::PlayQuickMatch, AdType::PlayOnlineMatch})
       AdsManager::updateOnRewardSuccess(false, type);
     AdsManager::updateOnRewardSuccess(true, AdType::SpinWheel);
   });
