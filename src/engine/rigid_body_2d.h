@@ -8,13 +8,15 @@
 
 namespace kestrune {
 
+struct RigidBody2DSettings {
+  float inertia = 1;          // Moment of inertia about the pivot.
+  float angular_damping = 0;  // In each step the speed is divided by 1 + damping x step.
+  float rest_speed = 0;       // Degrees a second; below it the body stops.
+};
+
 class RigidBody2D final : public Behaviour {
  public:
-  struct Settings {
-    float inertia = 1;          // Moment of inertia about the pivot.
-    float angular_damping = 0;  // In each step the speed is divided by 1 + damping x step.
-    float rest_speed = 0;       // Degrees a second; below it the body stops.
-  };
+  using Settings = RigidBody2DSettings;
 
   explicit RigidBody2D(Settings settings = {}) : settings_(settings) {}
 
