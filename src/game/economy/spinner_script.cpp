@@ -239,11 +239,7 @@ void SpinnerScript::FixedUpdate() {
       spinstatus_ = false;
       ShowSpinResult(spinwincount_);
     } else {
-      const float z = ZAngle(*view_.spinnerInner);
-      if (std::abs(previousAngle_ - z) >= degreesPerTick) {
-        AudioManager::Instance()->PlaySound(AudioManager::SpinnerSound);
-        previousAngle_ = z;
-      }
+      if (Ticks(ZAngle(*view_.spinnerInner))) AudioManager::Instance()->PlaySound(AudioManager::SpinnerSound);
       if (body_->angularVelocity() == 0) {
         spinstatus_ = false;
         ShowSpinResult(spinwincount_);
@@ -251,6 +247,12 @@ void SpinnerScript::FixedUpdate() {
     }
   }
   if (timeron_) ShowCountdown();
+}
+
+bool SpinnerScript::Ticks(float angle) {
+  if (std::abs(previousAngle_ - angle) < degreesPerTick) return false;
+  previousAngle_ = angle;
+  return true;
 }
 
 void SpinnerScript::ShowSpinResult(int i) {

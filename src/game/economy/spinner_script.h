@@ -69,6 +69,9 @@ class SpinnerScript final : public Behaviour {
   int spinwincount() const { return spinwincount_; }
   float rotForce() const { return rotForce_; }
   int FinalSpinTimeLeft() const { return FinalSpinTimeLeft_; }
+  // Whether the face, now at `angle` (0 to 360), has turned a tick's worth from where it last ticked; if so, it ticks
+  // there. A turn across 0 counts as the long way round, so it ticks too.
+  bool Ticks(float angle);
   // A spin that has been paid for and not yet paid out.
   static std::optional<int> OwedPrize();
 
