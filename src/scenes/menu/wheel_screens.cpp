@@ -66,7 +66,7 @@ void AddPrizes(Node& face, const WheelArt& art) {
 void AddWheel(Node& card, const WheelArt& art, SpinnerScript::View& view) {
   Node& wheel = card.AddChild("Wheel").SetPosition(kWheelX, -30).SetSize(Vec2(kFace));
   kit::Picture(wheel, "Stand", art.stand, {kFace + 140, kFace + 200}).node().SetPosition(0, -40);
-  Node& face = kit::Picture(wheel, "Face", art.face, Vec2(kFace)).node();
+  Node& face = kit::Picture(wheel, "WheelFace", art.face, Vec2(kFace)).node();
   face.Add<RigidBody2D>(kWheelBody);
   view.spinnerInner = face;
   AddPrizes(face, art);
