@@ -1,6 +1,7 @@
 #include "game/economy/spinner_script.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/dispatcher.h"
 #include "engine/ease.h"
@@ -101,6 +102,8 @@ void SpinnerScript::OnPlayerDataLoadFromCloud() {
   ShowCards();
   PayOwedPrize();
   CheckSpinnerTime();
+  loaded_ = true;
+  if (std::exchange(open_when_loaded_, false)) SpinnerButton();
 }
 
 // A prize owed by a spin of an earlier run, which ended before the wheel stopped.
@@ -160,6 +163,12 @@ void SpinnerScript::SpinnerButton() {
     return shell_.AlertMessage("Please Check Your Internet...", kToastTime);
   }
   if (!MultiplayerManager::isSignIn()) return shell_.ShowLoginPage(true);
+  if (!loaded_) {
+    // What the wheel offers depends on the records, which the cloud save that follows the sign-in may replace.
+    Log::Info("The wheel waits for the player's records");
+    open_when_loaded_ = true;
+    return;
+  }
   PlayClick();
   view_.Spinner_Panel->SetActive(true);
   shell_.PushPanelToStack(*view_.Spinner_Panel);
@@ -232,7 +241,10 @@ void SpinnerScript::FixedSpinner(int i) {
 void SpinnerScript::TurnOnSpinStatus() { spinstatus_ = true; }
 
 void SpinnerScript::FixedUpdate() {
-  if (panel_open_ && !view_.Spinner_Panel->active()) SetPanelOpen(false);  // Back closed it.
+  // Back closes panels by itself.
+  if (panel_open_ && !view_.Spinner_Panel->active()) SetPanelOpen(false);
+  if (!spinning_ && !view_.spinner_resultpanel->active() && !view_.watchAdbtn->interactable())
+    view_.watchAdbtn->SetInteractable(true);
   if (spinstatus_) {
     if (!view_.Spinner_Panel->shown()) {
       // The panel was closed under the turning wheel, which cannot go on: the player has the prize now.

@@ -110,6 +110,8 @@ class SpinnerScript final : public Behaviour {
   bool spinstatus_ = false;  // The wheel is turning and watched for its stop.
   bool spinning_ = false;    // A spin is paid for and its prize not yet paid.
   bool panel_open_ = false;
+  bool loaded_ = false;  // The player's records have been read.
+  bool open_when_loaded_ = false;
   bool timeron_ = false;
   int spinwincount_ = 0;
   int FinalSpinTimeLeft_ = 0;

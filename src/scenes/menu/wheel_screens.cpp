@@ -98,7 +98,7 @@ void AddResult(Node& canvas, const WheelArt& art, SpinnerScript::View& view) {
   view.spinner_resultpanel = root;
   Node& prize_card = kit::Panel(root, "Prize", {680, 640});
   view.spinner_prize_panel = prize_card;
-  kit::Ribbon(prize_card.AddChild("Top").Place(anchor::kTop, {0, -4}, Vec2(0)), "Prize Wheel", 600);
+  kit::Ribbon(prize_card.AddChild("Top").Place(anchor::kTop, {0, -4}, Vec2(0)), "Your Prize", 600);
   kit::Picture(prize_card, "Burst", art.burst, Vec2(460)).node().SetPosition(0, 40);
   view.spinner_prize = At(0, 40, kit::Picture(prize_card, "Picture", Sprite(), Vec2(300)));
   view.spinner_prize->SetKeepAspect(true);

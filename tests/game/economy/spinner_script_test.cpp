@@ -251,6 +251,19 @@ TEST_F(Wheel, TicksEveryTenDegreesAndAcrossZero) {
   });
 }
 
+TEST(WheelBeforeTheRecords, OpensOnlyOnceTheyAreLoaded) {
+  sim::Simulator simulator;
+  Phone& phone = simulator.phone();
+  sim::Table(simulator, phone).WaitForMenu();
+  simulator.WaitUntil("the sign-in", [&] { return phone.Inside(MultiplayerManager::isSignIn); });
+  phone.Inside([] { MultiplayerManager::Instance()->netStatus = true; });
+  phone.Tap("Wheel/Open");
+  const auto open = [&] { return phone.Inside([] { return Scenes().root().Find("WheelPanel")->active(); }); };
+  EXPECT_FALSE(open());
+  simulator.WaitUntil("the records", open, 10);
+  simulator.WaitUntil("the free spin", [&] { return phone.Sees("Free"); }, 5);
+}
+
 TEST_F(Wheel, NoFreeSpinBeforeTheServerHasToldTheTime) {
   phone.Inside([] {
     ServerCustomData::Instance()->ServerTimeStamp = 0;
