@@ -158,10 +158,8 @@ void SpinnerScript::SpinTimerSet() {
 
 void SpinnerScript::SpinnerButton() {
   ShowCards();
-  if (!NetworkReachable()) {
-    AudioManager::Instance()->PlaySound(AudioManager::NotifyAlert);
-    return shell_.AlertMessage("Please Check Your Internet...", kToastTime);
-  }
+  // The toast plays the alert.
+  if (!NetworkReachable()) return shell_.AlertMessage("Please Check Your Internet...", kToastTime);
   if (!MultiplayerManager::isSignIn()) return shell_.ShowLoginPage(true);
   if (!loaded_) {
     // What the wheel offers depends on the records, which the cloud save that follows the sign-in may replace.
@@ -242,7 +240,10 @@ void SpinnerScript::TurnOnSpinStatus() { spinstatus_ = true; }
 
 void SpinnerScript::FixedUpdate() {
   // Back closes panels by itself.
-  if (panel_open_ && !view_.Spinner_Panel->active()) SetPanelOpen(false);
+  if (panel_open_ && !view_.Spinner_Panel->active()) {
+    SetPanelOpen(false);
+    view_.indicationObj->SetActive(canTakeSpin_);
+  }
   if (!spinning_ && !view_.spinner_resultpanel->active() && !view_.watchAdbtn->interactable())
     view_.watchAdbtn->SetInteractable(true);
   if (spinstatus_) {
