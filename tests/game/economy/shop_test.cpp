@@ -189,25 +189,29 @@ TEST_F(Shop, AVideoOnTheCoinsPanelCreditsAHundredCoins) {
   EXPECT_FALSE(Shown("CoinsPanel"));
 }
 
-// Only the purposes that the shop grants are granted here; the others are reported, and a video not watched to its
-// end grants nothing.
-TEST_F(Shop, RewardsAreGrantedOnlyForTheShopsOwnVideos) {
-  const int spinners = CardAt(Inventory::kSpinnerCard).Quantity();
+// A video not watched to its end grants nothing, and the prize wheel's video is only reported here: the wheel grants.
+TEST_F(Shop, AVideoThatWasNotWatchedToItsEndGrantsNothing) {
+  const Inventory before = Inventory::Current();
   phone.Inside([] {
-    for (const AdType type :
-         {AdType::BuyCoins, AdType::BuyShopItem, AdType::SpinWheel, AdType::PlayQuickMatch, AdType::PlayOnlineMatch})
+    for (const AdType type : {AdType::BuyCoins, AdType::BuyShopItem, AdType::SpinWheel, AdType::PlayQuickMatch,
+                              AdType::PlayOnlineMatch})
       AdsManager::updateOnRewardSuccess(false, type);
-    AdsManager::updateOnRewardSuccess(true, AdType::SpinWheel);
   });
   simulator.Step();
   simulator.Step();
   for (const char* event : {"InApp_WatchAd", "Shop_WatchAd", "Spinner_WatchAd", "PlayGame_WatchAd"})
     EXPECT_EQ(TimesLogged(fmt::format("Rewarded_Ad_Click:{}:Failed", event)), 1) << event;
   EXPECT_EQ(TimesLogged(":Failed"), 4);
-  EXPECT_EQ(TimesLogged("Rewarded_Ad_Click:Spinner_WatchAd:Success"), 1);
   EXPECT_TRUE(Sees("Don't miss out! Watch the full ad to get your reward."));
   EXPECT_EQ(TimesLogged("Wallet credit"), 0);
-  EXPECT_EQ(CardAt(Inventory::kSpinnerCard).Quantity(), spinners);
+  for (int i = 0; i < std::ssize(before.cards); ++i)
+    EXPECT_EQ(Inventory::Current().cards[i].Quantity(), before.cards[i].Quantity());
+
+  phone.Inside([] { AdsManager::updateOnRewardSuccess(true, AdType::SpinWheel); });
+  simulator.Step();
+  simulator.Step();
+  EXPECT_EQ(TimesLogged("Rewarded_Ad_Click:Spinner_WatchAd:Success"), 1);
+  EXPECT_EQ(TimesLogged("Wallet credit"), 0);
 }
 
 TEST_F(Shop, OnThePartnerChannelTooFewCoinsOnlySayAndNoVideoIsOffered) {
