@@ -71,6 +71,8 @@ void PurchasePanel::OnBuyButtonClicked(ShopItemType type, int indexNo) {
       isPurchaseWithAd_ = true;
     }
   }
+  // On the menu's stack, so that Back closes it before what lies under it.
+  if (!open()) shell_.PushPanelToStack(*view_.purchasePanel);
   view_.purchasePanel->SetActive(true);
   view_.purchaseButton->SetAction([this] { OnPurchaseButtonClicked(); });
 }
@@ -186,6 +188,7 @@ void PurchasePanel::PurchaseItemWithAd() {
 }
 
 void PurchasePanel::ClosePurchasePanel() {
+  if (open()) shell_.PopPanelFromStack(*view_.purchasePanel);
   view_.purchasePanel->SetActive(false);
   view_.insuffientCardsOrCoinsParent->SetActive(false);
 }

@@ -146,6 +146,7 @@ void ShortfallPanels::OpenCardPurchasePanel(ShopCardType card) {
   ShowCardCount();
   view_.cards_plusbtn->SetInteractable(true);
   view_.insuffientCardsOrCoinsParent->SetActive(true);
+  if (!view_.insuffientCardsPanel->active()) shell_.PushPanelToStack(*view_.insuffientCardsPanel);
   view_.insuffientCardsPanel->SetActive(true);
 }
 
@@ -190,13 +191,13 @@ void ShortfallPanels::OnPurchaseCardSuccess() {
   IInventoryItem& card = SoldCard();
   card.SetQuantity(card.Quantity() + cards_count_temp_);
   counts_.Refresh();
-  view_.insuffientCardsPanel->SetActive(false);
-  HideParentIfEmpty();
+  CloseCardPurchasePanel();
   shell_.AlertMessage("Purchase success!", shop::kToastTime);
   Inventory::SaveInventory();
 }
 
 void ShortfallPanels::CloseCardPurchasePanel() {
+  if (view_.insuffientCardsPanel->active()) shell_.PopPanelFromStack(*view_.insuffientCardsPanel);
   view_.insuffientCardsPanel->SetActive(false);
   HideParentIfEmpty();
   counts_.Refresh();

@@ -225,7 +225,7 @@ ShopManager::View AddShop(Node& canvas) {
 void AddShopButtons(Node& home, ShopManager& shop) {
   Node& place = *home.Find(kRewardColumn)->Find("Shop");
   const Ref<ShopManager> ref(shop);
-  ColumnButton(place, "shop", "Shop", Hue::kGold).SetAction([ref] { ref->ShowShopPanel(); });
+  ColumnButton(place, "shop", "Shop").SetAction([ref] { ref->ShowShopPanel(); });
   Node& slot = *home.Find(kCoinsSlot);
   kit::IconButton(slot, "MoreCoins", "plus", Hue::kGreen, slot.Size().x).SetAction([ref] {
     ref->OpenInAppPurchasePanel();

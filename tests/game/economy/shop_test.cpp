@@ -72,7 +72,9 @@ TEST_F(Shop, TheChooserCountsOnlyToWhatTheSpendableCoinsCover) {
   EXPECT_FALSE(phone.CanTap("Less"));
   phone.Tap("More");
   EXPECT_TRUE(phone.CanTap("Purchase/Card/Chooser/Buy") && phone.CanTap("Less"));
-  phone.Tap("Purchase/Card/Close");
+  phone.Press(Key::kBack);
+  EXPECT_FALSE(Shown("Purchase"));
+  EXPECT_TRUE(Shown("ShopPage")) << "Back closes the panel on top first";
 
   Debit(200);  // A fee on its way: 250 are left to spend.
   phone.Tap("Card1/Buy");
