@@ -18,16 +18,15 @@ constexpr float kGlowMargin = 18;  // On each side of the tapped tile.
 ShopCatalogue::ShopCatalogue(Owner& whole, MenuShell& shell, View view, Hooks hooks)
     : Owner(PartOf{whole}), shell_(shell), view_(std::move(view)), hooks_(std::move(hooks)) {
   view_.close->SetAction([this] { CloseShopPanel(); });
-  const auto show_balance = [this] { view_.coinbg->SetText(std::to_string(Inventory::Coins())); };
+  const auto show_balance = [this] {
+    if (view_.coinbg) view_.coinbg->SetText(std::to_string(Inventory::Coins()));
+  };
   show_balance();
   Listen(Inventory::OnCoinUpdate, show_balance);
 }
 
 void ShopCatalogue::ShowShopPanel() {
-  if (!NetworkReachable()) {
-    shop::PlayAlert();
-    return shell_.AlertMessage(shop::kNoInternet, shop::kToastTime);
-  }
+  if (!NetworkReachable()) return shell_.AlertMessage(shop::kNoInternet, shop::kToastTime);
   if (!MultiplayerManager::isSignIn()) return shell_.ShowLoginPage(true);
   if (view_.firstTab) view_.firstTab->SetOn(true);
   PlayClick();
@@ -46,9 +45,9 @@ void ShopCatalogue::ShowShopPanel() {
 
 void ShopCatalogue::CloseShopPanel() {
   PlayClick();
+  if (hooks_.closed) hooks_.closed();  // First, so that each takes its own entry off the stack.
   view_.shop_panel->SetActive(false);
   shell_.PopPanelFromStack(*view_.shop_panel);
-  if (hooks_.closed) hooks_.closed();
 }
 
 void ShopCatalogue::Load(Inventory& inventory) {
@@ -82,9 +81,8 @@ void ShopCatalogue::LoadShop() {
 }
 
 void ShopCatalogue::LoadShopHelper() {
+  // The inventory's two lists are arrays of fixed length, so only the inventory itself can be missing.
   if (!inventory_) return Log::Error("Inventory is null.");
-  if (inventory_->cards.empty()) return Log::Error("Inventory cards are null.");
-  if (inventory_->emojis.empty()) return Log::Error("Inventory emojis are null.");
   if (view_.cardscount.empty() || view_.cardsbg.empty()) return Log::Error("Cardscount or Cardsbg array is null.");
   if (view_.giftscount.empty() || view_.giftsbg.empty()) return Log::Error("Giftscount or Giftsbg array is null.");
   const Ref<ServerCustomData> data = ServerCustomData::Instance();

@@ -80,7 +80,8 @@ std::int64_t SpendableCoins();
 bool RewardedVideoReady();
 // The partner channel shows no advertisements, and sells nothing that the player cannot pay for.
 bool OnPartnerChannel();
-void PlayAlert(int clip = 0);
+// The toast sounds its own alert; this is for an alert without one.
+void PlayAlert(int clip);
 // The wallet's first key.
 const std::string& WalletKey();
 // The analytics name of a video's purpose, for the purposes that the shop reports; empty for the others.

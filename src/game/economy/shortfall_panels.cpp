@@ -64,7 +64,6 @@ void ShortfallPanels::CloseInAppPurchasePanel() {
 
 void ShortfallPanels::BuyCoinsWithAd() {
   if (shop::RewardedVideoReady()) return AdsManager::Instance()->ShowRewardedAd(AdsManager::AdType::BuyCoins);
-  shop::PlayAlert();
   shell_.AlertMessage(shop::kNoVideo, shop::kToastTime);
 }
 
@@ -104,7 +103,6 @@ void ShortfallPanels::CloseInsufficientCoinsPanel() {
 void ShortfallPanels::OnWatchAd(AdsManager::AdType type) {
   CloseInsufficientCoinsPanel();
   if (shop::RewardedVideoReady()) return AdsManager::Instance()->ShowRewardedAd(type);
-  shop::PlayAlert();
   shell_.AlertMessage(shop::kNoVideo, shop::kToastTime);
   GameAnalyticsManager::Instance()->SendEvents("Rewarded_Ad_Click", shop::VideoEvent(static_cast<int>(type)), "NoAd");
 }
