@@ -6,6 +6,7 @@
 
 #include "game/economy/shop_manager.h"
 #include "game/marketing/ads_manager.h"
+#include "game/menu/cloud_player_data.h"
 #include "game/menu/menu_pages_test.h"
 #include "game/online/multiplayer_manager.h"
 #include "game/online/server_custom_data.h"
@@ -139,6 +140,24 @@ TEST_F(Shop, ARemotePriceReplacesTheOldOneOnlyWhenItIsAPrice) {
   EXPECT_EQ(Inventory::Current().emojis[15].Price(), 120);
   EXPECT_EQ(CardAt(Inventory::kSpinnerCard).Price(), 150) << "no key, no change";
   EXPECT_EQ(Scenes().root().Find("Emoji16")->Find("Buy")->GetBelow<Label>()->text(), "120");
+}
+
+// A cloud load replaces the inventory with a record that keeps no card prices; the shop writes them in again.
+TEST_F(Shop, AfterACloudLoadThePricesAndCountsAreTheConfiguredOnesAgain) {
+  SetPrices(R"({"roomkey": 300})");
+  Inventory record;
+  record.cards[Inventory::kRoomKey].SetQuantity(4);
+  Inventory::Current() = record;
+  EXPECT_EQ(CardAt(Inventory::kRoomKey).Price(), 250);
+  CloudPlayerData::OnPlayerDataLoadQuorvane();
+  simulator.Step();
+  simulator.Step();
+  EXPECT_EQ(CardAt(Inventory::kRoomKey).Price(), 300);
+  EXPECT_EQ(Scenes().root().Find("Card4")->Find("Owned")->Get<Label>()->text(), "4");
+  Inventory::SetCoins(300);
+  OpenShop();
+  phone.Tap("Card4/Buy");
+  EXPECT_EQ(Manager().tempprice(), 300);
 }
 
 TEST_F(Shop, ARefreshWithoutPricesLeavesThePageAsItWas) {
