@@ -7,6 +7,7 @@
 #include "game/economy/shop_manager.h"
 #include "game/marketing/ads_manager.h"
 #include "game/menu/cloud_player_data.h"
+#include "game/menu/menu_manager.h"
 #include "game/menu/menu_pages_test.h"
 #include "game/online/multiplayer_manager.h"
 #include "game/online/server_custom_data.h"
@@ -58,6 +59,24 @@ class Shop : public MenuPagesTest {
   Subscription listening =
       AdsManager::updateOnRewardSuccess.Subscribe([this](bool status, AdType) { rewarded = status; });
 };
+
+// Until the cloud load brings the records, what would read or change the inventory waits, and the last tap goes ahead
+// once they are there.
+class ShopBeforeTheRecords : public MenuPagesTest {};
+
+TEST_F(ShopBeforeTheRecords, ATapWaitsForTheRecords) {
+  phone.uplink.up = false;
+  ASSERT_FALSE(ShopManager::Instance()->loaded());
+  phone.Tap("RewardColumn/Shop/Open");
+  phone.Tap("RewardColumn/Shop/Open");
+  simulator.Wait(1);
+  EXPECT_FALSE(Scenes().root().Find("ShopPage")->shown());
+  phone.uplink.up = true;
+  simulator.WaitUntil("the records", [] { return ShopManager::Instance()->loaded(); });
+  simulator.Step();
+  EXPECT_TRUE(Scenes().root().Find("ShopPage")->shown());
+  EXPECT_EQ(MenuManager::Instance()->stack.count(), 1) << "the shop opened once";
+}
 
 TEST_F(Shop, TheChooserCountsOnlyToWhatTheSpendableCoinsCover) {
   Inventory::SetCoins(450);
