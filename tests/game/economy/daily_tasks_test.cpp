@@ -19,8 +19,10 @@ class DailyTasksTest : public DailyTest {
         task.curr_progress = task.progress;
         task.status = Status::kClaimable;
       }
+      GameManager::Instance()->SaveDailytaskData();
       daily.tasks.DisplayDailyTasks();
     });
+    Wait(0.1f);
   }
   void OpenPanel() {
     phone.Tap("Tasks/Open");
@@ -162,6 +164,25 @@ TEST_F(DailyTasksTest, NeitherACloudLoadNorADeviceClockHoursWrongMovesTheDailyCl
   const std::int64_t server_now = static_cast<std::int64_t>(simulator.network().utc);
   EXPECT_NEAR(phone.Inside(DailyNow), server_now, 2);
   EXPECT_NEAR(Countdown(), before - 1, 30);
+}
+
+// Before the cloud has brought the records, a tap on the tasks waits for them, and nothing stored is overwritten.
+TEST_F(DailyTasksTest, ATapBeforeTheRecordsAreLoadedWaitsForThem) {
+  Complete(2);
+  const std::vector<int> tasks = TaskNumbers();
+  phone.Kill();
+  phone.uplink.latency = 1.5;
+  phone.Start();
+  table.WaitForMenu();
+  ASSERT_FALSE(OnPhone([](DailyTaskManager& daily) { return daily.loaded(); }));
+  phone.Tap("Tasks/Open");
+  EXPECT_FALSE(Shown("DailyTaskPanel"));
+  WaitForRecords();
+  Wait(0.5f);
+  EXPECT_TRUE(Shown("DailyTaskPanel"));
+  EXPECT_EQ(TaskNumbers(), tasks);
+  EXPECT_EQ(Text("Task1/Claim"), "Claim");
+  EXPECT_EQ(Text("Task2/Claim"), "Claim");
 }
 
 }  // namespace
