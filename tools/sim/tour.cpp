@@ -1,5 +1,6 @@
 #include "sim/tour.h"
 
+#include <optional>
 #include <ostream>
 
 #include "game/economy/daily_task_manager.h"
@@ -7,7 +8,6 @@
 #include "game/menu/menu_manager.h"
 #include "game/online/multiplayer_manager.h"
 #include "game/online/server_custom_data.h"
-#include "game/records/inventory.h"
 #include "game/powerups/power_up_manager.h"
 #include "game/records/game_manager.h"
 #include "game/records/inventory.h"
@@ -341,6 +341,10 @@ class Guide {
   // The daily tasks with some done and one coin chest taken, and the medal chest from ready to opened.
   void ShowDailyTasks() {
     const auto daily = [] { return Scenes().root().Find("DailyTaskManager")->Get<DailyTaskManager>(); };
+    phone_.Kill();
+    phone_.Start();
+    table_.WaitForMenu();
+    simulator_.WaitUntil("the daily records", [&] { return phone_.Inside([&] { return daily()->loaded(); }); });
     phone_.Inside([&] {
       DailyTaskData& data = daily()->tasks.data();
       for (int i = 0; i < 3; ++i) {
@@ -359,7 +363,14 @@ class Guide {
     const auto open_chest = [&] {
       phone_.Tap("Chest/Open");
       simulator_.Wait(0.3f);
-      if (phone_.Inside([] { return bool(Scenes().lasting_root().Find("AdScreen")); })) phone_.Press(Key::kBack);
+      const std::optional<Vec2> close = phone_.Inside([]() -> std::optional<Vec2> {
+        const Ref<Node> screen = Scenes().lasting_root().Find("AdScreen");
+        const Ref<Node> button = screen ? screen->Find("Close") : Ref<Node>();
+        if (!button || !button->shown()) return std::nullopt;
+        return button->WorldRect().centre();
+      });
+      if (close) phone_.TapAt(*close);
+      simulator_.Wait(0.3f);
     };
     open_chest();
     Picture("medal-chest", 0.5f);

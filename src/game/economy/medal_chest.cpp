@@ -198,7 +198,9 @@ void MedalChest::OpenChest() {
   view_.chest_coins->SetText("");
   view_.chest_taptocontinue->SetActive(false);
   view_.chestAnimationPanel->SetActive(true);
-  shell_.PopPanelFromStack(*view_.chestAnimationPanel);
+  // The opening takes the dialog's place: the chest in it is locked again.
+  view_.dailychestPanel->SetActive(false);
+  shell_.PopPanelFromStack(*view_.dailychestPanel);
   PlayOpening();
 
   // The chest and the debt go to the store together.

@@ -28,8 +28,8 @@ void AddTaskRow(Node& rows, int i) {
   At(-kRowWidth / 2 + 62, 0, kit::Picture(row, "Icon", Sprite("economy/task_1"), Vec2(84)));
   At(-70, 18, Left(row, "Title", "", {640, 50}, theme::Body(40)));
   At(-70, -24, Left(row, "Progress", "", {640, 36}, theme::Caption(30, theme::kLilac)));
-  At(216, 0, kit::Picture(row, "Coin", theme::Icon("coin"), Vec2(56)));
-  At(296, 0, Left(row, "Reward", "", {110, 56}, theme::Title(44, theme::kGold)));
+  At(170, 0, kit::Picture(row, "Coin", theme::Icon("coin"), Vec2(56)));
+  At(254, 0, Left(row, "Reward", "", {110, 56}, theme::Title(44, theme::kGold)));
   At(kRowWidth / 2 - 110, 0, kit::TextButton(row, "Claim", "Go", Hue::kGreen, "play", {196, 80}));
 }
 
@@ -47,7 +47,8 @@ void AddCoinChests(Node& card, DailyTasks::View& view) {
     kit::Picture(button, "Picture", Sprite(fmt::format("economy/coin_chest_{}", j + 1)), Vec2(kCoinChestSide));
     At(52, -46, kit::Picture(button, "Reached", theme::Icon("check"), Vec2(54))).node().SetActive(false);
     At(0, -kCoinChestSide / 2 - 20,
-       kit::Text(place, "Price", fmt::format("{} tasks", j + 1), {200, 34}, theme::Caption(28, theme::kLilac)));
+       kit::Text(place, "Price", fmt::format("{} task{}", j + 1, j == 0 ? "" : "s"), {200, 34},
+                 theme::Caption(28, theme::kLilac)));
     view.chestClosedIcons[j] = Sprite(fmt::format("economy/coin_chest_{}", j + 1));
     view.chestOpenIcons[j] = Sprite(fmt::format("economy/coin_chest_{}_open", j + 1));
   }
@@ -57,8 +58,8 @@ void AddCoinChests(Node& card, DailyTasks::View& view) {
 void AddActivity(Node& card, DailyTasks::View& view) {
   Node& well = kit::Well(card, "Activity", {340, 560}).SetPosition(560, 10);
   At(0, 220, kit::Text(well, "Heading", "Activity", {300, 50}, theme::Title(42)));
-  At(0, 110, kit::Picture(well, "Star", Sprite("effects/star"), Vec2(120)));
-  view.activitypointtxt = At(0, 110, kit::Text(well, "Points", "0", {120, 60}, theme::Title(54, theme::kInk)));
+  At(-70, 110, kit::Picture(well, "Star", Sprite("effects/star"), Vec2(110)));
+  view.activitypointtxt = At(50, 110, kit::Text(well, "Points", "0", {130, 80}, theme::Title(72, theme::kGold)));
   At(0, 20, kit::Text(well, "PointsCaption", "points today", {300, 40}, theme::Caption(30, theme::kLilac)));
   view.dailyTaskInfoSlider = At(0, -60, kit::Bar(well, "Claimed", 280, DailyTasks::kRows));
   At(0, -150, kit::Text(well, "NextCaption", "New tasks in", {300, 40}, theme::Caption(30, theme::kLilac)));
@@ -67,8 +68,8 @@ void AddActivity(Node& card, DailyTasks::View& view) {
   view.activityInfo = kit::IconButton(well, "Info", "info", Hue::kBlue, 64);
   view.activityInfo->node().Place(anchor::kTopRight, {-20, -20}, Vec2(64));
 
-  Node& note = kit::Panel(card, "ActivityInfo", {560, 260}).SetPosition(420, 190);
-  kit::Text(note, "Text", "", {500, 220}, theme::Body(32))
+  Node& note = kit::Panel(card, "ActivityInfo", {380, 330}).SetPosition(560, 110);
+  kit::Text(note, "Text", "", {320, 280}, theme::Body(32))
       .SetRichText(
           "Each claimed task earns <color=#FFD800>10 points</color>. Claim one, two and three tasks to open "
           "the three coin chests.");
