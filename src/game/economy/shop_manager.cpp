@@ -80,8 +80,8 @@ void ShopManager::OnWatchAd(AdsManager::AdType type) {
   shell_.AlertMessage(kNoVideo, kToastTime);
   constexpr const char* kSubEvents[] = {"InApp_WatchAd", "Shop_WatchAd", "Spinner_WatchAd", "PlayGame_WatchAd"};
   const auto number = static_cast<std::size_t>(type);
-  GameAnalyticsManager::Instance()->SendEvents("Rewarded_Ad_Click",
-                                               number < std::size(kSubEvents) ? kSubEvents[number] : "", "NoAd");
+  GameAnalyticsManager::Instance()->SendEvents("Rewarded_Ad_Click", number < std::size(kSubEvents) ? kSubEvents[number] : "",
+                                               "NoAd");
 }
 
 void ShopManager::OnInsuffientCardsPanel(CardType cardType) {
