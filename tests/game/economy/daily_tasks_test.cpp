@@ -185,5 +185,20 @@ TEST_F(DailyTasksTest, ATapBeforeTheRecordsAreLoadedWaitsForThem) {
   EXPECT_EQ(Text("Task2/Claim"), "Claim");
 }
 
+// Offline, the buttons say so and open nothing; the first tap ever still clears the badge.
+TEST_F(DailyTasksTest, OfflineTheButtonsOnlyAlertAndTheFirstTapClearsTheBadge) {
+  Complete(1);
+  ASSERT_TRUE(Shown("Tasks/Badge"));
+  phone.Inside([] { MultiplayerManager::Instance()->netStatus = false; });
+  for (const char* button : {"Tasks/Open", "Chest/Open"}) {
+    phone.Tap(button);
+    EXPECT_TRUE(phone.Sees("Please Check Your Internet...")) << button;
+    Wait(2);
+  }
+  EXPECT_FALSE(Shown("DailyTaskPanel"));
+  EXPECT_FALSE(Shown("DailyChestPanel"));
+  EXPECT_FALSE(Shown("Tasks/Badge"));
+}
+
 }  // namespace
 }  // namespace kestrune
