@@ -221,6 +221,8 @@ void SpinnerScript::TapToSpin() {
   Inventory::SaveInventory();
 
   view_.watchAdbtn->SetInteractable(false);
+  // A spin cut short by a closed panel may have left the wheel turning.
+  body_->SetAngularVelocity(0);
   body_->SetRotation(0);
   ShowCards();
   body_->AddTorque(rotForce_);
@@ -250,6 +252,7 @@ void SpinnerScript::FixedUpdate() {
     if (!view_.Spinner_Panel->shown()) {
       // The panel was closed under the turning wheel, which cannot go on: the player has the prize now.
       spinstatus_ = false;
+      body_->SetAngularVelocity(0);
       ShowSpinResult(spinwincount_);
     } else {
       if (Ticks(ZAngle(*view_.spinnerInner))) AudioManager::Instance()->PlaySound(AudioManager::SpinnerSound);

@@ -201,6 +201,25 @@ TEST_F(Wheel, APrizeIsPaidOnceWhenTheSpinIsCutShort) {
   }
 }
 
+// Back hides the wheel while it turns; it must stand still when it comes back, and rest on the next spin's sector.
+TEST_F(Wheel, AWheelClosedWhileTurningRestsOnTheSectorOfTheNextSpin) {
+  Force(1);
+  SetCards(1);
+  phone.Tap("Wheel/Open");
+  phone.Tap("Spin");
+  simulator.Wait(1);
+  phone.Press(Key::kBack);
+  WaitForResult();
+  CloseResult();
+  Force(5);
+  phone.Tap("Wheel/Open");
+  EXPECT_EQ(phone.Inside([] { return Scenes().root().Find("WheelFace")->Get<RigidBody2D>()->angularVelocity(); }), 0)
+      << "the wheel turns by itself";
+  phone.Tap("Spin");
+  WaitForResult();
+  EXPECT_EQ(phone.Inside([] { return SectorAt(ZAngle(*Scenes().root().Find("WheelFace"))); }), 5);
+}
+
 TEST_F(Wheel, AVideoGivesACardAndSpinsItOrKeepsItWhenTheWheelCannotSpin) {
   Force(4);
   phone.Tap("Wheel/Open");
