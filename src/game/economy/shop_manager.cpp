@@ -6,6 +6,7 @@
 #include "game/menu/cloud_player_data.h"
 #include "game/menu/menu_shell.h"
 #include "game/menu/reachability.h"
+#include "game/online/multiplayer_manager.h"
 
 namespace kestrune {
 
@@ -47,8 +48,11 @@ void ShopManager::Load() {
   if (std::function<void()> action = std::exchange(waiting_, {})) action();
 }
 
+// Without a network, or with nobody signed in or signing in, no load may come, and the action goes no further than its
+// alert or the sign-in prompt, which it gives before it reads the inventory.
 void ShopManager::WhenLoaded(std::function<void()> action) {
-  if (loaded()) return action();
+  const bool load_coming = MultiplayerManager::isSignIn() || MultiplayerManager::isSigningIn();
+  if (loaded() || !NetworkReachable() || !load_coming) return action();
   Log::Info("The shop has no inventory yet; the tap waits for it");
   waiting_ = std::move(action);
 }

@@ -63,7 +63,8 @@ class ShopManager final : public Single<ShopManager> {
   void OnPurchaseCardSuccess() { shortfall.OnPurchaseCardSuccess(); }
   void CloseCardPurchasePanel() { shortfall.CloseCardPurchasePanel(); }
 
-  // Whether the inventory has been taken; until then the openings above wait, the last one asked for first in line.
+  // Whether the inventory has been taken. Until then, while a sign-in can still bring the records, the openings above
+  // wait, and the last one asked for goes ahead once they are there.
   bool loaded() const { return catalogue.loaded(); }
 
  private:

@@ -78,6 +78,22 @@ TEST_F(ShopBeforeTheRecords, ATapWaitsForTheRecords) {
   EXPECT_EQ(MenuManager::Instance()->stack.count(), 1) << "the shop opened once";
 }
 
+// With nobody signed in no records are coming, and the tap goes straight to the sign-in prompt.
+class ShopSignedOut : public MenuPagesTest {
+ protected:
+  ShopSignedOut() : MenuPagesTest({.server = {.guests = false}}) {}
+};
+
+TEST_F(ShopSignedOut, ATapAsksToSignInAtOnce) {
+  phone.Press(Key::kBack);  // Away from the platform's sign-in.
+  simulator.WaitUntil("the answer to the sign-in", [] { return !MultiplayerManager::isSigningIn(); });
+  phone.Tap("Stay");  // Back reached the menu too, which asks whether to quit.
+  ASSERT_FALSE(ShopManager::Instance()->loaded());
+  phone.Tap("RewardColumn/Shop/Open");
+  EXPECT_TRUE(Scenes().root().Find("Gates")->Find("LoginPage")->shown());
+  EXPECT_FALSE(Scenes().root().Find("ShopPage")->shown());
+}
+
 TEST_F(Shop, TheChooserCountsOnlyToWhatTheSpendableCoinsCover) {
   Inventory::SetCoins(450);
   OpenShop();
