@@ -4,6 +4,7 @@
 #include "game/economy/daily_task_manager.h"
 #include "game/menu/menu_manager.h"
 #include "game/menu/menu_links.h"
+#include "scenes/menu/daily_reward_screens.h"
 #include "scenes/menu/menu_pages.h"
 #include "scenes/menu/menu_screens.h"
 #include "ui/kit.h"
@@ -62,9 +63,11 @@ void BuildMenuScene(Node& root) {
   menu::AddToast(AddCanvas(root, "Toast", theme::kLoadingLayer + 1), view);
   MenuManager& menu = root.AddChild("MenuManager").Add<MenuManager>(std::move(view));
   root.AddChild("ShopManager").Add<ShopManager>(menu, std::move(shop));
-  root.AddChild("DailyTaskManager").Add<DailyTaskManager>(menu, DailyTaskManager::View{});
-
   Node& home = *root.Find("Home");
+  DailyTaskManager::View daily;
+  daily.reward = menu::AddDailyRewardScreens(AddCanvas(root, "DailyReward", theme::kDialogLayer + 1), home);
+  root.AddChild("DailyTaskManager").Add<DailyTaskManager>(menu, std::move(daily));
+
   const MenuPages pages =
       AddMenuPages(menu, root.AddChild("Pages"), home, *home.Find(menu::kBannerSlot), menu::kBannerSize, dialogs);
   AddPageButtons(home, menu, pages);
