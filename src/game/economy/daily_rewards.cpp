@@ -39,8 +39,6 @@ std::int64_t UtcDate(std::int64_t time) { return time >= 0 ? time / kDay : -((-t
 
 Stored<int> show_panel_once("showDailyrewardPanel");
 
-void PlayAlert() { AudioManager::Instance()->PlaySound(AudioManager::NotifyAlert); }
-
 std::string RecordText(const DailyRewardData& data) {
   std::string days;
   for (const DailyReward& day : data.rewards)
@@ -58,7 +56,9 @@ std::string CountdownText(std::int64_t remaining) {
 }  // namespace
 
 DailyRewards::DailyRewards(DailyTaskManager& whole, MenuShell& shell, View view)
-    : Owner(PartOf{whole}), whole_(whole), shell_(shell), view_(std::move(view)) {}
+    : Owner(PartOf{whole}), whole_(whole), shell_(shell), view_(std::move(view)) {
+  if (const auto* owner = dynamic_cast<const Owner*>(&shell)) shell_life_ = owner->life();
+}
 
 void DailyRewards::Start() {
   if (view_.open) view_.open->SetAction([this] { whole_.WhenLoaded([this] { OpenDailyRewardPanel(); }); });
@@ -100,6 +100,11 @@ void DailyRewards::Start() {
                  if (*life) OnWalletTransaction(userID, walletResult, statusCode, statusMessage, transactionType);
                });
          });
+}
+
+void DailyRewards::Alert(std::string text) {
+  AudioManager::Instance()->PlaySound(AudioManager::NotifyAlert);
+  if (MenuShell* shell = Shell()) shell->AlertMessage(std::move(text), kToastTime);
 }
 
 bool DailyRewards::RewardedVideoReady() {
@@ -263,7 +268,7 @@ void DailyRewards::Display(std::int64_t now) {
     show_panel_once = 0;
     if (!view_.dailyRewardPanel->active()) {
       view_.dailyRewardPanel->SetActive(true);
-      shell_.PushPanelToStack(*view_.dailyRewardPanel);
+      if (MenuShell* shell = Shell()) shell->PushPanelToStack(*view_.dailyRewardPanel);
     }
     if (const Ref<AdsManager> ads = AdsManager::Instance()) ads->HideBannerAd();
   }
@@ -289,15 +294,17 @@ void DailyRewards::UpdateDailyRewardTimer() {
 
 void DailyRewards::OpenDailyRewardPanel() {
   if (!NetworkReachable()) {
-    PlayAlert();
-    shell_.AlertMessage("Please Check Your Internet...", kToastTime);
+    Alert("Please Check Your Internet...");
     return;
   }
-  if (!MultiplayerManager::isSignIn()) return shell_.ShowLoginPage(true);
+  if (!MultiplayerManager::isSignIn()) {
+    if (MenuShell* shell = Shell()) shell->ShowLoginPage(true);
+    return;
+  }
   PlayClick();
   if (!view_.dailyRewardPanel->active()) {
     view_.dailyRewardPanel->SetActive(true);
-    shell_.PushPanelToStack(*view_.dailyRewardPanel);
+    if (MenuShell* shell = Shell()) shell->PushPanelToStack(*view_.dailyRewardPanel);
   }
   CheckDailyReward();
   if (const Ref<AdsManager> ads = AdsManager::Instance()) ads->ShowInterstitialAd("dailyreward");
@@ -306,7 +313,7 @@ void DailyRewards::OpenDailyRewardPanel() {
 void DailyRewards::CloseDailyRewardPanel() {
   PlayClick();
   view_.dailyRewardPanel->SetActive(false);
-  shell_.PopPanelFromStack(*view_.dailyRewardPanel);
+  if (MenuShell* shell = Shell()) shell->PopPanelFromStack(*view_.dailyRewardPanel);
 }
 
 void DailyRewards::OnDailyRewardClick(int day) {
@@ -314,8 +321,7 @@ void DailyRewards::OnDailyRewardClick(int day) {
   if (!data_) return;
   Log::Debug("{}", RecordText(*data_));
   if (!Day(day)) {
-    PlayAlert();
-    shell_.AlertMessage("Something went wrong!", kToastTime);
+    Alert("Something went wrong!");
     return;
   }
   if (RewardedVideoReady()) return ShowClaimRewardPanel();
@@ -339,7 +345,8 @@ bool DailyRewards::Pay(int day, bool doubled) {
   reward->status = Status::kClaimed;
   data_->lastClaimTimestamp = DailyNow();
   SaveDailyRewardData();
-  if (const Ref<Button>& button = view_.dayButtons[day - 1]) shell_.CoinAnimationToCounter(button->node());
+  const Ref<Button>& button = view_.dayButtons[day - 1];
+  if (MenuShell* shell = Shell(); shell && button) shell->CoinAnimationToCounter(button->node());
   MultiplayerManager& online = *MultiplayerManager::Instance();
   online.AddToWallet(online.mywalletkey[0], doubled ? 2 * reward->reward : reward->reward);
   if (const Ref<LoopManager> loop = LoopManager::Instance())
@@ -368,8 +375,7 @@ void DailyRewards::CloseClaimRewardPanel() {
 void DailyRewards::WatchAdForDoubleReward() {
   PlayClick();
   if (!RewardedVideoReady()) {
-    PlayAlert();
-    shell_.AlertMessage(kNoVideo, kToastTime);
+    Alert(kNoVideo);
     return;
   }
   doubleDay_ = data_ ? data_->currentday : 0;
@@ -437,13 +443,11 @@ void DailyRewards::SpendCoinsToContinueStreak() {
     return CloseStreakDialogs();
   }
   if (online->SpendableCoins() < day->reward) {
-    PlayAlert();
-    shell_.AlertMessage("Not enough coins!", kToastTime);
+    Alert("Not enough coins!");
     return;
   }
   if (!online->ConsumeFromWallet(online->mywalletkey[0], day->reward, TransactionType::SpendForStreakContinue)) {
-    PlayAlert();
-    shell_.AlertMessage("Something went wrong!", kToastTime);
+    Alert("Something went wrong!");
     return;
   }
   streakDebitWaiting_ = true;
@@ -454,8 +458,7 @@ void DailyRewards::WatchAdForStreakContinue() {
   PlayClick();
   if (streakDebitWaiting_) return;
   if (!RewardedVideoReady()) {
-    PlayAlert();
-    shell_.AlertMessage(kNoVideo, kToastTime);
+    Alert(kNoVideo);
     return;
   }
   AdsManager::Instance()->ShowRewardedAd(AdsManager::AdType::Streak_Continue);

@@ -109,9 +109,14 @@ class DailyRewards : public Owner {
   void OnWalletTransaction(const std::string& userID, const WalletBalances& walletResult, int statusCode,
                            const std::string& statusMessage, MultiplayerManager::TransactionType transactionType);
   static bool RewardedVideoReady();
+  // A toast with its sound.
+  void Alert(std::string text);
+  // The menu around the panel, while it lasts.
+  MenuShell* Shell() const { return !shell_life_ || *shell_life_ ? &shell_ : nullptr; }
 
   DailyTaskManager& whole_;
   MenuShell& shell_;
+  std::shared_ptr<const bool> shell_life_;  // None for a shell that is not part of a scene.
   View view_;
   DailyRewardData* data_ = nullptr;  // The game manager's, once loaded.
   int streakDay_ = 0;                // The last day reached before the gap, while its dialog is open.

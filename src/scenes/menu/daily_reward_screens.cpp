@@ -51,8 +51,8 @@ void AddDays(Node& card, DailyRewards::View& view) {
     tile.node().SetPosition(TilePlace(day).x, TilePlace(day).y);
     Label& amount = kit::Text(tile.node(), "Amount", "", {kTile.x - 20, 54}, theme::Title(44, theme::kGold));
     amount.node().SetPosition(0, -60);
-    const Vec2 mark = wide ? Vec2(kWideTile.x - 40, kWideTile.y - 40) : Vec2(kTile.x - 20);
-    Image& claimed = kit::Picture(tile.node(), "Claimed", Sprite(wide ? kClaimedWide : kClaimed), mark);
+    const Vec2 mark = wide ? Vec2(kWideTile.x - 60, kWideTile.y - 110) : Vec2(kTile.x - 70);
+    Image& claimed = At(0, 40, kit::Picture(tile.node(), "Claimed", Sprite(wide ? kClaimedWide : kClaimed), mark));
     claimed.node().SetActive(false);
     view.dayButtons[day - 1] = tile;
     view.claimedMarks[day - 1] = claimed;

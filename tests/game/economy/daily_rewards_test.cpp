@@ -28,7 +28,8 @@ class DailyRewardsTest : public testing::Test {
     phone.ports.log.least_level = LogLevel::kDebug;
     scope_.emplace(phone.device());
     if (player == sim::Table::Player::kNew) return;
-    table.WaitForMenu();
+    // Not the table's way into the menu, which closes the reward panel that opens by itself.
+    simulator.WaitUntil("the menu", [] { return Scenes().current().name == "Menu"; });
     simulator.WaitUntil("the wallet", [] { return MultiplayerManager::isSignIn() && *MultiplayerManager::isWalletInit; });
     simulator.WaitUntil("the daily records", [this] { return Manager().loaded(); });
     simulator.Wait(1);
@@ -340,7 +341,7 @@ TEST_F(BeforeTheRecordsTest, OpeningThePanelWaitsForThemAndSavesNothing) {
   simulator.Wait(1);
   EXPECT_FALSE(Shown("DailyRewardPanel"));
   EXPECT_EQ(Prefs().GetString("DailyRewardData", ""), stored);
-  table.WaitForMenu();
+  phone.Tap("Terms/Card/Accept");
   simulator.WaitUntil("the panel", [] { return Shown("DailyRewardPanel"); });
   EXPECT_EQ(Record().currentday, 1);
   EXPECT_EQ(Record().rewards.size(), 7u);
