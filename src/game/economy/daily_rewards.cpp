@@ -169,7 +169,9 @@ void DailyRewards::RestartWeek(std::int64_t now, const char* why) {
   ApplyDayAmounts();
   data_->currentday = paid ? 0 : 1;
   data_->lastClaimTimestamp = now;
+  // What the dialogs offered belongs to the old week.
   CloseStreakDialogs();
+  if (view_.claimrewardPanel) CloseClaimRewardPanel();
 }
 
 void DailyRewards::CheckDailyReward() {

@@ -11,12 +11,10 @@ namespace {
 using kit::At;
 using kit::Hue;
 
-// The pictures. Until the seven-day reward's own artwork is drawn, the day 7 chest, the claimed stamps and the streak
-// flame stand in with pictures that exist.
-const char* const kDaySeven = "menu/coin_stack";
-const char* const kClaimed = "icons/check";
-const char* const kClaimedWide = "icons/check";
-const char* const kStreakFlame = "effects/flame";
+const char* const kDaySeven = "economy/day_7";
+const char* const kClaimed = "economy/claimed";
+const char* const kClaimedWide = "economy/claimed_wide";
+const char* const kStreakFlame = "economy/streak_flame";
 
 constexpr Vec2 kTile{250, 290}, kWideTile{530, 290};
 constexpr float kTileGap = 30;
@@ -51,7 +49,7 @@ void AddDays(Node& card, DailyRewards::View& view) {
     tile.node().SetPosition(TilePlace(day).x, TilePlace(day).y);
     Label& amount = kit::Text(tile.node(), "Amount", "", {kTile.x - 20, 54}, theme::Title(44, theme::kGold));
     amount.node().SetPosition(0, -60);
-    const Vec2 mark = wide ? Vec2(kWideTile.x - 60, kWideTile.y - 110) : Vec2(kTile.x - 70);
+    const Vec2 mark = wide ? Vec2(380, 190) : Vec2(180);
     Image& claimed = At(0, 40, kit::Picture(tile.node(), "Claimed", Sprite(wide ? kClaimedWide : kClaimed), mark));
     claimed.node().SetActive(false);
     view.dayButtons[day - 1] = tile;
