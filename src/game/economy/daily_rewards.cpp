@@ -434,16 +434,16 @@ void DailyRewards::SpendCoinsToContinueStreak() {
   PlayClick();
   if (!data_) return Log::Error("dailyrewardData is null.");
   if (data_->rewards.empty()) return Log::Error("dailyrewardData.rewards is null.");
-  const DailyReward* day = Day(data_->currentday - 1);
-  if (!day) return Log::Error("No reward found for day {}", data_->currentday - 1);
-  const Ref<MultiplayerManager> online = MultiplayerManager::Instance();
-  if (!online) return Log::Error("MultiplayerManager.Instance is null.");
-  if (online->mywalletkey[0].empty()) return Log::Error("mywalletkey is null or empty.");
   if (streakDebitWaiting_) return Log::Info("A streak payment is already waiting for the wallet");
   if (!StreakCanGoOn()) {
     Log::Info("The streak can no longer go on; nothing is taken for it");
     return CloseStreakDialogs();
   }
+  const DailyReward* day = Day(data_->currentday - 1);
+  if (!day) return Log::Error("No reward found for day {}", data_->currentday - 1);
+  const Ref<MultiplayerManager> online = MultiplayerManager::Instance();
+  if (!online) return Log::Error("MultiplayerManager.Instance is null.");
+  if (online->mywalletkey[0].empty()) return Log::Error("mywalletkey is null or empty.");
   if (online->SpendableCoins() < day->reward) {
     Alert("Not enough coins!");
     return;

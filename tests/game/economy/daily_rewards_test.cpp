@@ -302,6 +302,29 @@ TEST_F(MissedStreakTest, TooFewCoinsToSpendTakeNothing) {
   EXPECT_TRUE(Shown("MissedStreak"));
 }
 
+TEST_F(MissedStreakTest, ANewWeekEndsTheOfferAndNothingIsTakenForIt) {
+  Record().lastResetTimestamp = DailyNow() - DailyRewards::kWeek;
+  simulator.Wait(0.1f);
+  EXPECT_FALSE(Shown("StreakPanel"));
+  EXPECT_EQ(StatusOf(1), Status::kClaimable);
+  Reward().SpendCoinsToContinueStreak();
+  EXPECT_FALSE(Reward().streak_debit_waiting());
+  EXPECT_EQ(Gained(), paid);
+}
+
+TEST_F(MissedStreakTest, APaymentTheWalletRefusesLeavesTheDialogToChooseAgain) {
+  simulator.network().database().Script("UPDATE wallets SET coins = 10");  // Spent elsewhere, unknown to the phone.
+  phone.Tap("MissedStreak/Card/Pay");
+  simulator.WaitUntil("the answer", [] { return !Reward().streak_debit_waiting(); });
+  simulator.Step();
+  EXPECT_TRUE(Shown("MissedStreak"));
+  EXPECT_TRUE(phone.CanTap("MissedStreak/Card/Pay"));
+  EXPECT_EQ(ServerCoins(), 10);
+  phone.Tap("MissedStreak/Card/WatchVideo");
+  WatchVideo();
+  EXPECT_FALSE(Shown("StreakPanel"));
+}
+
 TEST_F(DailyRewardsTest, AGapAfterTheSeventhDayOffersNothingToBuy) {
   for (int day = 1; day <= 7; ++day) {
     Record().lastResetTimestamp = DailyNow();
