@@ -102,6 +102,19 @@ void DailyRewards::Start() {
          });
 }
 
+// The panel and the dialogs that Back closes go on the menu's stack while they are shown.
+void DailyRewards::ShowOnStack(Node& panel) {
+  if (panel.active()) return;
+  panel.SetActive(true);
+  if (MenuShell* shell = Shell()) shell->PushPanelToStack(panel);
+}
+
+void DailyRewards::HideFromStack(Node& panel) {
+  if (!panel.active()) return;
+  panel.SetActive(false);
+  if (MenuShell* shell = Shell()) shell->PopPanelFromStack(panel);
+}
+
 void DailyRewards::Alert(std::string text) {
   AudioManager::Instance()->PlaySound(AudioManager::NotifyAlert);
   if (MenuShell* shell = Shell()) shell->AlertMessage(std::move(text), kToastTime);
@@ -268,10 +281,7 @@ void DailyRewards::Display(std::int64_t now) {
   if (view_.dailyrewrdnotifyicon) view_.dailyrewrdnotifyicon->SetActive(claimable || streak_open);
   if (claimable && show_panel_once.get() == 1 && view_.dailyRewardPanel) {
     show_panel_once = 0;
-    if (!view_.dailyRewardPanel->active()) {
-      view_.dailyRewardPanel->SetActive(true);
-      if (MenuShell* shell = Shell()) shell->PushPanelToStack(*view_.dailyRewardPanel);
-    }
+    ShowOnStack(*view_.dailyRewardPanel);
     if (const Ref<AdsManager> ads = AdsManager::Instance()) ads->HideBannerAd();
   }
 }
@@ -304,18 +314,14 @@ void DailyRewards::OpenDailyRewardPanel() {
     return;
   }
   PlayClick();
-  if (!view_.dailyRewardPanel->active()) {
-    view_.dailyRewardPanel->SetActive(true);
-    if (MenuShell* shell = Shell()) shell->PushPanelToStack(*view_.dailyRewardPanel);
-  }
+  ShowOnStack(*view_.dailyRewardPanel);
   CheckDailyReward();
   if (const Ref<AdsManager> ads = AdsManager::Instance()) ads->ShowInterstitialAd("dailyreward");
 }
 
 void DailyRewards::CloseDailyRewardPanel() {
   PlayClick();
-  view_.dailyRewardPanel->SetActive(false);
-  if (MenuShell* shell = Shell()) shell->PopPanelFromStack(*view_.dailyRewardPanel);
+  HideFromStack(*view_.dailyRewardPanel);
 }
 
 void DailyRewards::OnDailyRewardClick(int day) {
@@ -363,14 +369,14 @@ void DailyRewards::ShowClaimRewardPanel() {
   DailyReward* day = data_ ? Day(data_->currentday) : nullptr;
   if (!day || day->status != Status::kClaimable) return;
   view_.streakPanel->SetActive(true);
-  view_.claimrewardPanel->SetActive(true);
+  ShowOnStack(*view_.claimrewardPanel);
   view_.double_claimRewardtext->SetText(fmt::format("{}x2", day->reward));
   view_.claimDefaultDailyrwrdText->SetText(std::to_string(day->reward));
   view_.watchad_btn_claimreward->node().SetActive(RewardedVideoReady());
 }
 
 void DailyRewards::CloseClaimRewardPanel() {
-  view_.claimrewardPanel->SetActive(false);
+  HideFromStack(*view_.claimrewardPanel);
   if (!view_.streakContinuePanel->active()) view_.streakPanel->SetActive(false);
 }
 
@@ -410,7 +416,7 @@ void DailyRewards::ShowMissedStreakPanel() {
   view_.dailyrewrdnotifyicon->SetActive(true);
   view_.streakPanel->SetActive(true);
   view_.streakContinuePanel->SetActive(true);
-  view_.streakCloseWarningPanel->SetActive(false);
+  HideFromStack(*view_.streakCloseWarningPanel);
   ShowStreakButtons();
 }
 
@@ -425,7 +431,7 @@ void DailyRewards::ShowStreakButtons() {
 void DailyRewards::CloseStreakDialogs() {
   streakDay_ = 0;
   if (!view_.streakContinuePanel) return;
-  view_.streakCloseWarningPanel->SetActive(false);
+  HideFromStack(*view_.streakCloseWarningPanel);
   view_.streakContinuePanel->SetActive(false);
   if (!view_.claimrewardPanel->active()) view_.streakPanel->SetActive(false);
 }
@@ -469,12 +475,12 @@ void DailyRewards::WatchAdForStreakContinue() {
 void DailyRewards::ShowStreakCloseWarningPanel() {
   PlayClick();
   if (streakDebitWaiting_) return;
-  view_.streakCloseWarningPanel->SetActive(true);
+  ShowOnStack(*view_.streakCloseWarningPanel);
 }
 
 void DailyRewards::HideStreakCloseWarningPanel() {
   PlayClick();
-  view_.streakCloseWarningPanel->SetActive(false);
+  HideFromStack(*view_.streakCloseWarningPanel);
 }
 
 void DailyRewards::OnCancelStreakContinuation() {

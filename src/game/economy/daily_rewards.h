@@ -109,6 +109,8 @@ class DailyRewards : public Owner {
   void OnWalletTransaction(const std::string& userID, const WalletBalances& walletResult, int statusCode,
                            const std::string& statusMessage, MultiplayerManager::TransactionType transactionType);
   static bool RewardedVideoReady();
+  void ShowOnStack(Node& panel);
+  void HideFromStack(Node& panel);
   // A toast with its sound.
   void Alert(std::string text);
   // The menu around the panel, while it lasts.

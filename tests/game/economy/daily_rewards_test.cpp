@@ -151,6 +151,10 @@ TEST_F(DailyRewardsTest, TheCountdownShowsTheLargestWholeUnitLeft) {
 
 TEST_F(DailyRewardsTest, TheClaimDialogDoublesForAVideoAndPaysOnceEvenWhenTheVideoEndsAfterItClosed) {
   phone.Tap("DailyRewardPanel/Card/Days/Day1");
+  phone.Press(Key::kBack);  // Back closes the dialog, and the panel stays.
+  EXPECT_FALSE(Shown("ClaimReward"));
+  EXPECT_TRUE(Shown("DailyRewardPanel"));
+  phone.Tap("DailyRewardPanel/Card/Days/Day1");
   ASSERT_TRUE(Shown("ClaimReward"));
   EXPECT_EQ(Scenes().root().Find("ClaimReward")->Find("Double")->GetBelow<Label>()->text(), "50x2");
   EXPECT_FALSE(phone.CanTap("DailyRewardPanel/Card/Close")) << "the dialog keeps taps from the panel";
@@ -275,6 +279,10 @@ TEST_F(MissedStreakTest, GivingUpAfterTheWarningStartsAgainWithDayOneToClaimAtOn
   phone.Tap("MissedStreak/Card/Close");
   ASSERT_TRUE(Shown("StreakWarning"));
   phone.Tap("StreakWarning/Card/Keep");
+  EXPECT_FALSE(Shown("StreakWarning"));
+  EXPECT_TRUE(Shown("MissedStreak"));
+  phone.Tap("MissedStreak/Card/Close");
+  phone.Press(Key::kBack);
   EXPECT_FALSE(Shown("StreakWarning"));
   EXPECT_TRUE(Shown("MissedStreak"));
   phone.Tap("MissedStreak/Card/Close");
