@@ -2,6 +2,8 @@
 
 #include <ostream>
 
+#include "game/economy/spinner_script.h"
+#include "game/economy/wheel_sectors.h"
 #include "game/marketing/ads_manager.h"
 #include "game/menu/menu_manager.h"
 #include "game/online/multiplayer_manager.h"
@@ -382,6 +384,29 @@ class Guide {
     show("platform-achievements", [](auto& platform) { platform.Achievements().ShowAchievementsUI(); });
   }
 
+  // The prize wheel: its button with a free spin ready, the panel, a spin in motion and its prize.
+  void ShowWheel() {
+    table_.WaitForMenu();
+    if (phone_.CanTap("Stay")) phone_.Tap("Stay");
+    simulator_.WaitUntil("a free spin", [&] {
+      return phone_.Inside([] { return Scenes().root().Find("SpinnerScript")->Get<SpinnerScript>()->canTakeSpin(); });
+    });
+    phone_.Inside([] {
+      Scenes().root().Find("SpinnerScript")->Get<SpinnerScript>()->draw = [](int low, int high) {
+        return high == kWheelSectorCount ? 5 : (low + high) / 2;  // 150 coins.
+      };
+    });
+    Picture("wheel-ready", 0.5f);
+    TapAndPicture("Wheel/Open", "wheel");
+    TapAndPicture("Spin", "wheel-spinning", 0.7f);
+    simulator_.WaitUntil("the prize", [&] { return phone_.Sees("Tap to continue"); }, 20);
+    Picture("wheel-prize", 0.2f);
+    phone_.Tap("SpinResult/Continue");
+    simulator_.Wait(0.5f);
+    phone_.Tap("WheelPanel/Card/Close");
+    Picture("wheel-closed", 0.3f);
+  }
+
  private:
   void AddRival(const std::string& name, int score) {
     Phone& rival = simulator_.phone(name);
@@ -428,6 +453,7 @@ void Tour(Simulator& simulator, const std::filesystem::path& folder, std::ostrea
   guide.ShowOnline();
   guide.ShowEnd();
   guide.ShowPlatform();
+  guide.ShowWheel();
   guide.ShowOnlineFromTwoPhones();
 }
 
