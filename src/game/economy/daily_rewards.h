@@ -65,14 +65,13 @@ class DailyRewards : public Owner {
   void Start();
   // Takes the game manager's record and sets the day amounts from the remote configuration.
   void LoadDailyRewardData();
-  bool loaded() const { return data_ != nullptr; }
   // Moves the streak on to today, keeps the record sound, and shows it.
   void CheckDailyReward();
   // Every physics step once loaded: the weekly restart and its countdown.
   void UpdateDailyRewardTimer();
   void SaveDailyRewardData();
 
-  // What the buttons do. Opening waits for the records to be loaded.
+  // What the buttons do. The home screen's button opens the panel only once the records are loaded.
   void OpenDailyRewardPanel();
   void CloseDailyRewardPanel();
   void OnDailyRewardClick(int day);
@@ -88,7 +87,6 @@ class DailyRewards : public Owner {
   void HideStreakCloseWarningPanel();
   void OnCancelStreakContinuation();
 
-  const DailyRewardData* record() const { return data_; }
   bool streak_debit_waiting() const { return streakDebitWaiting_; }
 
  private:
