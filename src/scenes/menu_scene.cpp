@@ -5,6 +5,7 @@
 #include "game/economy/spinner_script.h"
 #include "game/menu/menu_manager.h"
 #include "game/menu/menu_links.h"
+#include "scenes/menu/daily_reward_screens.h"
 #include "scenes/menu/daily_screens.h"
 #include "scenes/menu/menu_pages.h"
 #include "scenes/menu/menu_screens.h"
@@ -74,8 +75,10 @@ void BuildMenuScene(Node& root) {
   Node& home = *root.Find("Home");
   menu::AddShopButtons(home, shop_manager);
   Node& daily_canvas = AddCanvas(root, "Daily", theme::kDialogLayer + 1);
-  DailyTaskManager::View daily{.tasks = menu::AddDailyTaskPanel(daily_canvas, home),
-                               .chest = menu::AddMedalChestPanels(daily_canvas, home)};
+  DailyTaskManager::View daily{
+      .tasks = menu::AddDailyTaskPanel(daily_canvas, home),
+      .chest = menu::AddMedalChestPanels(daily_canvas, home),
+      .reward = menu::AddDailyRewardScreens(AddCanvas(root, "DailyReward", theme::kDialogLayer + 1), home)};
   menu::AddDailyButtons(home, root.AddChild("DailyTaskManager").Add<DailyTaskManager>(menu, std::move(daily)));
   const MenuPages pages =
       AddMenuPages(menu, root.AddChild("Pages"), home, *home.Find(menu::kBannerSlot), menu::kBannerSize, dialogs);

@@ -71,7 +71,8 @@ class Guide {
     Picture("loading", 3);
     Picture("terms", 2);
     phone_.Tap("Accept & Play");
-    Picture("menu", 1.5f);
+    ShowDailyReward();
+    Picture("menu", 0.5f);
     ShowMenuPanels();
     ShowOnlineRooms();
     ShowShop();
@@ -84,6 +85,27 @@ class Guide {
     phone_.Start();
     table_.StartMatch(MatchMode::kComputer, 4, kRed);
     Picture("match-start", 1);
+  }
+
+  // The seven-day reward, which opens by itself on the first launch, over two days and then a missed one.
+  void ShowDailyReward() {
+    Picture("daily-reward", 1.5f);
+    TapAndPicture("DailyRewardPanel/Card/Days/Day1", "daily-reward-claim", 0.4f);
+    TapAndPicture("ClaimReward/Card/Claim", "daily-reward-claimed", 0.8f);
+    simulator_.SkipTime(24 * 3600);
+    phone_.Tap("DailyRewardPanel/Card/Close");
+    phone_.Tap("RewardColumn/DailyReward/Open");
+    phone_.Tap("DailyRewardPanel/Card/Days/Day2");
+    phone_.Tap("ClaimReward/Card/Claim");
+    simulator_.SkipTime(2 * 24 * 3600);
+    phone_.Tap("DailyRewardPanel/Card/Close");
+    phone_.Tap("RewardColumn/DailyReward/Open");
+    Picture("daily-reward-streak-missed", 0.5f);
+    TapAndPicture("MissedStreak/Card/Close", "daily-reward-streak-warning", 0.4f);
+    phone_.Tap("StreakWarning/Card/Keep");
+    phone_.Tap("MissedStreak/Card/Pay");
+    Picture("daily-reward-streak-kept", 1);
+    phone_.Tap("DailyRewardPanel/Card/Close");
   }
 
   // The menu's panels and prompts, and the offer to resume.
