@@ -81,9 +81,9 @@ void AddEmojiTiles(Node& page, ShopCatalogue::View& view) {
     Node& tile = AddTile(page, fmt::format("Emoji{}", i + 1), kEmojiTile);
     tile.SetPosition((static_cast<float>(column) - static_cast<float>(kEmojiColumns - 1) / 2) * kEmojiSpacing.x,
                      (static_cast<float>(kRows - 1) / 2 - static_cast<float>(row)) * kEmojiSpacing.y);
-    At(-80, 4, kit::Text(tile, "Face", std::string(kEmojiFaces[i].glyph), Vec2(92), theme::Body(68)));
+    At(-84, 4, kit::Text(tile, "Face", std::string(kEmojiFaces[i].glyph), Vec2(88), theme::Body(66)));
     view.giftscount.push_back(AddCountBadge(tile, {-46, 46}, view.giftsbg));
-    Button& buy = At(40, 0, PriceButton(tile, "Buy", {166, 72}));
+    Button& buy = At(46, 0, PriceButton(tile, "Buy", {156, 72}));
     view.emojisbutton.emplace_back(buy);
     view.giftsprice.push_back(CaptionOf(buy));
   }
