@@ -6,6 +6,7 @@
 #include "game/menu/menu_links.h"
 #include "scenes/menu/menu_pages.h"
 #include "scenes/menu/menu_screens.h"
+#include "scenes/menu/profile_change_screens.h"
 #include "ui/kit.h"
 
 namespace kestrune {
@@ -55,19 +56,29 @@ void BuildMenuScene(Node& root) {
   Node& dialogs = AddCanvas(root, "Dialogs", theme::kDialogLayer);
   menu::AddDialogs(dialogs, view);
   menu::AddOnlineRooms(AddCanvas(root, "Online", theme::kDialogLayer + 1), view);
+  // Under the shop, whose purchase panel offers the card that a change needs.
+  ProfileChange::View change =
+      menu::AddProfileChangePanels(AddCanvas(root, "ProfileChange", theme::kDialogLayer + 1));
   ShopManager::View shop = menu::AddShopPanels(AddCanvas(root, "Shop", theme::kDialogLayer + 1));
   menu::AddGates(AddCanvas(root, "Gates", theme::kDialogLayer + 2), view);
   menu::AddQuitPanel(AddCanvas(root, "Quit", theme::kDialogLayer + 4), view);
   menu::AddLoadingOverlay(AddCanvas(root, "Loading", theme::kLoadingLayer - 1), view);
   menu::AddToast(AddCanvas(root, "Toast", theme::kLoadingLayer + 1), view);
+  const Ref<Node> loading = view.loading.loadingpanel;
   MenuManager& menu = root.AddChild("MenuManager").Add<MenuManager>(std::move(view));
-  root.AddChild("ShopManager").Add<ShopManager>(menu, std::move(shop));
+  Node& shop_node = root.AddChild("ShopManager");
   root.AddChild("DailyTaskManager").Add<DailyTaskManager>(menu, DailyTaskManager::View{});
 
   Node& home = *root.Find("Home");
   const MenuPages pages =
       AddMenuPages(menu, root.AddChild("Pages"), home, *home.Find(menu::kBannerSlot), menu::kBannerSize, dialogs);
   AddPageButtons(home, menu, pages);
+  // The name and picture that a change shows are the profile page's.
+  const ProfilePage::View& profile = pages.profile->view();
+  shop_node.Add<ShopManager>(menu, std::move(shop), std::move(change),
+                             ProfileChange::Menu{loading, profile.card.nameTxt1, profile.panel.nameTxt2,
+                                                 profile.panel.username_txt, profile.card.homeprofilepicimage1,
+                                                 profile.panel.homeprofilepicimage2});
 }
 
 }  // namespace kestrune

@@ -24,10 +24,12 @@ void PlayAlert(int clip = 0) { AudioManager::Instance()->PlaySound(AudioManager:
 
 }  // namespace
 
-ShopManager::ShopManager(MenuShell& shell, View view) : shell_(shell), view_(std::move(view)) {}
+ShopManager::ShopManager(MenuShell& shell, View view, ProfileChange::View profile, ProfileChange::Menu menu)
+    : shell_(shell), view_(std::move(view)), profileChange_(*this, shell, std::move(profile), std::move(menu)) {}
 
 void ShopManager::Awake() {
   BecomeInstance();
+  profileChange_.InitializeProfanityList();
   view_.closeInsufficientCoins->SetAction([this] {
     PlayClick();
     CloseInsufficientCoinsPanel();

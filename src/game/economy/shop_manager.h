@@ -9,6 +9,7 @@
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
+#include "game/economy/profile_change.h"
 #include "game/marketing/ads_manager.h"
 
 namespace kestrune {
@@ -43,7 +44,7 @@ class ShopManager final : public Single<ShopManager> {
     std::array<Sprite, 4> carditem;  // By card place.
   };
 
-  ShopManager(MenuShell& shell, View view);
+  ShopManager(MenuShell& shell, View view, ProfileChange::View profile, ProfileChange::Menu menu);
 
   void OpenInsufficientCoinsPanel();
   // What the panel's video is for: a random match or a match on this device. Any other leaves it doing nothing.
@@ -59,6 +60,17 @@ class ShopManager final : public Single<ShopManager> {
   // The watch-video button, which says OK once the item is bought.
   void PurchaseItemWithAd();
   void ClosePurchasePanel();
+
+  // The name and avatar change.
+  void OpenAvatarUpdatePanel() { profileChange_.OpenAvatarUpdatePanel(); }
+  void OpenNameUpdatePanel() { profileChange_.OpenNameUpdatePanel(); }
+  void CloseAvatarUpdatePanel() { profileChange_.CloseAvatarUpdatePanel(); }
+  void CloseNameUpdatePanel() { profileChange_.CloseNameUpdatePanel(); }
+  void OnSelectAvatar(int avatarno) { profileChange_.OnSelectAvatar(avatarno); }
+  void OnConfirmAvatar() { profileChange_.OnConfirmAvatar(); }
+  void OnConfirmName() { profileChange_.OnConfirmName(); }
+  void InitializeProfanityList() { profileChange_.InitializeProfanityList(); }
+  const ProfileChange& profileChange() const { return profileChange_; }
 
   int temp_item_count() const { return temp_item_count_; }
   std::int64_t tempprice() const { return tempprice_; }
@@ -79,6 +91,7 @@ class ShopManager final : public Single<ShopManager> {
   std::int64_t tempprice_ = 0;
   bool isRewardedAdReady_ = false;
   bool isPurchaseWithAd_ = false;
+  ProfileChange profileChange_;
 };
 
 }  // namespace kestrune
