@@ -6,7 +6,6 @@
 #include "game/online/multiplayer_manager.h"
 #include "game/records/game_manager.h"
 #include "game/records/inventory.h"
-#include "server/records/avatar_picture.h"
 #include "services/game_services_platform.h"
 #include "services/java_util.h"
 #include "sim/table.h"
@@ -19,8 +18,6 @@ constexpr const char* kFailed = "Something went wrong! Try again.";
 class ProfileChanges : public testing::Test {
  protected:
   ProfileChanges() {
-    // The avatars as the server would take them, whatever the artwork.
-    phone.ports.host.painter = [](const Sprite&) { return DrawDefaultAvatar(7); };
     table.WaitForMenu();
     simulator.WaitUntil("the cloud load", [&] {
       return phone.Inside([] { return MultiplayerManager::isSignIn() && CloudPlayerData::Instance()->isdataloaded; });
