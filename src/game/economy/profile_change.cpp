@@ -76,9 +76,9 @@ void ProfileChange::ShowPanel(Node& panel, int card_place, Label& count) {
   PlayClick();
   if (!NetworkReachable()) return shell_.AlertMessage("You are not connected to internet", kShortToast);
   for (const Ref<Node>& each : {view_.avatarUpdatePanel, view_.nameUpdatePanel}) each->SetActive(&*each == &panel);
-  view_.ProfileUpdatePanelBg->SetActive(true);
   // The backdrop holds the panel, so Back closes both at once.
-  shell_.PushPanelToStack(*view_.ProfileUpdatePanelBg);
+  if (!view_.ProfileUpdatePanelBg->active()) shell_.PushPanelToStack(*view_.ProfileUpdatePanelBg);
+  view_.ProfileUpdatePanelBg->SetActive(true);
   count.SetText(std::to_string(CardAt(card_place).Quantity()));
 }
 

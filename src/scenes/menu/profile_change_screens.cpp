@@ -11,7 +11,7 @@ using kit::At;
 using kit::Hue;
 
 constexpr int kLongestName = 12;
-constexpr float kAvatarSide = 190, kAvatarStep = 270;
+constexpr float kAvatarSide = 190, kAvatarStep = 250;
 
 // A panel with its title on a ribbon, as a dialog has, but over the shared backdrop rather than a veil of its own.
 Node& AddCard(Node& backdrop, const char* name, const char* title, Vec2 size) {
@@ -33,9 +33,9 @@ void AddAvatarPanel(Node& backdrop, ProfileChange::View& view) {
   Node& card = AddCard(backdrop, "AvatarPanel", "Change Avatar", {1320, 860});
   view.avatarUpdatePanel = card.parent();
   view.closeAvatar = kit::CloseButton(card);
-  At(0, 300, kit::Text(card, "Hint", "Pick a new face for your profile", {1000, 50}, theme::Body(38)));
+  At(0, 330, kit::Text(card, "Hint", "Pick a new face for your profile", {1000, 50}, theme::Body(38)));
 
-  Node& grid = card.AddChild("Avatars").SetPosition(0, 70);
+  Node& grid = card.AddChild("Avatars").SetPosition(0, 50);
   Image& glow = kit::Picture(grid, "Glow", Sprite("effects/orb"), Vec2(kAvatarSide * 1.5f));
   glow.SetColour(theme::kGold);
   view.profileGlow = glow.node().SetActive(false);
@@ -52,18 +52,18 @@ void AddAvatarPanel(Node& backdrop, ProfileChange::View& view) {
     view.avatars[i] = face;
   }
 
-  view.avatarcards_count_Txt = AddCardCount(card, Sprite("economy/card_avatar"), "Avatar Cards", -250);
-  view.confirmAvatarBtn = At(0, -372, kit::TextButton(card, "Confirm", "Confirm", Hue::kGreen, "check", {360, 104}));
+  view.avatarcards_count_Txt = AddCardCount(card, Sprite("economy/card_avatar"), "Avatar Cards", -255);
+  view.confirmAvatarBtn = At(0, -370, kit::TextButton(card, "Confirm", "Confirm", Hue::kGreen, "check", {360, 104}));
 }
 
 void AddNamePanel(Node& backdrop, ProfileChange::View& view) {
-  Node& card = AddCard(backdrop, "NamePanel", "Change Name", {1100, 660});
+  Node& card = AddCard(backdrop, "NamePanel", "Change Name", {1100, 600});
   view.nameUpdatePanel = card.parent();
   view.closeName = kit::CloseButton(card);
-  At(0, 190, kit::Text(card, "Hint", "4 to 12 letters, digits, spaces or _", {900, 50}, theme::Body(36, theme::kLilac)));
-  view.nameInputField = At(0, 90, kit::Field(card, "NewName", "Your new name", kLongestName, 760));
-  view.namecards_count_Txt = AddCardCount(card, Sprite("economy/card_rename"), "Rename Cards", -50);
-  view.saveNameBtn = At(0, -185, kit::TextButton(card, "Save", "Save", Hue::kGreen, "save", {320, 104}));
+  At(0, 170, kit::Text(card, "Hint", "4 to 12 letters, digits, spaces or _", {900, 50}, theme::Body(36, theme::kLilac)));
+  view.nameInputField = At(0, 75, kit::Field(card, "NewName", "Your new name", kLongestName, 760));
+  view.namecards_count_Txt = AddCardCount(card, Sprite("economy/card_rename"), "Rename Cards", -60);
+  view.saveNameBtn = At(0, -190, kit::TextButton(card, "Save", "Save", Hue::kGreen, "save", {320, 104}));
 }
 
 }  // namespace
