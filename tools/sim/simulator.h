@@ -14,7 +14,7 @@
 namespace kestrune {
 struct Offscreen;
 class ArtLibrary;
-}
+}  // namespace kestrune
 
 namespace kestrune::sim {
 

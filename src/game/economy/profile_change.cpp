@@ -116,7 +116,8 @@ void ProfileChange::OnSelectAvatar(int avatarno) {
 // The requests.
 
 int ProfileChange::waiting() const {
-  return static_cast<int>(std::ranges::count_if(requests_, [](const auto& r) { return !r->answered && !r->timed_out; }));
+  return static_cast<int>(
+      std::ranges::count_if(requests_, [](const auto& r) { return !r->answered && !r->timed_out; }));
 }
 
 int ProfileChange::CardsFree(int card_place, int kind) const {
@@ -178,8 +179,7 @@ void ProfileChange::OfferCard(int card_place) {
 void ProfileChange::UpdateProfile(const std::string& emailid, const std::string& phoneno, const std::string& password,
                                   const std::string& imagedData, const std::string& displayName, int profileType) {
   auto request = std::make_shared<Request>(Request{.kind = profileType, .wanted = displayName});
-  if (profileType == kAvatarChange)
-    request->wanted = GameServicesPlatform::Instance().GetUserImageUrl().value_or("");
+  if (profileType == kAvatarChange) request->wanted = GameServicesPlatform::Instance().GetUserImageUrl().value_or("");
   const Seconds limit = profileType == kNameChange ? kNameWait : kAvatarWait;
   request->timer = After(limit, [this, request] { OnTimeOut(request); });
   requests_.push_back(request);

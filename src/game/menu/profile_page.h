@@ -1,7 +1,8 @@
 // The player's card on the home screen, and the profile panel that it opens: the name and picture, the level and its
 // experience, the matches of each kind with the wins and losses, and the description, which the player may edit. The
-// panel also opens the platform's own screen of the player's profile, and the change of the name or the picture. Both follow the stored profile whenever the
-// experience changes, the records come from the cloud or a picture comes.
+// panel also opens the platform's own screen of the player's profile, and the shop's change of the name or the
+// picture. Both follow the stored profile whenever the experience changes, the records come from the cloud or a
+// picture comes.
 #pragma once
 
 #include <string>

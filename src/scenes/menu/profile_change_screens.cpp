@@ -60,7 +60,8 @@ void AddNamePanel(Node& backdrop, ProfileChange::View& view) {
   Node& card = AddCard(backdrop, "NamePanel", "Change Name", {1100, 600});
   view.nameUpdatePanel = card.parent();
   view.closeName = kit::CloseButton(card);
-  At(0, 170, kit::Text(card, "Hint", "4 to 12 letters, digits, spaces or _", {900, 50}, theme::Body(36, theme::kLilac)));
+  At(0, 170,
+     kit::Text(card, "Hint", "4 to 12 letters, digits, spaces or _", {900, 50}, theme::Body(36, theme::kLilac)));
   view.nameInputField = At(0, 75, kit::Field(card, "NewName", "Your new name", kLongestName, 760));
   view.namecards_count_Txt = AddCardCount(card, Sprite("economy/card_rename"), "Rename Cards", -60);
   view.saveNameBtn = At(0, -190, kit::TextButton(card, "Save", "Save", Hue::kGreen, "save", {320, 104}));

@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "game/economy/shop_manager.h"
+#include "game/marketing/ads_manager.h"
 #include "game/menu/cloud_player_data.h"
 #include "game/online/multiplayer_manager.h"
 #include "game/records/game_manager.h"
@@ -59,7 +60,8 @@ class ProfileChanges : public testing::Test {
     phone.Type(name);
   }
   void WaitToSee(std::string_view text) {
-    simulator.WaitUntil(text, [&] { return phone.Sees(text); }, 5);
+    simulator.WaitUntil(
+        text, [&] { return phone.Sees(text); }, 5);
   }
 
   sim::Simulator simulator;
@@ -172,7 +174,8 @@ TEST_F(ProfileChanges, OverlappingRequestsKeepTheirOwnKindTimerAndCard) {
     EXPECT_EQ(Shop().profileChange().waiting(), 2);
   });
 
-  simulator.WaitUntil("both answers", [&] { return phone.Inside([] { return Shop().profileChange().waiting() == 0; }); });
+  simulator.WaitUntil("both answers",
+                      [&] { return phone.Inside([] { return Shop().profileChange().waiting() == 0; }); });
   simulator.Wait(1);
   EXPECT_EQ(Cards(Inventory::kRenameCard), 0);
   EXPECT_EQ(Cards(Inventory::kAvatarCard), 0);
@@ -184,6 +187,27 @@ TEST_F(ProfileChanges, OverlappingRequestsKeepTheirOwnKindTimerAndCard) {
     simulator.Wait(static_cast<Seconds>(asked + limit + 0.5 - simulator.elapsed()));
     EXPECT_FALSE(phone.Sees(kFailed)) << limit;
   }
+}
+
+TEST_F(ProfileChanges, WithoutTheCardTheShopOffersItForAVideoOrSaysThatItCannot) {
+  Give(Inventory::kRenameCard, 0);
+  phone.Inside([] { Inventory::SetCoins(100); });
+  OpenNamePanel();
+  TypeName("Captain Ann");
+  phone.Tap("NamePanel/Card/Save");
+  simulator.Wait(0.2f);
+  EXPECT_TRUE(phone.Sees("You don't have Rename Card, Watch Ad to Get It Free!"));
+  phone.Tap("Purchase/Card/Close");
+
+  phone.Inside([] {
+    Inventory::SetCoins(100);
+    AdsManager::Instance()->ShowRewardedAd(AdsManager::AdType::BuyCoins);  // None is ready while it plays.
+  });
+  simulator.Step();
+  phone.Inside([] { Shop().OnConfirmName(); });
+  simulator.Step();
+  EXPECT_TRUE(phone.Sees("You don't have Rename Card"));
+  EXPECT_EQ(phone.Inside([] { return Shop().profileChange().waiting(); }), 0);
 }
 
 // The platform's client promises an answer to every request, but the SDK behind it may keep one waiting for ever.
