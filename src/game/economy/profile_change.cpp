@@ -96,6 +96,11 @@ void ProfileChange::OpenNameUpdatePanel() {
   ShowPanel(*view_.nameUpdatePanel, Inventory::kRenameCard, *view_.namecards_count_Txt);
 }
 
+void ProfileChange::ShowCardCounts() {
+  view_.avatarcards_count_Txt->SetText(std::to_string(CardAt(Inventory::kAvatarCard).Quantity()));
+  view_.namecards_count_Txt->SetText(std::to_string(CardAt(Inventory::kRenameCard).Quantity()));
+}
+
 void ProfileChange::CloseAvatarUpdatePanel() { HidePanel(*view_.avatarUpdatePanel); }
 
 void ProfileChange::CloseNameUpdatePanel() { HidePanel(*view_.nameUpdatePanel); }
@@ -187,11 +192,13 @@ void ProfileChange::UpdateProfile(const std::string& emailid, const std::string&
   menu_.loadingpanel->SetActive(true);
 
   const std::string player = MultiplayerManager::Instance() ? MultiplayerManager::Instance()->GetUserId() : "";
-  // The platform may answer at once, or from its own thread: either way the answer waits for the next frame here.
+  // The platform may answer at once, or from its own thread: either way the answer waits for the next frame here,
+  // through the game thread's own queue, which is taken now.
+  MainThreadDispatcher& game_thread = MainThreadDispatcher::Instance();
   GameServicesPlatform::Instance().UpdateProfile(
       emailid, phoneno, password, imagedData, displayName, player,
-      [life = life(), this, request](const UserProfile& profile) {
-        MainThreadDispatcher::Instance().Enqueue([life, this, request, profile] {
+      [&game_thread, life = life(), this, request](const UserProfile& profile) {
+        game_thread.Enqueue([life, this, request, profile] {
           if (*life) OnAnswer(request, profile);
         });
       });

@@ -202,6 +202,7 @@ void ShopManager::OnPurchaseItem(bool status, const Sprite& itempurchased) {
     view_.itempurchased->node().SetActive(false);
     isPurchaseWithAd_ = true;
   }
+  profileChange_.ShowCardCounts();
 }
 
 void ShopManager::PurchaseItemWithAd() {

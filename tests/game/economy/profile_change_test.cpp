@@ -197,7 +197,14 @@ TEST_F(ProfileChanges, WithoutTheCardTheShopOffersItForAVideoOrSaysThatItCannot)
   phone.Tap("NamePanel/Card/Save");
   simulator.Wait(0.2f);
   EXPECT_TRUE(phone.Sees("You don't have Rename Card, Watch Ad to Get It Free!"));
-  phone.Tap("Purchase/Card/Close");
+  phone.Tap("Purchase/Card/Ads/WatchAd");
+  simulator.WaitUntil("the card", [&] { return Cards(Inventory::kRenameCard) == 1; });
+  simulator.Step();
+  EXPECT_EQ(phone.Inside([] { return Scenes().root().Find("NamePanel")->Find("Count")->Get<Label>()->text(); }), "1");
+  Give(Inventory::kRenameCard, 0);
+  phone.Press(Key::kBack);  // Away from the advert.
+  simulator.WaitUntil("the purchase panel", [&] { return phone.CanTap("Purchase/Card/Ads/WatchAd"); });
+  phone.Tap("Purchase/Card/Ads/WatchAd");  // Now it says OK.
 
   phone.Inside([] {
     Inventory::SetCoins(100);
