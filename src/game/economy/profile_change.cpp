@@ -1,6 +1,7 @@
 #include "game/economy/profile_change.h"
 
 #include <algorithm>
+#include <cctype>
 #include <sstream>
 
 #include "engine/dispatcher.h"
@@ -37,7 +38,7 @@ std::string Trimmed(const std::string& line) {
   return first == std::string::npos ? "" : line.substr(first, line.find_last_not_of(kBlank) - first + 1);
 }
 
-// As the platform counts a name: in UTF-16 code units.
+// A name is counted in UTF-16 code units, spaces and all.
 std::size_t Utf16Length(const std::string& text) {
   std::size_t units = 0;
   for (std::size_t i = 0; i < text.size(); ++i) {
