@@ -375,6 +375,7 @@ class Guide {
       simulator_.Wait(0.4f);
     };
     open("ProfileCard", "profile");
+    ShowProfileChange();
     open("Leaderboard", "leaderboard", 2);
     open("HeroesPage/Open", "heroes");
     open("PowerUpsPage/Open", "power-ups");
@@ -440,6 +441,29 @@ class Guide {
     Picture("medal-chest-coins", 0.9f);
     phone_.Tap("ChestAnimationPanel");
     simulator_.Wait(0.5f);
+  }
+
+  // The panels that change the name and the picture, opened from the profile, with a card of each.
+  void ShowProfileChange() {
+    phone_.Inside([] {
+      Inventory::Current().cards.at(Inventory::kRenameCard).SetQuantity(2);
+      Inventory::Current().cards.at(Inventory::kAvatarCard).SetQuantity(1);
+    });
+    phone_.Tap("ProfileCard");
+    simulator_.Wait(0.6f);
+    phone_.Tap("EditName");
+    phone_.Tap("NewName");
+    phone_.Type("Captain Ann");
+    Picture("profile-change-name", 0.6f);
+    phone_.Press(Key::kBack);
+    simulator_.Wait(0.4f);
+    phone_.Tap("EditAvatar");
+    phone_.Tap("Avatar3");
+    Picture("profile-change-avatar", 0.6f);
+    phone_.Press(Key::kBack);
+    simulator_.Wait(0.4f);
+    phone_.Press(Key::kBack);
+    simulator_.Wait(0.4f);
   }
 
   void ShowPlatform() {

@@ -10,7 +10,7 @@
 
 namespace kestrune {
 
-ShopManager::ShopManager(MenuShell& shell, View view)
+ShopManager::ShopManager(MenuShell& shell, View view, ProfileChange::View profile, ProfileChange::Menu menu)
     : shell_(shell),
       view_(std::move(view)),
       catalogue(*this, shell, view_.catalogue,
@@ -22,10 +22,12 @@ ShopManager::ShopManager(MenuShell& shell, View view)
                                          },
                                      .closed = [this] { purchase.ClosePurchasePanel(); }}),
       purchase(*this, shell, view_.purchase, catalogue, view_.cardCounts),
-      shortfall(*this, shell, view_.shortfall, purchase, catalogue, view_.cardCounts) {}
+      shortfall(*this, shell, view_.shortfall, purchase, catalogue, view_.cardCounts),
+      profileChange(*this, shell, std::move(profile), std::move(menu)) {}
 
 void ShopManager::Awake() {
   BecomeInstance();
+  profileChange.InitializeProfanityList();
   Listen(AdsManager::updateOnRewardSuccess, &ShopManager::OnRewardedAdSuccess);
   Listen(CloudPlayerData::OnPlayerDataLoadQuorvane, &ShopManager::OnPlayerDataLoadFromCloud);
 }

@@ -8,6 +8,7 @@
 
 #include <functional>
 
+#include "game/economy/profile_change.h"
 #include "game/economy/purchase_panel.h"
 #include "game/economy/shop_catalogue.h"
 #include "game/economy/shortfall_panels.h"
@@ -27,7 +28,7 @@ class ShopManager final : public Single<ShopManager> {
     CardCounts cardCounts;
   };
 
-  ShopManager(MenuShell& shell, View view);
+  ShopManager(MenuShell& shell, View view, ProfileChange::View profile, ProfileChange::Menu menu);
 
   // The page.
   void ShowShopPanel();
@@ -63,6 +64,16 @@ class ShopManager final : public Single<ShopManager> {
   void OnPurchaseCardSuccess() { shortfall.OnPurchaseCardSuccess(); }
   void CloseCardPurchasePanel() { shortfall.CloseCardPurchasePanel(); }
 
+  // The name and avatar change.
+  void OpenAvatarUpdatePanel() { profileChange.OpenAvatarUpdatePanel(); }
+  void OpenNameUpdatePanel() { profileChange.OpenNameUpdatePanel(); }
+  void CloseAvatarUpdatePanel() { profileChange.CloseAvatarUpdatePanel(); }
+  void CloseNameUpdatePanel() { profileChange.CloseNameUpdatePanel(); }
+  void OnSelectAvatar(int avatarno) { profileChange.OnSelectAvatar(avatarno); }
+  void OnConfirmAvatar() { profileChange.OnConfirmAvatar(); }
+  void OnConfirmName() { profileChange.OnConfirmName(); }
+  void InitializeProfanityList() { profileChange.InitializeProfanityList(); }
+
   // Whether the inventory has been taken. Until then, while a sign-in can still bring the records, the openings above
   // wait, and the last one asked for goes ahead once they are there.
   bool loaded() const { return catalogue.loaded(); }
@@ -75,7 +86,7 @@ class ShopManager final : public Single<ShopManager> {
   ShopCatalogue catalogue;
   PurchasePanel purchase;
   ShortfallPanels shortfall;
-  // The name and avatar change comes here, as a part of its own that uses the purchase panel for a missing card.
+  ProfileChange profileChange;
 
  private:
   void Awake() override;

@@ -150,6 +150,8 @@ class MultiplayerManager final : public Single<MultiplayerManager> {
 
   void ShareRoomButton() const;
   void ShowPlayerProfile() const;
+  // Fetches the signed-in player's picture again, after it has changed, and raises updateOnProfilePic with it.
+  void ReloadProfilePic();
   void showLeaderboard() const;
   // Answer the invitation held last. Accepting joins its room.
   void Accept();
