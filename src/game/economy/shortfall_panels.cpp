@@ -88,12 +88,17 @@ void ShortfallPanels::OpenInsufficientCoinsPanel() {
 
 void ShortfallPanels::SetAdBtn_InsufficientCoinsPanel(AdsManager::AdType type) {
   using enum AdsManager::AdType;
-  if (type == PlayOnlineMatch || type == PlayQuickMatch) {
-    view_.watch_adBtn_insufficientcoins->SetAction([this, type] { OnWatchAd(type); });
+  if (type == PlayOnlineMatch) {
+    view_.watch_adBtn_insufficientcoins->SetAction([this] { WatchAdToPlayOnlineMatch(); });
+  } else if (type == PlayQuickMatch) {
+    view_.watch_adBtn_insufficientcoins->SetAction([this] { WatchAdToPlayQuickMatch(); });
   } else {
     view_.watch_adBtn_insufficientcoins->SetAction([] {});
   }
 }
+
+void ShortfallPanels::WatchAdToPlayQuickMatch() { OnWatchAd(AdsManager::AdType::PlayQuickMatch); }
+void ShortfallPanels::WatchAdToPlayOnlineMatch() { OnWatchAd(AdsManager::AdType::PlayOnlineMatch); }
 
 void ShortfallPanels::CloseInsufficientCoinsPanel() {
   view_.insuffientCoinsPanel->SetActive(false);

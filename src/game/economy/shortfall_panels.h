@@ -46,6 +46,9 @@ class ShortfallPanels : public Owner {
   void SetAdBtn_InsufficientCoinsPanel(AdsManager::AdType type);
   void CloseInsufficientCoinsPanel();
   void OnWatchAd(AdsManager::AdType type);
+  // The two things that the panel's video may be for.
+  void WatchAdToPlayQuickMatch();
+  void WatchAdToPlayOnlineMatch();
 
   // Offers a card that the player lacks: for coins when they cover it, for a video when one is ready, else not at all.
   void OnInsuffientCardsPanel(ShopCardType cardType);
