@@ -13,6 +13,8 @@ using Json = nlohmann::json;
 
 // A request goes out in the frame of its reason, or, for a chest, after its opening; a prize once the results show.
 constexpr double kWindow = 5, kPrizeWindow = 90;
+// The wheel may start its wait for the next free spin as it begins to turn, and pay when it stops.
+constexpr double kSpinWindow = 15;
 // The longest that an entry fee waits for its answer, with time to load the match.
 constexpr double kFeeWait = 20;
 // What is owed when a kill cuts it off may come once the game runs again.
@@ -273,7 +275,9 @@ std::vector<LedgerFinding> Ledger::Audit(const std::map<std::string, Outcome>& w
                         (reason.kind == Kind::kSpinVideo && gain.item == kSpinnerCard) ||
                         (reason.kind == Kind::kSpin &&
                          (gain.item == kSpinnerCard || gain.item == kRoomKey || gain.item >= kCardKinds));
-      if (reason_used[r] || !wins || std::abs(reason.time - gain.time) > kWindow) continue;
+      const double lag = gain.time - reason.time;
+      if (reason_used[r] || !wins || lag < -kWindow || lag > (reason.kind == Kind::kSpin ? kSpinWindow : kWindow))
+        continue;
       if (!best || std::abs(reason.time - gain.time) < std::abs(reasons_[*best].time - gain.time)) best = r;
     }
     if (best) reason_used[*best] = gain_used[g] = true;
@@ -283,7 +287,7 @@ std::vector<LedgerFinding> Ledger::Audit(const std::map<std::string, Outcome>& w
     for (std::size_t r = 0; r < reasons_.size(); ++r) {
       const Reason& reason = reasons_[r];
       if (reason_used[r] || (spins ? reason.kind != Kind::kSpin : !owes_coins(reason.kind))) continue;
-      const double window = reason.kind == Kind::kPrize ? kPrizeWindow : kWindow;
+      const double window = reason.kind == Kind::kPrize ? kPrizeWindow : spins ? kSpinWindow : kWindow;
       const auto fits = [&](const Request& request, std::size_t) {
         return std::ranges::find(reason.amounts, request.amount) != reason.amounts.end();
       };

@@ -242,7 +242,7 @@ class MonkeyTrial {
                         .stored = &phone_->ports.preferences.values};
     if (phone_->running()) {
       phone_->Inside([&] {
-        frame.in_match = Scenes().current().name == kMatchScene.name;
+        frame.in_match = Scenes().current().name == kMatchScene.name && ControlManager::Instance();
         if (frame.in_match) frame.online = Match().setup.online();
         // The prices only matter when something was gained, and reading them loads the inventory.
         const auto stored = phone_->ports.preferences.values.find("Inventory");
