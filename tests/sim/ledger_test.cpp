@@ -214,6 +214,18 @@ TEST(Ledger, GivesOnePrizeForEachSpin) {
   book.Ask(200);
   book.Step();
   EXPECT_EQ(book.Audit(), "duplicated: 200 coins were credited at 0.07 s for nothing\n");
+
+  // A prize that the result shows must come.
+  Book shown;
+  shown.Items({}, 200);
+  shown.Step();
+  ASSERT_TRUE(shown.ledger.WantsTexts(shown.time()));
+  shown.ledger.Shown(shown.time(), {"Spin!", "100 Coins"});
+  shown.Ask(50);
+  shown.Step();
+  EXPECT_EQ(shown.Audit(),
+            "duplicated: 50 coins were credited at 0.05 s for nothing\n"
+            "lost: a spin of the wheel for 100 coins at 0.03 s was owed 100 coins, which never came\n");
 }
 
 TEST(Ledger, ExcusesOneFeeInFlightForEachKill) {

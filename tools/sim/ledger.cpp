@@ -21,6 +21,8 @@ constexpr double kFeeWait = 20;
 constexpr double kAfterKill = 180;
 // A kill excuses what was asked for this long before it.
 constexpr double kInFlight = 12;
+// The wheel's result shows its prize as it pays it.
+constexpr double kResultShown = 1;
 // A video's doubled reward is claimed at once.
 constexpr double kDoubling = 3;
 constexpr std::int64_t kDay = 86400;
@@ -201,6 +203,29 @@ void Ledger::ReadRewards(const Frame& frame, const std::string& text) {
   streak_ = now;
 }
 
+bool Ledger::WantsTexts(double time) const {
+  return std::ranges::any_of(reasons_, [&](const Reason& reason) {
+    return reason.kind == Kind::kSpin && reason.prize == Prize::kUnknown && time - reason.time <= kResultShown;
+  });
+}
+
+// The prizes as the result names them.
+void Ledger::Shown(double time, const std::vector<std::string>& texts) {
+  for (Reason& reason : reasons_) {
+    if (reason.kind != Kind::kSpin || reason.prize != Prize::kUnknown || time - reason.time > kResultShown) continue;
+    for (const std::string& text : texts) {
+      for (const std::int64_t coins : kWheelCoins) {
+        if (text != fmt::format("{} Coins", coins)) continue;
+        reason.prize = Prize::kCoins;
+        reason.amounts = {coins};
+        reason.what = fmt::format("a spin of the wheel for {} coins", coins);
+      }
+      if (text == "Better Luck Next Time!") reason.prize = Prize::kNothing;
+      if (text == "Private Room Key" || text == "Spinner Card" || text == "Emoji") reason.prize = Prize::kItem;
+    }
+  }
+}
+
 void Ledger::Watched(double time, Video video) {
   ++changes_;
   switch (video) {
@@ -249,7 +274,10 @@ std::vector<LedgerFinding> Ledger::Audit(const std::map<std::string, Outcome>& w
   const auto kill_between = [&](double from, double to) {
     return std::ranges::any_of(kills_, [&](double kill) { return kill >= from && kill <= to; });
   };
-  const auto owes_coins = [](Kind kind) { return kind == Kind::kReward || kind == Kind::kVideoCoins || kind == Kind::kPrize; };
+  const auto owes_coins = [](const Reason& reason) {
+    return reason.kind == Kind::kReward || reason.kind == Kind::kVideoCoins || reason.kind == Kind::kPrize ||
+           reason.prize == Prize::kCoins;
+  };
 
   // Items bought: the debit of their price goes out with them.
   for (std::size_t g = 0; g < gains_.size(); ++g) {
@@ -273,7 +301,7 @@ std::vector<LedgerFinding> Ledger::Audit(const std::map<std::string, Outcome>& w
       const Reason& reason = reasons_[r];
       const bool wins = reason.kind == Kind::kItemVideo ||
                         (reason.kind == Kind::kSpinVideo && gain.item == kSpinnerCard) ||
-                        (reason.kind == Kind::kSpin &&
+                        (reason.kind == Kind::kSpin && (reason.prize == Prize::kUnknown || reason.prize == Prize::kItem) &&
                          (gain.item == kSpinnerCard || gain.item == kRoomKey || gain.item >= kCardKinds));
       const double lag = gain.time - reason.time;
       if (reason_used[r] || !wins || lag < -kWindow || lag > (reason.kind == Kind::kSpin ? kSpinWindow : kWindow))
@@ -286,7 +314,8 @@ std::vector<LedgerFinding> Ledger::Audit(const std::map<std::string, Outcome>& w
   for (const bool spins : {false, true}) {
     for (std::size_t r = 0; r < reasons_.size(); ++r) {
       const Reason& reason = reasons_[r];
-      if (reason_used[r] || (spins ? reason.kind != Kind::kSpin : !owes_coins(reason.kind))) continue;
+      const bool unknown_spin = reason.kind == Kind::kSpin && reason.prize == Prize::kUnknown;
+      if (reason_used[r] || (spins ? !unknown_spin : !owes_coins(reason))) continue;
       const double window = reason.kind == Kind::kPrize ? kPrizeWindow : spins ? kSpinWindow : kWindow;
       const auto fits = [&](const Request& request, std::size_t) {
         return std::ranges::find(reason.amounts, request.amount) != reason.amounts.end();
@@ -369,9 +398,9 @@ std::vector<LedgerFinding> Ledger::Audit(const std::map<std::string, Outcome>& w
   }
   for (std::size_t r = 0; r < reasons_.size(); ++r) {
     const Reason& reason = reasons_[r];
-    if (reason_used[r] || !owes_coins(reason.kind)) continue;
-    // A reward claimed is paid in the same frame, or by the game's next run.
-    losses.push_back({reason.time, reason.kind != Kind::kReward,
+    if (reason_used[r] || !owes_coins(reason)) continue;
+    // A reward claimed or a prize shown is paid in the same frame, or by the game's next run.
+    losses.push_back({reason.time, reason.kind != Kind::kReward && reason.kind != Kind::kSpin,
                       fmt::format("{} at {:.2f} s was owed {} coins, which never came", reason.what, reason.time,
                                   Amounts(reason.amounts))});
   }

@@ -52,6 +52,9 @@ class Ledger {
       : fees_(std::move(fees)), prizes_(std::move(prizes)) {}
 
   void Observe(const Frame& frame);
+  // Whether a spin of the wheel has just ended, and the texts on the screen would say its prize.
+  bool WantsTexts(double time) const;
+  void Shown(double time, const std::vector<std::string>& texts);
   void Watched(double time, Video video);
   void Won(double time);
   void Killed(double time);
@@ -67,11 +70,14 @@ class Ledger {
  private:
   enum class Kind { kReward, kVideoCoins, kPrize, kSpin, kItemVideo, kSpinVideo, kMatch, kStreak };
   // Something that moves coins or gives an item: a reward claimed, a prize won, a spin of the wheel, a match entered.
+  // What the wheel's result says it gives.
+  enum class Prize { kUnknown, kCoins, kItem, kNothing };
   struct Reason {
     double time;
     Kind kind;
     std::vector<std::int64_t> amounts;  // Any one of them; a credit above 0, a debit below.
     std::string what;
+    Prize prize = Prize::kUnknown;
   };
   struct Request {
     double time;

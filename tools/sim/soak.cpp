@@ -155,7 +155,11 @@ class MonkeyTrial {
     const double end = simulator_->elapsed() + kMonkeyTime;
     double last_seen = simulator_->elapsed();
     while (simulator_->elapsed() < end) {
-      if (!phone_->running()) phone_->Start();  // It was quit from its own menu.
+      // It was quit from its own menu, which cuts off what was under way as a kill does.
+      if (!phone_->running()) {
+        ledger_.Killed(simulator_->elapsed());
+        phone_->Start();
+      }
       Act();
       if (phone_->running() && phone_->DescribeScreen().find("\ntap ") != std::string::npos) last_seen = simulator_->elapsed();
       if (simulator_->elapsed() - last_seen > kLongestWithoutControls) throw Failure("there is nothing left to tap");
@@ -169,6 +173,7 @@ class MonkeyTrial {
   // One change of coins or items in this many is followed by a kill, within this many frames.
   static constexpr int kChangesPerKill = 4, kMostFramesToKill = 100;
   static constexpr double kLongestJump = 30 * 3600;
+  static constexpr std::int64_t kFeeRefunded = 2;  // A match fee's state, once it is paid back.
 
   // The game may quit through its own menu half way through a gesture, which then goes nowhere.
   void Act() try {
@@ -257,6 +262,11 @@ class MonkeyTrial {
       });
     }
     ledger_.Observe(frame);
+    if (phone_->running() && ledger_.WantsTexts(frame.time)) {
+      std::vector<std::string> texts;
+      for (SeenText& seen : phone_->Inside(VisibleTexts)) texts.push_back(std::move(seen.text));
+      ledger_.Shown(frame.time, texts);
+    }
   }
 
   // Subscribed afresh in each run of the game: the handler goes with the game.
@@ -307,6 +317,21 @@ class MonkeyTrial {
     const auto row = database.First("SELECT coins FROM wallets WHERE user = ?", user);
     const std::int64_t wallet = row ? row->Whole(0) : coins;
     if (wallet != coins) throw Finding{kLost, fmt::format("the game shows {} coins, but the wallet holds {}", coins, wallet)};
+
+    // Nothing but the wallet's requests and the matches' fees, refunds and prizes moves coins.
+    const std::int64_t opening = simulator_->options().server.opening_balance;
+    for (const server::Row& entry : database.Run(R"(
+        SELECT user, coins,
+          (SELECT COALESCE(SUM(amount), 0) FROM wallet_ledger l WHERE l.user = w.user AND outcome = ?),
+          (SELECT COALESCE(SUM(CASE WHEN state = ? THEN 0 ELSE amount END), 0) FROM match_fees f WHERE f.user = w.user),
+          (SELECT COALESCE(SUM(amount), 0) FROM match_prizes p WHERE p.user = w.user)
+        FROM wallets w)",
+                                                 static_cast<std::int64_t>(wire::Status::kOk), kFeeRefunded)) {
+      const std::int64_t expected = opening + entry.Whole(2) - entry.Whole(3) + entry.Whole(4);
+      if (entry.Whole(1) != expected)
+        throw Finding{kLost, fmt::format("user {}'s wallet holds {} coins, but what moved them adds up to {}",
+                                         entry.Whole(0), entry.Whole(1), expected)};
+    }
 
     std::map<std::string, Ledger::Outcome> outcomes;
     for (const server::Row& entry : database.Run("SELECT request, amount, outcome FROM wallet_ledger"))
