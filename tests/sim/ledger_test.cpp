@@ -152,6 +152,14 @@ TEST(Ledger, PaysOneDayOnEachDateAndDoublesItAfterItsVideo) {
   doubled.Step();
   EXPECT_EQ(doubled.Audit(), "");
 
+  Book wasted;
+  wasted.ledger.Watched(wasted.time(), Ledger::Video::kDoubleDay);
+  wasted.Step(5);
+  wasted.Rewards({2, 0, 0, 0, 0, 0, 0});
+  wasted.Ask(50);
+  wasted.Step();
+  EXPECT_EQ(wasted.Audit(), "lost: a video to double a day's reward at 0.02 s gave nothing\n");
+
   Book same_date;
   same_date.Rewards({2, 0, 0, 0, 0, 0, 0});
   same_date.Ask(50);

@@ -185,8 +185,8 @@ void Ledger::ReadRewards(const Frame& frame, const std::string& text) {
     for (std::size_t d = 0; d < status.size(); ++d) {
       if (status[d] < kDayClaimed || day_status_[d] >= kDayClaimed) continue;
       const auto coins = Read<std::int64_t>(days[d], "reward");
-      const bool doubled = doubled_at_ && frame.time - *doubled_at_ <= kDoubling;
-      if (doubled) doubled_at_.reset();
+      const bool doubled = doubling_ && frame.time - reasons_[*doubling_].time <= kDoubling;
+      if (doubled) reasons_[*std::exchange(doubling_, std::nullopt)].spent = true;
       const std::string what = fmt::format("day {}{}", d + 1, doubled ? ", doubled" : "");
       Owe(frame.time, Kind::kReward, {doubled ? 2 * coins : coins}, what);
       // At most one day is paid on one date.
@@ -232,7 +232,10 @@ void Ledger::Watched(double time, Video video) {
     case Video::kCoins: return Owe(time, Kind::kVideoCoins, {kVideoCoins}, "a video for coins");
     case Video::kShopItem: return Owe(time, Kind::kItemVideo, {}, "a video for an item");
     case Video::kSpin: return Owe(time, Kind::kSpinVideo, {}, "a video for a spin");
-    case Video::kDoubleDay: doubled_at_ = time; return;
+    case Video::kDoubleDay:
+      Owe(time, Kind::kDoublingVideo, {}, "a video to double a day's reward");
+      doubling_ = reasons_.size() - 1;
+      return;
     case Video::kOther: return;
   }
 }
@@ -403,6 +406,12 @@ std::vector<LedgerFinding> Ledger::Audit(const std::map<std::string, Outcome>& w
     losses.push_back({reason.time, reason.kind != Kind::kReward && reason.kind != Kind::kSpin,
                       fmt::format("{} at {:.2f} s was owed {} coins, which never came", reason.what, reason.time,
                                   Amounts(reason.amounts))});
+  }
+  // A video watched for an item or a doubled reward must give it.
+  for (std::size_t r = 0; r < reasons_.size(); ++r) {
+    const Reason& reason = reasons_[r];
+    if ((reason.kind == Kind::kItemVideo && !reason_used[r]) || (reason.kind == Kind::kDoublingVideo && !reason.spent))
+      losses.push_back({reason.time, true, fmt::format("{} at {:.2f} s gave nothing", reason.what, reason.time)});
   }
   std::ranges::sort(losses, {}, &Loss::time);
   for (const double kill : kills_) {

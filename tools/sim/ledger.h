@@ -68,7 +68,7 @@ class Ledger {
   std::string Summary() const;
 
  private:
-  enum class Kind { kReward, kVideoCoins, kPrize, kSpin, kItemVideo, kSpinVideo, kMatch, kStreak };
+  enum class Kind { kReward, kVideoCoins, kPrize, kSpin, kItemVideo, kSpinVideo, kDoublingVideo, kMatch, kStreak };
   // Something that moves coins or gives an item: a reward claimed, a prize won, a spin of the wheel, a match entered.
   // What the wheel's result says it gives.
   enum class Prize { kUnknown, kCoins, kItem, kNothing };
@@ -78,6 +78,7 @@ class Ledger {
     std::vector<std::int64_t> amounts;  // Any one of them; a credit above 0, a debit below.
     std::string what;
     Prize prize = Prize::kUnknown;
+    bool spent = false;  // For a video that doubles a day's reward: it did.
   };
   struct Request {
     double time;
@@ -120,7 +121,7 @@ class Ledger {
   std::optional<std::pair<std::int64_t, int>> medal_chest_;  // The record's reset and the chest's state.
   std::vector<int> day_status_;
   std::optional<std::pair<int, std::int64_t>> streak_;  // The day reached, and when it was last claimed or changed.
-  std::optional<double> doubled_at_;  // When a video last doubled a day's reward.
+  std::optional<std::size_t> doubling_;  // The reason of a video that doubles the next day's reward claimed.
   bool in_match_ = false;
   int changes_ = 0;
 };
