@@ -223,6 +223,21 @@ TEST(Ledger, GivesOnePrizeForEachSpin) {
   book.Step();
   EXPECT_EQ(book.Audit(), "duplicated: 200 coins were credited at 0.07 s for nothing\n");
 
+  // A spin paid for comes to its result, if need be in the next run.
+  Book paid;
+  paid.Items({2, 0, 0, 0, 0});
+  paid.Ask(-300);
+  paid.Step();
+  paid.Items({1, 0, 0, 0, 0});
+  paid.Step();
+  paid.Kill();
+  paid.Step(20);
+  paid.Items({1, 0, 0, 0, 0}, 300);
+  paid.Step();
+  paid.Items({0, 0, 0, 0, 0}, 300);
+  paid.Step();
+  EXPECT_EQ(paid.Audit(), "lost: a Spinner Card spent at 20.08 s never came to a result\n");
+
   // A prize that the result shows must come.
   Book shown;
   shown.Items({}, 200);

@@ -132,6 +132,8 @@ void Ledger::ReadInventory(const Frame& frame, const std::string& text) {
       gains_.push_back({frame.time, item, gained, price});
       ++changes_;
     }
+    for (int spent = inventory_->quantities[kSpinnerCard] - now.quantities[kSpinnerCard]; spent > 0; --spent)
+      paid_spins_.push_back(frame.time);
     // Every spin's result starts the wait for the next free one again; the first load only sets it.
     if (now.spin_timer != inventory_->spin_timer && inventory_->spin_timer != 0) {
       std::vector<std::int64_t> coins = kWheelCoins;
@@ -406,6 +408,22 @@ std::vector<LedgerFinding> Ledger::Audit(const std::map<std::string, Outcome>& w
     losses.push_back({reason.time, reason.kind != Kind::kReward && reason.kind != Kind::kSpin,
                       fmt::format("{} at {:.2f} s was owed {} coins, which never came", reason.what, reason.time,
                                   Amounts(reason.amounts))});
+  }
+  // A spin paid for must come to its result, if need be in the game's next run.
+  std::vector<bool> result_used(reasons_.size());
+  for (const double paid : paid_spins_) {
+    std::optional<std::size_t> result;
+    for (std::size_t r = 0; r < reasons_.size() && !result; ++r) {
+      const double lag = reasons_[r].time - paid;
+      if (reasons_[r].kind == Kind::kSpin && !result_used[r] && lag >= 0 &&
+          (lag <= kSpinWindow || (lag <= kAfterKill && kill_between(paid, reasons_[r].time))))
+        result = r;
+    }
+    if (result) {
+      result_used[*result] = true;
+    } else {
+      losses.push_back({paid, false, fmt::format("a Spinner Card spent at {:.2f} s never came to a result", paid)});
+    }
   }
   // A video watched for an item or a doubled reward must give it.
   for (std::size_t r = 0; r < reasons_.size(); ++r) {

@@ -111,6 +111,7 @@ class Ledger {
   std::vector<Request> requests_;
   std::vector<Gain> gains_;
   std::vector<double> kills_;
+  std::vector<double> paid_spins_;  // When a Spinner Card was spent.
   std::vector<LedgerFinding> twice_;
   std::set<std::string> seen_ids_;
   std::map<std::string, int> claims_;  // By what makes each reward one of its kind.
