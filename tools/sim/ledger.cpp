@@ -123,7 +123,10 @@ void Ledger::ReadInventory(const Frame& frame, const std::string& text) {
     now.emoji_prices[i] = there ? Read<std::int64_t>(emojis[i], "price") : 0;
   }
   now.spin_timer = Read<std::int64_t>(*json, "FinalSpinTimer");
+  now.free_spin = Read<int>(*json, "canTakeSpin");
   if (inventory_) {
+    // A spin begun, or a card used: a moment for a kill.
+    if (now.quantities != inventory_->quantities || now.free_spin != inventory_->free_spin) ++changes_;
     for (int item = 0; item < kItemKinds; ++item) {
       const int gained = now.quantities[item] - inventory_->quantities[item];
       if (gained <= 0) continue;

@@ -96,6 +96,7 @@ class Ledger {
     std::array<int, kItemKinds> quantities{};
     std::array<std::int64_t, kEmojiKinds> emoji_prices{};
     std::int64_t spin_timer = 0;
+    int free_spin = 0;
   };
 
   void ReadInventory(const Frame& frame, const std::string& text);
