@@ -2,10 +2,13 @@
 
 #include "engine/widgets/canvas.h"
 #include "game/economy/daily_task_manager.h"
+#include "game/economy/spinner_script.h"
 #include "game/menu/menu_manager.h"
 #include "game/menu/menu_links.h"
+#include "scenes/menu/daily_screens.h"
 #include "scenes/menu/menu_pages.h"
 #include "scenes/menu/menu_screens.h"
+#include "scenes/menu/wheel_screens.h"
 #include "ui/kit.h"
 
 namespace kestrune {
@@ -56,15 +59,23 @@ void BuildMenuScene(Node& root) {
   menu::AddDialogs(dialogs, view);
   menu::AddOnlineRooms(AddCanvas(root, "Online", theme::kDialogLayer + 1), view);
   ShopManager::View shop = menu::AddShopPanels(AddCanvas(root, "Shop", theme::kDialogLayer + 1));
+  Node& wheel_place = *root.Find(menu::kRewardColumn)->Find(menu::kRewardPlaces[1]);
+  SpinnerScript::View wheel = menu::AddWheelScreens(AddCanvas(root, "Wheel", theme::kDialogLayer + 1), wheel_place);
   menu::AddGates(AddCanvas(root, "Gates", theme::kDialogLayer + 2), view);
   menu::AddQuitPanel(AddCanvas(root, "Quit", theme::kDialogLayer + 4), view);
   menu::AddLoadingOverlay(AddCanvas(root, "Loading", theme::kLoadingLayer - 1), view);
   menu::AddToast(AddCanvas(root, "Toast", theme::kLoadingLayer + 1), view);
   MenuManager& menu = root.AddChild("MenuManager").Add<MenuManager>(std::move(view));
   root.AddChild("ShopManager").Add<ShopManager>(menu, std::move(shop));
-  root.AddChild("DailyTaskManager").Add<DailyTaskManager>(menu, DailyTaskManager::View{});
+  root.AddChild("SpinnerScript").Add<SpinnerScript>(menu, std::move(wheel), [&menu](bool shown) {
+    menu.isSpinnerActive = shown;
+  });
 
   Node& home = *root.Find("Home");
+  Node& daily_canvas = AddCanvas(root, "Daily", theme::kDialogLayer + 1);
+  DailyTaskManager::View daily{.tasks = menu::AddDailyTaskPanel(daily_canvas, home),
+                               .chest = menu::AddMedalChestPanels(daily_canvas, home)};
+  menu::AddDailyButtons(home, root.AddChild("DailyTaskManager").Add<DailyTaskManager>(menu, std::move(daily)));
   const MenuPages pages =
       AddMenuPages(menu, root.AddChild("Pages"), home, *home.Find(menu::kBannerSlot), menu::kBannerSize, dialogs);
   AddPageButtons(home, menu, pages);

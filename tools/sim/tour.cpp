@@ -1,12 +1,15 @@
 #include "sim/tour.h"
 
+#include <optional>
 #include <ostream>
 
+#include "game/economy/daily_task_manager.h"
+#include "game/economy/spinner_script.h"
+#include "game/economy/wheel_sectors.h"
 #include "game/marketing/ads_manager.h"
 #include "game/menu/menu_manager.h"
 #include "game/online/multiplayer_manager.h"
 #include "game/online/server_custom_data.h"
-#include "game/records/inventory.h"
 #include "game/powerups/power_up_manager.h"
 #include "game/records/game_manager.h"
 #include "game/records/inventory.h"
@@ -337,6 +340,55 @@ class Guide {
     simulator_.Wait(0.5f);
   }
 
+  // The daily tasks with some done and one coin chest taken, and the medal chest from ready to opened.
+  void ShowDailyTasks() {
+    const auto daily = [] { return Scenes().root().Find("DailyTaskManager")->Get<DailyTaskManager>(); };
+    phone_.Kill();
+    phone_.Start();
+    table_.WaitForMenu();
+    simulator_.WaitUntil("the daily records", [&] { return phone_.Inside([&] { return daily()->loaded(); }); });
+    phone_.Inside([&] {
+      DailyTaskData& data = daily()->tasks.data();
+      for (int i = 0; i < 3; ++i) {
+        data.tasks.at(i).curr_progress = data.tasks[i].progress;
+        data.tasks[i].status = i == 0 ? DailyTask::Status::kClaimed : DailyTask::Status::kClaimable;
+      }
+      data.tasks.at(3).curr_progress = 0;
+      data.coinChest = {1, 0, 0};
+      daily()->tasks.DisplayDailyTasks();
+    });
+    TapAndPicture("Tasks/Open", "daily-tasks", 1);
+    TapAndPicture("Activity/Info", "daily-tasks-activity", 0.3f);
+    phone_.Press(Key::kBack);
+    phone_.Inside([&] { daily()->tasks.data().chest.GamesPlayed = MedalChest::kGamesToUnlock; });
+    Picture("medal-chest-ready", 0.5f);
+    const auto open_chest = [&] {
+      phone_.Tap("Chest/Open");
+      simulator_.Wait(0.3f);
+      const std::optional<Vec2> close = phone_.Inside([]() -> std::optional<Vec2> {
+        const Ref<Node> screen = Scenes().lasting_root().Find("AdScreen");
+        const Ref<Node> button = screen ? screen->Find("Close") : Ref<Node>();
+        if (!button || !button->shown()) return std::nullopt;
+        return button->WorldRect().centre();
+      });
+      if (close) phone_.TapAt(*close);
+      simulator_.Wait(0.3f);
+    };
+    open_chest();
+    Picture("medal-chest", 0.5f);
+    phone_.Tap("MedalChestButton");
+    Picture("medal-chest-unlocking", 0.5f);
+    simulator_.SkipTime(MedalChest::kUnlockTime);
+    open_chest();
+    Picture("medal-chest-available", 0.5f);
+    phone_.Tap("MedalChestButton");
+    Picture("medal-chest-shake", 0.3f);
+    Picture("medal-chest-lid", 0.5f);
+    Picture("medal-chest-coins", 0.9f);
+    phone_.Tap("ChestAnimationPanel");
+    simulator_.Wait(0.5f);
+  }
+
   void ShowPlatform() {
     for (const auto& [name, score] : {std::pair("Astrid", 42), {"Merlin", 17}, {"Meera", 9}}) AddRival(name, score);
     phone_.Kill();
@@ -358,6 +410,29 @@ class Guide {
     });
     show("platform-invitations", [](auto& platform) { platform.RealTime().AcceptFromInbox(nullptr); });
     show("platform-achievements", [](auto& platform) { platform.Achievements().ShowAchievementsUI(); });
+  }
+
+  // The prize wheel: its button with a free spin ready, the panel, a spin in motion and its prize.
+  void ShowWheel() {
+    table_.WaitForMenu();
+    if (phone_.CanTap("Stay")) phone_.Tap("Stay");
+    simulator_.WaitUntil("a free spin", [&] {
+      return phone_.Inside([] { return Scenes().root().Find("SpinnerScript")->Get<SpinnerScript>()->canTakeSpin(); });
+    });
+    phone_.Inside([] {
+      Scenes().root().Find("SpinnerScript")->Get<SpinnerScript>()->draw = [](int low, int high) {
+        return high == kWheelSectorCount ? 5 : (low + high) / 2;  // 150 coins.
+      };
+    });
+    Picture("wheel-ready", 0.5f);
+    TapAndPicture("Wheel/Open", "wheel");
+    TapAndPicture("Spin", "wheel-spinning", 0.7f);
+    simulator_.WaitUntil("the prize", [&] { return phone_.Sees("Tap to continue"); }, 20);
+    Picture("wheel-prize", 0.2f);
+    phone_.Tap("SpinResult/Continue");
+    simulator_.Wait(0.5f);
+    phone_.Tap("WheelPanel/Card/Close");
+    Picture("wheel-closed", 0.3f);
   }
 
  private:
@@ -406,6 +481,8 @@ void Tour(Simulator& simulator, const std::filesystem::path& folder, std::ostrea
   guide.ShowOnline();
   guide.ShowEnd();
   guide.ShowPlatform();
+  guide.ShowDailyTasks();
+  guide.ShowWheel();
   guide.ShowOnlineFromTwoPhones();
 }
 

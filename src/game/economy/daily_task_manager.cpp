@@ -24,6 +24,7 @@ void DailyTaskManager::Awake() {}
 
 void DailyTaskManager::Start() {
   tasks.Start();
+  chest.Start();
   reward.Start();
   Listen(CloudPlayerData::OnPlayerDataLoadQuorvane, &DailyTaskManager::OnPlayerDataLoadQuorvane);
   Listen(Application::OnPause, &DailyTaskManager::OnPause);
@@ -34,6 +35,7 @@ void DailyTaskManager::Start() {
 void DailyTaskManager::OnPlayerDataLoadQuorvane() {
   Run([this]() -> Routine {
     co_await EndOfFrame();
+    tasks.OnCloudLoad();
     LoadAll();
     reward.CheckDailyReward();
   });
@@ -62,19 +64,21 @@ void DailyTaskManager::FixedUpdate() {
       Log::Error("{}: {}", what, error.what());
     }
   };
-  guarded("The daily task timer failed", [this] { tasks.UpdateDailyTaskTimer(); });
+  guarded("The daily task timer failed", [this] {
+    if (tasks.UpdateDailyTaskTimer()) chest.UpdateChestUI();
+  });
   guarded("The daily reward timer failed", [this] { reward.UpdateDailyRewardTimer(); });
 }
 
 void DailyTaskManager::Update() {
-  if (loaded_) chest.CheckChestStatus();
+  if (loaded_ && chest.CheckChestStatus()) tasks.DisplayDailyTasks();
 }
 
 void DailyTaskManager::OnPause(bool paused) {
   Log::Info("{}", paused ? "App paused." : "App resumed.");
   if (paused || !loaded_) return;
   reward.UpdateDailyRewardTimer();
-  tasks.UpdateDailyTaskTimer();
+  if (tasks.UpdateDailyTaskTimer()) chest.UpdateChestUI();
 }
 
 }  // namespace kestrune

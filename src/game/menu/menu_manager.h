@@ -59,6 +59,7 @@ class MenuManager final : public Single<MenuManager>, public MenuShell {
   void AlertMessage(std::string msg, Seconds timtoclose) override { toast.AlertMessage(std::move(msg), timtoclose); }
   void ShowLoginPage(bool pop_in) override { terms.ShowLoginPage(pop_in); }
   void CloseAI_Local_Panel() override { setUp.CloseAI_Local_Panel(); }
+  bool AI_Local_PanelOpen() const override { return setUp.open(); }
   void CoinAnimationToCounter(const Node& from) override {
     if (view_.coins.coinTarget) coins.CoinAnimation(from, *view_.coins.coinTarget);
   }

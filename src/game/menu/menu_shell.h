@@ -22,6 +22,8 @@ class MenuShell {
   virtual void ShowLoginPage(bool pop_in) = 0;
   // Hides the set-up of an offline match and shows the four modes again.
   virtual void CloseAI_Local_Panel() = 0;
+  // Whether that set-up is showing.
+  virtual bool AI_Local_PanelOpen() const { return false; }
   // Coins fly from `from` to the coin count. They only show: the count follows the wallet.
   virtual void CoinAnimationToCounter(const Node& from) = 0;
 };

@@ -2,7 +2,10 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
+
+#include <fmt/format.h>
 
 #include "game/records/invalid_record.h"
 
@@ -17,6 +20,10 @@ struct DailyReward {
     field("reward", reward);
   }
   void Validate() const { Require(InRange(status, Status::kLocked, Status::kClaimed), "a day is in no known state"); }
+  // For the log: "Day: 3, Status: 1, Reward: 100".
+  std::string ToString() const {
+    return fmt::format("Day: {}, Status: {}, Reward: {}", day, static_cast<int>(status), reward);
+  }
 
   int day = 0;
   Status status = Status::kLocked;
@@ -42,6 +49,13 @@ struct DailyRewardData {
     Require(rewards.empty() || std::ssize(rewards) == kDays, "the week does not have seven days");
     for (int i = 0; i < std::ssize(rewards); ++i) Require(rewards[i].day == i + 1, "the days are out of order");
     Require(InRange(currentday, 0, kDays), "the streak is on no day of the week");
+  }
+
+  // For the log: the time of the last claim, then each day on a line of its own.
+  std::string ToString() const {
+    std::string days;
+    for (const DailyReward& day : rewards) days += day.ToString() + "\n";
+    return fmt::format("Last Opened: {}\nRewards:\n{}", lastClaimTimestamp, days);
   }
 
   std::vector<DailyReward> rewards;

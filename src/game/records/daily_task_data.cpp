@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <set>
 
+#include <fmt/format.h>
+
 #include "engine/random.h"
 #include "game/records/invalid_record.h"
 
@@ -46,6 +48,11 @@ void DailyTask::Validate() const {
 void Chest::Validate() const {
   Require(InRange(State, ChestState::Locked, ChestState::Available), "the medal chest is in no known state");
   Require(InRange(GamesPlayed, 0, kMostCounted), "the medal chest's count is out of range");
+}
+
+std::string Chest::ToString() const {
+  return fmt::format("State: {}, GamesPlayed: {}, UnlockTimestamp: {}", static_cast<int>(State), GamesPlayed,
+                     UnlockTimestamp);
 }
 
 void DailyTaskData::Validate() const {

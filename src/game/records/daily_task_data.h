@@ -57,6 +57,8 @@ struct Chest {
     field("UnlockTimestamp", UnlockTimestamp);
   }
   void Validate() const;
+  // For the log: "State: 2, GamesPlayed: 4, UnlockTimestamp: 1700000000".
+  std::string ToString() const;
 
   ChestState State = ChestState::Locked;
   int GamesPlayed = 0;

@@ -81,6 +81,11 @@ void GameManager::ReloadDailyRecords() {
   LoadDailyRewardData();
 }
 
+void GameManager::ResetDailytaskData() {
+  Prefs().DeleteKey(kTasksKey);
+  LoadDailytaskData();
+}
+
 // Assigning to an engaged optional changes the object in it, so references to the live record stay good.
 void GameManager::LoadDailytaskData() {
   const auto stored = LoadRecord<DailyTaskData>(kTasksKey);

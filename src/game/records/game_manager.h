@@ -52,6 +52,9 @@ class GameManager final : public Single<GameManager> {
   DailyRewardData& GetDailyRewardData();
   // Reads both again, into the same live objects, after the stored ones were replaced.
   void ReloadDailyRecords();
+  // Forgets the stored task record and makes a new one, into the same live object: new tasks, closed coin chests and
+  // a locked medal chest.
+  void ResetDailytaskData();
   void SaveDailytaskData() const;
   void SaveChestData(const DailyTaskData& data) const;
 

@@ -72,6 +72,28 @@ TEST_F(RemoteConfiguration, AsksForTheGameAndFallsBackOnItsOwnValues) {
   EXPECT_EQ(Prefs().GetString("Channel"), "PlayStore");
 }
 
+// The daily features' clock: the device's own until the server tells the time, then the server's, moving on with the
+// device's time since the answer came however wrong the device's calendar is, and never back at a later answer.
+TEST_F(RemoteConfiguration, KeepsOneClockThatTheServerSetsAndTheDeviceMovesOn) {
+  ports.host.utc = 1700000000;
+  ServerCustomData& data = Configuration();
+  EXPECT_FALSE(data.ServerTimeKnown());
+  EXPECT_EQ(data.ServerNow(), 1700000000);
+
+  answer = Answer({{"adconfig", {{"gameover", false}}}}, 1767000000);
+  data.GetServerData();
+  RunFrames(2);
+  ports.host.utc += 90;
+  EXPECT_EQ(data.ServerNow(), 1767000090);
+
+  // An answer without the time keeps the clock.
+  answer = {.status = 200, .body = Json{{"addData", Json::object()}}.dump()};
+  data.GetServerData();
+  RunFrames(2);
+  ports.host.utc += 10;
+  EXPECT_EQ(data.ServerNow(), 1767000100);
+}
+
 TEST_F(RemoteConfiguration, TakesTheServersValuesAndOffersAnUpdateOnlyToAnOlderGame) {
   const struct {
     Json update;

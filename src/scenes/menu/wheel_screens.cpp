@@ -1,0 +1,138 @@
+#include "scenes/menu/wheel_screens.h"
+
+#include <cmath>
+
+#include "game/economy/wheel_sectors.h"
+#include "game/records/emoji_faces.h"
+#include "scenes/menu/menu_screens.h"
+#include "ui/kit.h"
+
+namespace kestrune::menu {
+namespace {
+
+using kit::At;
+using kit::Hue;
+
+constexpr Vec2 kWheelCard{1500, 880};
+constexpr float kFace = 620;          // The turning disc.
+constexpr float kPrizeRadius = 200;   // Where the prize pictures sit on it.
+constexpr float kPrizeSide = 118;
+constexpr float kWheelX = -330, kRightX = 400;
+
+struct WheelArt {
+  Sprite face{"economy/wheel_face"}, stand{"economy/wheel_stand"}, pointer{"economy/wheel_pointer"};
+  Sprite hub{"economy/wheel_hub"}, burst{"economy/prize_burst"};
+  std::array<Sprite, 4> coins{Sprite("economy/coins_50"), Sprite("economy/coins_100"), Sprite("economy/coins_150"),
+                              Sprite("economy/coins_200")};
+  Sprite room_key{"economy/card_room_key"}, spinner_card{"economy/card_spinner"}, better_luck{"economy/better_luck"};
+};
+
+// What sector i shows on the face: its picture, and for coins their number.
+Sprite PrizePicture(const WheelArt& art, const WheelSector& sector) {
+  switch (sector.prize) {
+    case WheelSector::Prize::kCard:
+      return sector.amount == Inventory::kRoomKey ? art.room_key : art.spinner_card;
+    case WheelSector::Prize::kCoins:
+      return art.coins[sector.amount / 50 - 1];
+    case WheelSector::Prize::kEmoji:
+    case WheelSector::Prize::kNothing:
+      break;
+  }
+  return sector.prize == WheelSector::Prize::kNothing ? art.better_luck : Sprite();
+}
+
+// Sector i lies 45 i degrees clockwise from the top, its picture upright when it is under the pointer.
+void AddPrizes(Node& face, const WheelArt& art) {
+  for (int i = 0; i < kWheelSectorCount; ++i) {
+    const WheelSector& sector = kWheelSectors[i];
+    const float degrees = -kSectorDegrees * static_cast<float>(i);
+    const float radians = degrees * kPi / 180;
+    Node& prize = face.AddChild(WheelPrizeName(i))
+                      .SetPosition(-kPrizeRadius * std::sin(radians), kPrizeRadius * std::cos(radians))
+                      .SetRotation(Euler(0, 0, degrees))
+                      .SetSize(Vec2(kPrizeSide));
+    if (sector.prize == WheelSector::Prize::kEmoji) {
+      kit::Text(prize, "Glyph", std::string(kEmojiFaces[0].glyph), Vec2(kPrizeSide), theme::Body(84));
+    } else {
+      kit::Picture(prize, "Picture", PrizePicture(art, sector), Vec2(kPrizeSide)).SetKeepAspect(true);
+    }
+    if (sector.prize == WheelSector::Prize::kCoins) {
+      At(0, -kPrizeSide / 2 - 6, kit::Text(prize, "Amount", std::to_string(sector.amount), {120, 44},
+                                           theme::Title(34, theme::kGold)));
+    }
+  }
+}
+
+void AddWheel(Node& card, const WheelArt& art, SpinnerScript::View& view) {
+  Node& wheel = card.AddChild("Wheel").SetPosition(kWheelX, -30).SetSize(Vec2(kFace));
+  kit::Picture(wheel, "Stand", art.stand, {kFace + 140, kFace + 200}).node().SetPosition(0, -40);
+  Node& face = kit::Picture(wheel, "WheelFace", art.face, Vec2(kFace)).node();
+  face.Add<RigidBody2D>(kWheelBody);
+  view.spinnerInner = face;
+  AddPrizes(face, art);
+  kit::Picture(wheel, "Hub", art.hub, Vec2(130));
+  kit::Picture(wheel, "Pointer", art.pointer, {96, 128}).node().SetPosition(0, kFace / 2 + 16);
+}
+
+void AddControls(Node& card, SpinnerScript::View& view) {
+  Node& side = card.AddChild("Controls").SetPosition(kRightX, 0);
+  view.timer_Txt = At(0, 250, kit::Text(side, "Countdown", "", {420, 80}, theme::Title(64, theme::kGold)));
+  Node& timer = view.timer_Txt->node();
+  At(0, 70, kit::Text(timer, "Caption", "Next free spin", {420, 44}, theme::Body(34, theme::kLilac)));
+  At(-190, 0, kit::Picture(timer, "Clock", theme::Icon("clock"), Vec2(60)));
+
+  view.spinButton = At(0, 80, kit::TextButton(side, "Spin", "Spin", Hue::kGold, "wheel", {440, 150}));
+  Node& cards = kit::Well(side, "Cards", {300, 84}).SetPosition(0, -50);
+  At(-96, 0, kit::Picture(cards, "Card", Sprite("economy/card_spinner"), {54, 72})).SetKeepAspect(true);
+  view.spinnercardscount = At(30, 0, kit::Text(cards, "Count", "", {200, 64}, theme::Title(46)));
+
+  Node& offer = side.AddChild("VideoOffer").SetPosition(0, -230).SetActive(false);
+  view.WatchAdsPanel = offer;
+  At(0, 86, kit::Text(offer, "Text", "A card and a spin for a video", {460, 44}, theme::Body(32, theme::kLilac)));
+  view.watchAdbtn = kit::TextButton(offer, "WatchAd", "Watch Video", Hue::kGreen, "video", {400, 112});
+}
+
+void AddResult(Node& canvas, const WheelArt& art, SpinnerScript::View& view) {
+  Node& root = canvas.AddChild("SpinResult").Stretch().SetActive(false);
+  root.Add<Image>(Sprite(), theme::kDim).SetBlocksPointer(true);
+  view.spinner_resultpanel = root;
+  Node& prize_card = kit::Panel(root, "Prize", {680, 640});
+  view.spinner_prize_panel = prize_card;
+  kit::Ribbon(prize_card.AddChild("Top").Place(anchor::kTop, {0, -4}, Vec2(0)), "Your Prize", 600);
+  kit::Picture(prize_card, "Burst", art.burst, Vec2(460)).node().SetPosition(0, 40);
+  view.spinner_prize = At(0, 40, kit::Picture(prize_card, "Picture", Sprite(), Vec2(300)));
+  view.spinner_prize->SetKeepAspect(true);
+  view.spinner_prize_glyph = At(0, 40, kit::Text(prize_card, "Emoji", "", Vec2(300), theme::Body(220)));
+  view.coinText = At(0, -210, kit::Text(prize_card, "PrizeText", "", {620, 80}, theme::Title(56, theme::kGold)));
+  view.taptocontinue = At(0, -390, kit::Text(root, "TapToContinue", "Tap to continue", {600, 60}, theme::Caption(40)))
+                           .node()
+                           .SetActive(false);
+  // Over everything in the result, so that a tap anywhere reaches it.
+  view.resultButton = root.AddChild("Continue").Stretch().Add<Button>();
+  view.coinSpites = art.coins;
+  view.roomcardSprite = art.room_key;
+  view.spinnercardSprite = art.spinner_card;
+  view.betterlucksprite = art.better_luck;
+}
+
+}  // namespace
+
+std::string WheelPrizeName(int sector) { return fmt::format("Prize{}", sector); }
+
+SpinnerScript::View AddWheelScreens(Node& canvas, Node& place) {
+  SpinnerScript::View view;
+  view.openButton = ColumnButton(place, "wheel", "Wheel", Hue::kPurple);
+  view.indicationObj =
+      kit::Badge(view.openButton->node(), "FreeSpin", "!").node().SetPosition(kColumnBadge.x, kColumnBadge.y).SetActive(false);
+
+  const WheelArt art;
+  const kit::DialogParts panel = kit::Dialog(canvas, "WheelPanel", "Prize Wheel", kWheelCard);
+  view.Spinner_Panel = panel.root->SetActive(false);
+  view.closeButton = kit::CloseButton(*panel.card);
+  AddWheel(*panel.card, art, view);
+  AddControls(*panel.card, view);
+  AddResult(canvas, art, view);
+  return view;
+}
+
+}  // namespace kestrune::menu
