@@ -7,14 +7,14 @@
 
 #include "game/marketing/ads_manager.h"
 #include "game/match/control_manager.h"
-#include "game/menu/match_set_up.h"
 #include "game/match/resume_snapshot.h"
+#include "game/menu/match_set_up.h"
 #include "game/online/multiplayer_manager.h"
 #include "game/records/game_manager.h"
 #include "game/records/inventory.h"
 #include "game/records/record_json.h"
-#include "services/game_services_platform.h"
 #include "game/scene_names.h"
+#include "services/game_services_platform.h"
 #include "sim/autoplayer.h"
 #include "sim/ledger.h"
 #include "sim/online_table.h"
@@ -273,6 +273,7 @@ class MonkeyTrial {
   void WatchVideos() {
     if (video_token_.use_count() > 1) return;
     video_token_ = std::make_shared<int>();
+    // The token lives as long as the handler does.
     videos_ = AdsManager::updateOnRewardSuccess.Subscribe(
         [this, token = video_token_](bool status, AdsManager::AdType type) {
           if (!status) return;
