@@ -54,10 +54,11 @@ class Book {
   }
 
   // One frame, or more.
-  void Step(double seconds = 1.f / 60, bool in_match = false) {
+  void Step(double seconds = 1.f / 60, bool in_match = false, bool untouched = false) {
     time_ += seconds;
     ledger.Observe({.time = time_, .utc = kToday + static_cast<std::int64_t>(time_), .stored = &stored_,
-                    .card_prices = std::array<std::int64_t, kCardKinds>{150, 500, 500, 250}, .in_match = in_match});
+                    .card_prices = std::array<std::int64_t, kCardKinds>{150, 500, 500, 250}, .in_match = in_match,
+                    .untouched = untouched});
   }
   void Kill() { ledger.Killed(time_); }
   double time() const { return time_; }
@@ -207,6 +208,17 @@ TEST(Ledger, WantsEachItemPaidForOrWon) {
   EXPECT_EQ(unpaid.Audit(),
             "duplicated: at 0.03 s 1 Rename Card were gained, but the wallet refused their 500 coins\n"
             "duplicated: 1 emoji 1 gained at 0.05 s were neither paid for nor won\n");
+}
+
+// An item is used only by a tap: one that goes as the game starts was lost, for instance to an older copy.
+TEST(Ledger, FindsItemsThatVanishBeforeAnyTap) {
+  Book book;
+  book.Items({0, 0, 1, 0, 0});
+  book.Ask(-500);
+  book.Step();
+  book.Items();
+  book.Step(1, false, true);
+  EXPECT_EQ(book.Audit(), "lost: 1 Avatar Card vanished at 1.03 s, before anything was tapped\n");
 }
 
 // Each spin's result is one prize at most: coins or an item, or nothing.

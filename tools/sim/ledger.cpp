@@ -135,6 +135,11 @@ void Ledger::ReadInventory(const Frame& frame, const std::string& text) {
       gains_.push_back({frame.time, item, gained, price});
       ++changes_;
     }
+    for (int item = 0; item < kItemKinds && frame.untouched; ++item) {
+      if (const int gone = inventory_->quantities[item] - now.quantities[item]; gone > 0)
+        noted_.push_back({false, fmt::format("{} {} vanished at {:.2f} s, before anything was tapped", gone,
+                                             ItemName(item), frame.time)});
+    }
     for (int spent = inventory_->quantities[kSpinnerCard] - now.quantities[kSpinnerCard]; spent > 0; --spent)
       paid_spins_.push_back(frame.time);
     // Every spin's result starts the wait for the next free one again; the first load only sets it.
@@ -259,11 +264,11 @@ void Ledger::Owe(double time, Kind kind, std::vector<std::int64_t> amounts, std:
 
 void Ledger::Once(const std::string& identity, const std::string& what) {
   if (++claims_[identity] == 2)
-    twice_.push_back({true, fmt::format("{} was claimed again: {}", what, identity)});
+    noted_.push_back({true, fmt::format("{} was claimed again: {}", what, identity)});
 }
 
 std::vector<LedgerFinding> Ledger::Audit(const std::map<std::string, Outcome>& wallet) const {
-  std::vector<LedgerFinding> findings = twice_;
+  std::vector<LedgerFinding> findings = noted_;
   std::vector<bool> request_used(requests_.size()), reason_used(reasons_.size()), gain_used(gains_.size());
   const auto done = [&](std::size_t r) {
     const auto outcome = wallet.find(requests_[r].id);

@@ -39,6 +39,8 @@ class Ledger {
     // The prices that the shop shows now, by card place; none while the game is not running.
     std::optional<std::array<std::int64_t, kCardKinds>> card_prices;
     bool in_match = false, online = false;
+    // Nothing has been tapped since the game started, so nothing can have been used.
+    bool untouched = false;
   };
 
   // What the wallet made of one request, by its id.
@@ -113,7 +115,7 @@ class Ledger {
   std::vector<Gain> gains_;
   std::vector<double> kills_;
   std::vector<double> paid_spins_;  // When a Spinner Card was spent.
-  std::vector<LedgerFinding> twice_;
+  std::vector<LedgerFinding> noted_;  // Found as they happened.
   std::set<std::string> seen_ids_;
   std::map<std::string, int> claims_;  // By what makes each reward one of its kind.
 

@@ -158,7 +158,7 @@ class MonkeyTrial {
       // It was quit from its own menu, which cuts off what was under way as a kill does.
       if (!phone_->running()) {
         ledger_.Killed(simulator_->elapsed());
-        phone_->Start();
+        Restart();
       }
       Act();
       if (phone_->running() && phone_->DescribeScreen().find("\ntap ") != std::string::npos) last_seen = simulator_->elapsed();
@@ -185,6 +185,7 @@ class MonkeyTrial {
   }
 
   void Gesture() {
+    untouched_ = false;
     const int changes = ledger_.changes();
     const Vec2 screen = phone_->Inside([] { return Screen::Size(); });
     const auto anywhere = [&] { return Vec2(random_.Between(0, screen.x), random_.Between(0, screen.y)); };
@@ -237,6 +238,11 @@ class MonkeyTrial {
     if (!phone_->running()) return;
     phone_->Kill();
     ledger_.Killed(simulator_->elapsed());
+    Restart();
+  }
+
+  void Restart() {
+    untouched_ = true;
     phone_->Start();
   }
 
@@ -244,7 +250,8 @@ class MonkeyTrial {
   void Observe() {
     Ledger::Frame frame{.time = simulator_->elapsed(),
                         .utc = static_cast<std::int64_t>(simulator_->network().utc),
-                        .stored = &phone_->ports.preferences.values};
+                        .stored = &phone_->ports.preferences.values,
+                        .untouched = untouched_};
     if (phone_->running()) {
       phone_->Inside([&] {
         frame.in_match = Scenes().current().name == kMatchScene.name && ControlManager::Instance();
@@ -308,7 +315,7 @@ class MonkeyTrial {
       ledger_.Killed(simulator_->elapsed());
     }
     phone_->uplink.latency = 0.02;
-    phone_->Start();
+    Restart();
     Table(*simulator_, *phone_).WaitForMenu();
     simulator_->Wait(10);
     simulator_->after_step = nullptr;
@@ -362,6 +369,7 @@ class MonkeyTrial {
   std::shared_ptr<int> video_token_;
   Subscription videos_;
   bool win_seen_ = false;
+  bool untouched_ = false;
 };
 
 // A whole online match of two to four fresh phones, by taps, against the server's referee. At every hand-out of a
