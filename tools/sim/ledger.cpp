@@ -230,8 +230,8 @@ void Ledger::Shown(double time, const std::vector<std::string>& texts) {
         reason.amounts = {coins};
         reason.what = fmt::format("a spin of the wheel for {} coins", coins);
       }
+      // The names of the items that it gives are also those of the shop's, which may show beneath.
       if (text == "Better Luck Next Time!") reason.prize = Prize::kNothing;
-      if (text == "Private Room Key" || text == "Spinner Card" || text == "Emoji") reason.prize = Prize::kItem;
     }
   }
 }
@@ -314,7 +314,7 @@ std::vector<LedgerFinding> Ledger::Audit(const std::map<std::string, Outcome>& w
       const Reason& reason = reasons_[r];
       const bool wins = reason.kind == Kind::kItemVideo ||
                         (reason.kind == Kind::kSpinVideo && gain.item == kSpinnerCard) ||
-                        (reason.kind == Kind::kSpin && (reason.prize == Prize::kUnknown || reason.prize == Prize::kItem) &&
+                        (reason.kind == Kind::kSpin && reason.prize == Prize::kUnknown &&
                          (gain.item == kSpinnerCard || gain.item == kRoomKey || gain.item >= kCardKinds));
       const double lag = gain.time - reason.time;
       if (reason_used[r] || !wins || lag < -kWindow || lag > (reason.kind == Kind::kSpin ? kSpinWindow : kWindow))

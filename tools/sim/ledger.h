@@ -73,7 +73,7 @@ class Ledger {
   enum class Kind { kReward, kVideoCoins, kPrize, kSpin, kItemVideo, kSpinVideo, kDoublingVideo, kMatch, kStreak };
   // Something that moves coins or gives an item: a reward claimed, a prize won, a spin of the wheel, a match entered.
   // What the wheel's result says it gives.
-  enum class Prize { kUnknown, kCoins, kItem, kNothing };
+  enum class Prize { kUnknown, kCoins, kNothing };
   struct Reason {
     double time;
     Kind kind;
