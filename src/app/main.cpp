@@ -89,7 +89,7 @@ void Play(const Options& options) {
   const std::filesystem::path assets = FindAssets();
   GameWindow window(assets, profile.folder(), size);
   Speaker speaker(assets / "sounds", log);
-  CurlHttpClient http;
+  CurlHttpClient http(assets);
   net::WebSockets sockets(log);
 
   Device device({log, preferences, speaker, http, window}, options.seed);

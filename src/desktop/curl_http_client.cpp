@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include "desktop/c_handle.h"
+#include "desktop/package_files.h"
 
 namespace kestrune {
 namespace {
@@ -120,8 +121,9 @@ class CurlHttpClient::Transfer {
   CHandle<CURL, curl_easy_cleanup> easy_{curl_easy_init()};
 };
 
-CurlHttpClient::CurlHttpClient()
-    : multi_(curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK ? curl_multi_init() : nullptr) {
+CurlHttpClient::CurlHttpClient(std::filesystem::path assets)
+    : multi_(curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK ? curl_multi_init() : nullptr),
+      assets_(std::move(assets)) {
   if (!multi_) throw std::runtime_error("cannot start the HTTP client");
 }
 
@@ -133,11 +135,18 @@ CurlHttpClient::~CurlHttpClient() {
 
 HttpClient::Pending CurlHttpClient::Send(HttpRequest request) {
   auto pending = std::make_shared<Pending::element_type>();
+  if (request.url.starts_with(kPackageAddress)) {
+    package_reads_.emplace_back(std::move(request), pending);
+    return pending;
+  }
   transfers_.push_back(std::make_unique<Transfer>(multi_, std::move(request), pending));
   return pending;
 }
 
 void CurlHttpClient::Poll() {
+  for (const auto& [request, wanted] : std::exchange(package_reads_, {})) {
+    if (const Pending pending = wanted.lock()) *pending = ReadPackageFile(assets_, request);
+  }
   std::erase_if(transfers_, [](const auto& transfer) { return transfer->abandoned(); });
   if (transfers_.empty()) return;
   int count = 0;

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <thread>
 
+#include "desktop/package_files.h"
 #include "desktop/render/gl.h"
 #include "engine/device.h"
 #include "engine/frame.h"
@@ -38,7 +39,7 @@ Key KeyOf(const SDL_Keysym& key) {
 }  // namespace
 
 GameWindow::GameWindow(const std::filesystem::path& assets, std::filesystem::path cache, glm::ivec2 size)
-    : window_(GlWindow::Kind::kOnScreen, size), renderer_(assets), cache_(std::move(cache)) {
+    : window_(GlWindow::Kind::kOnScreen, size), renderer_(assets), art_(assets / "art"), cache_(std::move(cache)) {
   SDL_SetWindowMinimumSize(window_.get(), kSmallestWindow.x, kSmallestWindow.y);
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   // Waiting for the display would stop the frames of a covered window on some desktops, and an online match with them.
@@ -138,5 +139,7 @@ std::filesystem::path GameWindow::PicturesFolder() {
 void GameWindow::SavePicture(const Frame& frame, const std::filesystem::path& file) {
   renderer_.Capture(frame, Pixels()).SavePng(file);
 }
+
+std::string GameWindow::PaintSprite(const Sprite& sprite) { return PaintSpritePng(art_, sprite); }
 
 }  // namespace kestrune

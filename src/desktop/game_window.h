@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "desktop/gl_window.h"
+#include "desktop/render/art_library.h"
 #include "desktop/render/renderer.h"
 #include "engine/host.h"
 
@@ -31,6 +32,7 @@ class GameWindow final : public Host {
   std::filesystem::path CacheFolder() override { return cache_; }
   std::filesystem::path PicturesFolder() override;
   void SavePicture(const Frame& frame, const std::filesystem::path& file) override;
+  std::string PaintSprite(const Sprite& sprite) override;
 
  private:
   void Handle(const SDL_Event& event, Device& device);
@@ -40,6 +42,7 @@ class GameWindow final : public Host {
 
   GlWindow window_;
   Renderer renderer_;
+  ArtLibrary art_;  // For the pictures that the game sends away, which need no window.
   std::filesystem::path cache_;
   bool minimised_ = false;
 };

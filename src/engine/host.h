@@ -9,6 +9,7 @@
 namespace kestrune {
 
 struct Frame;
+class Sprite;
 
 class Host {
  public:
@@ -31,6 +32,8 @@ class Host {
 
   // Draws `frame` at the size of the screen into a PNG file. Throws when it cannot.
   virtual void SavePicture(const Frame& frame, const std::filesystem::path& file) = 0;
+  // The bytes of a PNG file of `sprite`'s artwork at the artwork's own size. Empty when it cannot be painted.
+  virtual std::string PaintSprite(const Sprite& sprite) = 0;
 };
 
 // The current device's host.

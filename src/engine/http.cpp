@@ -29,6 +29,8 @@ bool IsWebAddress(std::string_view url) {
   return (url.starts_with("http://") || url.starts_with("https://")) && std::ranges::none_of(url, is_blank);
 }
 
+std::string PackageUrl(std::string_view file) { return std::string(kPackageAddress).append(file); }
+
 HttpCall::HttpCall(HttpRequest request) : pending_(Device::Current().ports().http.Send(std::move(request))) {}
 
 }  // namespace kestrune

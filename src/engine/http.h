@@ -21,6 +21,11 @@ namespace kestrune {
 // Whether `url` is an http or https address with no space or control character in it.
 bool IsWebAddress(std::string_view url);
 
+// The files that ship inside the application, beside its artwork, are read by a GET of their address like anything on
+// the network: PackageUrl("text/words.txt").
+inline constexpr std::string_view kPackageAddress = "package:///";
+std::string PackageUrl(std::string_view file);
+
 // Undoes the escapes of an address: %XX is the byte XX, and, in a form's values, a plus is a space. A broken escape
 // stays as it is.
 std::string UrlDecode(std::string_view text, bool plus_is_space);
@@ -29,7 +34,7 @@ struct HttpRequest {
   enum class Method { kGet, kPost };
 
   Method method = Method::kGet;
-  std::string url;  // http or https; anything else fails.
+  std::string url;  // http, https or a file of the package; anything else fails.
   std::vector<std::pair<std::string, std::string>> headers;
   std::string body;
   Seconds timeout = 20;

@@ -5,9 +5,11 @@
 #include "game/economy/spinner_script.h"
 #include "game/menu/menu_manager.h"
 #include "game/menu/menu_links.h"
+#include "scenes/menu/daily_reward_screens.h"
 #include "scenes/menu/daily_screens.h"
 #include "scenes/menu/menu_pages.h"
 #include "scenes/menu/menu_screens.h"
+#include "scenes/menu/profile_change_screens.h"
 #include "scenes/menu/wheel_screens.h"
 #include "ui/kit.h"
 
@@ -58,27 +60,43 @@ void BuildMenuScene(Node& root) {
   Node& dialogs = AddCanvas(root, "Dialogs", theme::kDialogLayer);
   menu::AddDialogs(dialogs, view);
   menu::AddOnlineRooms(AddCanvas(root, "Online", theme::kDialogLayer + 1), view);
-  ShopManager::View shop = menu::AddShopPanels(AddCanvas(root, "Shop", theme::kDialogLayer + 1));
+  // Under the shop, whose purchase panel offers the card that a change needs.
+  ProfileChange::View change =
+      menu::AddProfileChangePanels(AddCanvas(root, "ProfileChange", theme::kDialogLayer + 1));
+  ShopManager::View shop = menu::AddShop(AddCanvas(root, "Shop", theme::kDialogLayer + 1));
+  shop.cardCounts = {change.avatarcards_count_Txt, change.namecards_count_Txt};
   Node& wheel_place = *root.Find(menu::kRewardColumn)->Find(menu::kRewardPlaces[1]);
   SpinnerScript::View wheel = menu::AddWheelScreens(AddCanvas(root, "Wheel", theme::kDialogLayer + 1), wheel_place);
   menu::AddGates(AddCanvas(root, "Gates", theme::kDialogLayer + 2), view);
   menu::AddQuitPanel(AddCanvas(root, "Quit", theme::kDialogLayer + 4), view);
   menu::AddLoadingOverlay(AddCanvas(root, "Loading", theme::kLoadingLayer - 1), view);
   menu::AddToast(AddCanvas(root, "Toast", theme::kLoadingLayer + 1), view);
+  const Ref<Node> loading = view.loading.loadingpanel;
   MenuManager& menu = root.AddChild("MenuManager").Add<MenuManager>(std::move(view));
-  root.AddChild("ShopManager").Add<ShopManager>(menu, std::move(shop));
+  // The shop takes the profile page's name and pictures, which come below.
+  Node& shop_node = root.AddChild("ShopManager");
   root.AddChild("SpinnerScript").Add<SpinnerScript>(menu, std::move(wheel), [&menu](bool shown) {
     menu.isSpinnerActive = shown;
   });
 
   Node& home = *root.Find("Home");
   Node& daily_canvas = AddCanvas(root, "Daily", theme::kDialogLayer + 1);
-  DailyTaskManager::View daily{.tasks = menu::AddDailyTaskPanel(daily_canvas, home),
-                               .chest = menu::AddMedalChestPanels(daily_canvas, home)};
+  DailyTaskManager::View daily{
+      .tasks = menu::AddDailyTaskPanel(daily_canvas, home),
+      .chest = menu::AddMedalChestPanels(daily_canvas, home),
+      .reward = menu::AddDailyRewardScreens(AddCanvas(root, "DailyReward", theme::kDialogLayer + 1), home)};
   menu::AddDailyButtons(home, root.AddChild("DailyTaskManager").Add<DailyTaskManager>(menu, std::move(daily)));
   const MenuPages pages =
       AddMenuPages(menu, root.AddChild("Pages"), home, *home.Find(menu::kBannerSlot), menu::kBannerSize, dialogs);
   AddPageButtons(home, menu, pages);
+  // The name and picture that a change shows are the profile page's.
+  const ProfilePage::View& profile = pages.profile->view();
+  ShopManager& shop_manager =
+      shop_node.Add<ShopManager>(menu, std::move(shop), std::move(change),
+                                 ProfileChange::Menu{loading, profile.card.nameTxt1, profile.panel.nameTxt2,
+                                                     profile.panel.username_txt, profile.card.homeprofilepicimage1,
+                                                     profile.panel.homeprofilepicimage2});
+  menu::AddShopButtons(home, shop_manager);
 }
 
 }  // namespace kestrune

@@ -84,3 +84,31 @@ TEST(Http, SaysWhyARequestFailed) {
 
 }  // namespace
 }  // namespace kestrune
+
+namespace kestrune {
+namespace {
+
+// The package's own files come from the assets folder, at the next poll, and only from inside it.
+TEST(Http, ReadsFilesOfThePackageAndNothingBesideIt) {
+  CurlHttpClient client(KESTRUNE_ASSET_DIR);
+  const auto read = [&](std::string url, HttpRequest::Method method = HttpRequest::Method::kGet) {
+    const auto pending = client.Send({.method = method, .url = std::move(url)});
+    EXPECT_FALSE(pending->has_value());
+    client.Poll();
+    return pending->value();
+  };
+  const HttpResponse words = read(PackageUrl("text/profanityList.txt"));
+  EXPECT_TRUE(words.ok()) << words.error;
+  EXPECT_THAT(words.body, HasSubstr("\n"));
+  for (const char* outside : {"../CMakeCache.txt", "text/../../CMakeCache.txt", "/etc/passwd", "text", "", "text/none"})
+    EXPECT_EQ(read(PackageUrl(outside)).status, 404) << outside;
+  EXPECT_FALSE(read(PackageUrl("text/profanityList.txt"), HttpRequest::Method::kPost).ok());
+
+  CurlHttpClient packageless;
+  const auto pending = packageless.Send({.url = PackageUrl("text/profanityList.txt")});
+  packageless.Poll();
+  EXPECT_EQ(pending->value().status, 404);
+}
+
+}  // namespace
+}  // namespace kestrune

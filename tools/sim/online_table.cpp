@@ -10,6 +10,7 @@
 #include "game/records/inventory.h"
 #include "game/scene_names.h"
 #include "services/game_services_platform.h"
+#include "sim/table.h"
 
 namespace kestrune::sim {
 
@@ -27,6 +28,7 @@ void OnlineTable::SignIn(Simulator& simulator, Phone& phone) {
     return phone.Inside(
         [] { return *MultiplayerManager::isWalletInit && MultiplayerManager::Instance()->entryfee > 0; });
   });
+  CloseDailyReward(simulator, phone);
 }
 
 void OnlineTable::MeetAtRandom() {

@@ -1,5 +1,7 @@
 #include "sim/phone.h"
 
+#include "desktop/assets.h"
+#include "desktop/package_files.h"
 #include "game/game_settings.h"
 #include "sdk/install.h"
 #include "sim/screen_reader.h"
@@ -28,8 +30,12 @@ Vec2 FindTapPoint(std::string_view wanted) {
 Phone::Phone(Simulator& simulator, std::string name, std::uint64_t seed)
     : uplink(simulator.network(), name), simulator_(simulator), name_(std::move(name)), seeds_(seed) {
   ports.log.least_level = LogLevel::kInfo;
-  ports.http.serve = std::bind_front(&Uplink::Fetch, &uplink);
+  // The package's own files are on the phone, and need no network.
+  ports.http.serve = [this](const HttpRequest& request) {
+    return request.url.starts_with(kPackageAddress) ? ReadPackageFile(FindAssets(), request) : uplink.Fetch(request);
+  };
   ports.host.photographer = std::bind_front(&Simulator::Photograph, &simulator);
+  ports.host.painter = std::bind_front(&Simulator::PaintSprite, &simulator);
 }
 
 void Phone::Start() {

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "desktop/package_files.h"
+#include "desktop/render/art_library.h"
 #include "desktop/render/offscreen.h"
 
 namespace kestrune::sim {
@@ -51,6 +53,11 @@ void Simulator::SkipTime(double seconds) {
   skipped_ += seconds;
   network_.utc += seconds;
   for (auto& [name, phone] : phones_) phone.ports.host.utc += seconds;
+}
+
+std::string Simulator::PaintSprite(const Sprite& sprite) {
+  if (!art_) art_ = std::make_unique<ArtLibrary>(FindAssets() / "art");
+  return PaintSpritePng(*art_, sprite);
 }
 
 void Simulator::Photograph(const Frame& frame, const std::filesystem::path& file) {

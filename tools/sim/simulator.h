@@ -13,7 +13,8 @@
 
 namespace kestrune {
 struct Offscreen;
-}
+class ArtLibrary;
+}  // namespace kestrune
 
 namespace kestrune::sim {
 
@@ -50,12 +51,14 @@ class Simulator {
   Network& network() { return network_; }
   const SimulatorOptions& options() const { return options_; }
   void Photograph(const Frame& frame, const std::filesystem::path& file);
+  std::string PaintSprite(const Sprite& sprite);
 
  private:
   SimulatorOptions options_;
   std::uint64_t frames_ = 0;
   double skipped_ = 0;
   std::unique_ptr<Offscreen> offscreen_;  // Started for the first picture.
+  std::unique_ptr<ArtLibrary> art_;       // And this for the first sprite.
   Network network_;
   std::map<std::string, Phone> phones_;
 };

@@ -1,5 +1,6 @@
 #include "sim/table.h"
 
+#include "game/economy/daily_task_manager.h"
 #include "game/match/control_manager.h"
 #include "game/menu/match_set_up.h"
 #include "game/menu/terms_gate.h"
@@ -62,10 +63,26 @@ Table::Table(Simulator& simulator, Phone& phone, Player player) : simulator_(sim
   });
 }
 
+void CloseDailyReward(Simulator& simulator, Phone& phone) {
+  constexpr Seconds kSettle = 5;
+  const auto loaded = [&] {
+    return phone.Inside([] {
+      const Ref<Node> node = Scenes().root().Find("DailyTaskManager");
+      const Ref<DailyTaskManager> daily = node ? node->Get<DailyTaskManager>() : Ref<DailyTaskManager>();
+      return MultiplayerManager::isSignIn() && daily && daily->loaded();
+    });
+  };
+  if (!simulator.options().server.guests) return;
+  for (Seconds waited = 0; waited < kSettle && !loaded(); waited += Simulator::kFrame) simulator.Step();
+  simulator.Step();
+  if (constexpr std::string_view kClose = "DailyRewardPanel/Card/Close"; phone.CanTap(kClose)) phone.Tap(kClose);
+}
+
 void Table::WaitForMenu() {
   simulator_.WaitUntil("the menu", [&] { return phone_.device().scenes().current().name == kMenuScene.name; });
   simulator_.Step();
   if (phone_.CanTap("Terms/Card/Accept")) phone_.Tap("Terms/Card/Accept");
+  CloseDailyReward(simulator_, phone_);
 }
 
 void Table::StartMatch(MatchMode mode, int players, Colour colour) {

@@ -21,6 +21,10 @@ RejoinGameData Position(MatchMode mode, const std::vector<std::pair<Colour, Coun
 std::string TokenName(Colour colour, int index);
 std::string OnSeat(Colour colour, std::string_view name);
 
+// The seven-day reward opens by itself on a launch once the daily records have come; this waits for them and closes
+// it, as a player who wants the menu would.
+void CloseDailyReward(Simulator& simulator, Phone& phone);
+
 class Table {
  public:
   // A returning player accepted the menu's terms long ago, so the menu signs in as soon as it opens.

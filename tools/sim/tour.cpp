@@ -4,6 +4,7 @@
 #include <ostream>
 
 #include "game/economy/daily_task_manager.h"
+#include "game/economy/shop_manager.h"
 #include "game/economy/spinner_script.h"
 #include "game/economy/wheel_sectors.h"
 #include "game/marketing/ads_manager.h"
@@ -70,9 +71,11 @@ class Guide {
     Picture("loading", 3);
     Picture("terms", 2);
     phone_.Tap("Accept & Play");
-    Picture("menu", 1.5f);
+    ShowDailyReward();
+    Picture("menu", 0.5f);
     ShowMenuPanels();
     ShowOnlineRooms();
+    ShowShop();
     phone_.Inside([] { BuildKitSheet(Scenes().root()); });
     phone_.Tap("Name");
     phone_.Type("Rani 🎲");
@@ -82,6 +85,27 @@ class Guide {
     phone_.Start();
     table_.StartMatch(MatchMode::kComputer, 4, kRed);
     Picture("match-start", 1);
+  }
+
+  // The seven-day reward, which opens by itself on the first launch, over two days and then a missed one.
+  void ShowDailyReward() {
+    Picture("daily-reward", 1.5f);
+    TapAndPicture("DailyRewardPanel/Card/Days/Day1", "daily-reward-claim", 0.4f);
+    TapAndPicture("ClaimReward/Card/Claim", "daily-reward-claimed", 0.8f);
+    simulator_.SkipTime(24 * 3600);
+    phone_.Tap("DailyRewardPanel/Card/Close");
+    phone_.Tap("RewardColumn/DailyReward/Open");
+    phone_.Tap("DailyRewardPanel/Card/Days/Day2");
+    phone_.Tap("ClaimReward/Card/Claim");
+    simulator_.SkipTime(2 * 24 * 3600);
+    phone_.Tap("DailyRewardPanel/Card/Close");
+    phone_.Tap("RewardColumn/DailyReward/Open");
+    Picture("daily-reward-streak-missed", 0.5f);
+    TapAndPicture("MissedStreak/Card/Close", "daily-reward-streak-warning", 0.4f);
+    phone_.Tap("StreakWarning/Card/Keep");
+    phone_.Tap("MissedStreak/Card/Pay");
+    Picture("daily-reward-streak-kept", 1);
+    phone_.Tap("DailyRewardPanel/Card/Close");
   }
 
   // The menu's panels and prompts, and the offer to resume.
@@ -191,6 +215,35 @@ class Guide {
       Inventory::SetCoins(500);
       Inventory::Current().cards[Inventory::kRoomKey].SetQuantity(1);
     });
+    simulator_.Wait(2);
+  }
+
+  // The shop's page, its purchase panel in each state, the coins panel and the card purchase panel.
+  void ShowShop() {
+    phone_.Inside([] { Inventory::SetCoins(500); });
+    phone_.Tap("RewardColumn/Shop/Open");
+    TapAndPicture("Card3", "shop-cards", 0.4f);
+    phone_.Tap("Emojis");
+    TapAndPicture("Emoji7", "shop-emojis", 0.4f);
+    phone_.Tap("Emoji7/Buy");
+    TapAndPicture("More", "purchase-chooser", 0.4f);
+    TapAndPicture("Purchase/Card/Chooser/Buy", "purchase-success", 0.6f);
+    phone_.Tap("Purchase/Card/Ads/WatchAd");
+    phone_.Tap("Cards");
+    phone_.Inside([] { Inventory::SetCoins(100); });
+    TapAndPicture("Card2/Buy", "purchase-low-balance", 0.4f);
+    phone_.Tap("Purchase/Card/Close");
+    phone_.Tap("ShopPage/Card/Close");
+    TapAndPicture("MoreCoins", "coins-panel", 0.6f);
+    phone_.Tap("CoinsPanel/Card/Close");
+    phone_.Inside([] {
+      Inventory::SetCoins(1200);
+      ShopManager::Instance()->OpenCardPurchasePanel(ShopManager::CardType::RenameCard);
+    });
+    phone_.Tap("CardPurchase/Card/Chooser/More");
+    TapAndPicture("CardPurchase/Card/Chooser/More", "card-purchase", 0.4f);
+    phone_.Tap("CardPurchase/Card/Close");
+    phone_.Inside([] { Inventory::SetCoins(500); });
     simulator_.Wait(2);
   }
 
@@ -322,6 +375,7 @@ class Guide {
       simulator_.Wait(0.4f);
     };
     open("ProfileCard", "profile");
+    ShowProfileChange();
     open("Leaderboard", "leaderboard", 2);
     open("HeroesPage/Open", "heroes");
     open("PowerUpsPage/Open", "power-ups");
@@ -387,6 +441,29 @@ class Guide {
     Picture("medal-chest-coins", 0.9f);
     phone_.Tap("ChestAnimationPanel");
     simulator_.Wait(0.5f);
+  }
+
+  // The panels that change the name and the picture, opened from the profile, with a card of each.
+  void ShowProfileChange() {
+    phone_.Inside([] {
+      Inventory::Current().cards.at(Inventory::kRenameCard).SetQuantity(2);
+      Inventory::Current().cards.at(Inventory::kAvatarCard).SetQuantity(1);
+    });
+    phone_.Tap("ProfileCard");
+    simulator_.Wait(0.6f);
+    phone_.Tap("EditName");
+    phone_.Tap("NewName");
+    phone_.Type("Captain Ann");
+    Picture("profile-change-name", 0.6f);
+    phone_.Press(Key::kBack);
+    simulator_.Wait(0.4f);
+    phone_.Tap("EditAvatar");
+    phone_.Tap("Avatar3");
+    Picture("profile-change-avatar", 0.6f);
+    phone_.Press(Key::kBack);
+    simulator_.Wait(0.4f);
+    phone_.Press(Key::kBack);
+    simulator_.Wait(0.4f);
   }
 
   void ShowPlatform() {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <glm/vec2.hpp>
+#include <string>
 #include <vector>
 
 #include "engine/math.h"
@@ -21,6 +22,8 @@ struct Bitmap {
 
   // Throws when it cannot.
   void SavePng(const std::filesystem::path& file) const;
+  // The bytes of a PNG file of it. Throws when it cannot.
+  std::string EncodePng() const;
 
   glm::ivec2 size{0};
   glm::ivec2 offset{0};  // Of its top left corner from that of the box it was painted for, with y down.

@@ -96,6 +96,7 @@ class HeadlessHost final : public Host {
   std::filesystem::path CacheFolder() override { return files; }
   std::filesystem::path PicturesFolder() override { return files / "Pictures"; }
   void SavePicture(const Frame& frame, const std::filesystem::path& file) override;
+  std::string PaintSprite(const Sprite& sprite) override { return painter ? painter(sprite) : ""; }
 
   double utc = 1'800'000'000;  // Whoever ticks the device moves it.
   std::string clipboard;
@@ -105,6 +106,8 @@ class HeadlessHost final : public Host {
   bool screen_kept_awake = false;
   // Without one, saving a picture fails.
   std::function<void(const Frame&, const std::filesystem::path&)> photographer;
+  // Without one, no sprite can be painted.
+  std::function<std::string(const Sprite&)> painter;
 };
 
 struct HeadlessPorts {

@@ -5,6 +5,7 @@
 #include "game/economy/daily_clock.h"
 #include "game/menu/cloud_player_data.h"
 #include "game/menu/reachability.h"
+#include "game/online/multiplayer_manager.h"
 #include "game/online/server_custom_data.h"
 
 namespace kestrune {
@@ -50,7 +51,10 @@ void DailyTaskManager::LoadAll() {
 }
 
 void DailyTaskManager::WhenLoaded(std::function<void()> action) {
-  if (loaded_) return action();
+  // Without a network, or with nobody signed in or signing in, the actions go no further than their alert or the
+  // sign-in prompt, and no load may come for them to wait for.
+  const bool load_coming = MultiplayerManager::isSignIn() || MultiplayerManager::isSigningIn();
+  if (loaded_ || !NetworkReachable() || !load_coming) return action();
   Log::Info("The daily records are not loaded yet; the tap waits for them");
   waiting_.push_back(std::move(action));
 }

@@ -27,7 +27,8 @@ class DailyTaskManager final : public Behaviour {
   DailyTaskManager(MenuShell& shell, View view);
 
   bool loaded() const { return loaded_; }
-  // Runs `action` now when the records are loaded, else as soon as they are. The buttons go through this.
+  // Runs `action` now when the records are loaded, else as soon as they are: the buttons go through this. Each action
+  // checks the network and the sign-in before it reads a record, so without them it runs at once.
   void WhenLoaded(std::function<void()> action);
 
  private:

@@ -1,84 +1,103 @@
-// The shop of the menu scene. For now it holds what the menu needs of it when the player is short: the offer of a
-// rewarded video in place of a match's entry fee, and the offer of a missing card, which the purchase panel sells for
-// coins or gives for a video. Coins change only by a wallet request; the cards change on the device at once.
+// The shop of the menu scene: the page that sells the four cards and the sixteen emojis for coins or a rewarded
+// video, the purchase panel, and the panels for a player who is short of coins or of a card. Each is a class of its
+// own; this holds them, takes the player's inventory when the records are there (at once without a network, else
+// when the cloud load brings them), keeps taps that need the inventory waiting until then, and hands each rewarded
+// video that the shop started to the part that asked for it. Coins change only by a wallet request; items change on
+// the device at once.
 #pragma once
 
-#include <array>
-#include <cstdint>
+#include <functional>
 
-#include "engine/widgets/button.h"
-#include "engine/widgets/image.h"
-#include "engine/widgets/label.h"
-#include "game/marketing/ads_manager.h"
+#include "game/economy/profile_change.h"
+#include "game/economy/purchase_panel.h"
+#include "game/economy/shop_catalogue.h"
+#include "game/economy/shortfall_panels.h"
 
 namespace kestrune {
 
-class MenuShell;
-class IInventoryItem;
-
 class ShopManager final : public Single<ShopManager> {
  public:
-  enum class ItemType { Card, Emoji };
-  // A card's place in the inventory.
-  enum class CardType { SpinnerCard, RenameCard, AvatarCard, PrivateRoomkey };
+  using ItemType = ShopItemType;
+  using CardType = ShopCardType;
 
   struct View {
-    Ref<Node> insuffientCardsOrCoinsParent;  // Over the shortfall panels and the purchase panel.
-    // Too few coins for a match.
-    Ref<Node> insuffientCoinsPanel;
-    Ref<Button> watch_adBtn_insufficientcoins, closeInsufficientCoins;
-    // Buying one kind of item.
-    Ref<Node> purchasePanel;
-    Ref<Image> item_clicked;
-    Ref<Label> cardspurchasesubtext, shopitem_info_txt;
-    Ref<Node> buymultipleitemspanel;
-    Ref<Label> purchasecounttext, coinstextincardspurchasepanel;
-    Ref<Button> plusbtn, minubtn, purchaseButton;
-    Ref<Node> OrText, adsPanel;
-    Ref<Button> watchad_okButton;
-    Ref<Label> watchad_okText;
-    Ref<Label> purchase_text_info, purchaseStatusText;
-    Ref<Image> itempurchased;
-    Ref<Button> closePurchase;
-    std::array<Sprite, 4> carditem;  // By card place.
+    ShopCatalogue::View catalogue;
+    PurchasePanel::View purchase;
+    ShortfallPanels::View shortfall;
+    // The owned Rename and Avatar Cards on the name and avatar change's panels, which the shop keeps up to date.
+    CardCounts cardCounts;
   };
 
-  ShopManager(MenuShell& shell, View view);
+  ShopManager(MenuShell& shell, View view, ProfileChange::View profile, ProfileChange::Menu menu);
 
-  void OpenInsufficientCoinsPanel();
-  // What the panel's video is for: a random match or a match on this device. Any other leaves it doing nothing.
-  void SetAdBtn_InsufficientCoinsPanel(AdsManager::AdType type);
-  void CloseInsufficientCoinsPanel();
+  // The page.
+  void ShowShopPanel();
+  void CloseShopPanel() { catalogue.CloseShopPanel(); }
+  // The look of card or emoji place `index`: imagetype 0 is a card, 1 an emoji.
+  std::optional<ItemLook> GetItemImage(int imagetype, int index) const {
+    return catalogue.GetItemImage(imagetype, index);
+  }
 
-  // Offers a card that the player lacks: for coins when they cover it, for a video when one is ready, else not at all.
-  void OnInsuffientCardsPanel(CardType cardType);
-  // Opens the purchase panel for the card or emoji of that index (1-based). Only cards are sold yet.
+  // The purchase panel, for the card or emoji of a 1-based index.
   void OnBuyButtonClicked(ItemType type, int indexNo);
-  void OnAddOrRemoveCardCount(bool isadding);
-  void OnPurchaseButtonClicked();
-  // The watch-video button, which says OK once the item is bought.
-  void PurchaseItemWithAd();
-  void ClosePurchasePanel();
+  void OnAddOrRemoveCardCount(bool isadding) { purchase.OnAddOrRemoveCardCount(isadding); }
+  void OnPurchaseButtonClicked() { purchase.OnPurchaseButtonClicked(); }
+  void PurchaseItemWithAd() { purchase.PurchaseItemWithAd(); }
+  void ClosePurchasePanel() { purchase.ClosePurchasePanel(); }
+  IInventoryItem* selectedShopItem() const { return purchase.selectedShopItem(); }
+  int temp_item_count() const { return purchase.temp_item_count(); }
+  std::int64_t tempprice() const { return purchase.tempprice(); }
 
-  int temp_item_count() const { return temp_item_count_; }
-  std::int64_t tempprice() const { return tempprice_; }
+  // The coins panel.
+  void OpenInAppPurchasePanel() { shortfall.OpenInAppPurchasePanel(); }
+  void CloseInAppPurchasePanel() { shortfall.CloseInAppPurchasePanel(); }
+  void BuyCoinsWithAd() { shortfall.BuyCoinsWithAd(); }
+  // What the menu opens when the player is short.
+  void OpenInsufficientCoinsPanel() { shortfall.OpenInsufficientCoinsPanel(); }
+  void SetAdBtn_InsufficientCoinsPanel(AdsManager::AdType type) { shortfall.SetAdBtn_InsufficientCoinsPanel(type); }
+  void CloseInsufficientCoinsPanel() { shortfall.CloseInsufficientCoinsPanel(); }
+  void OnWatchAd(AdsManager::AdType type) { shortfall.OnWatchAd(type); }
+  void OnInsuffientCardsPanel(CardType cardType);
+  // The card purchase panel, for the Rename Card or the Avatar Card.
+  void OpenCardPurchasePanel(CardType card);
+  void Insuffiecient_OnAddOrRemoveCard(bool isadding) { shortfall.Insuffiecient_OnAddOrRemoveCard(isadding); }
+  void OnPurchaseCardSuccess() { shortfall.OnPurchaseCardSuccess(); }
+  void CloseCardPurchasePanel() { shortfall.CloseCardPurchasePanel(); }
+
+  // The name and avatar change.
+  void OpenAvatarUpdatePanel() { profileChange.OpenAvatarUpdatePanel(); }
+  void OpenNameUpdatePanel() { profileChange.OpenNameUpdatePanel(); }
+  void CloseAvatarUpdatePanel() { profileChange.CloseAvatarUpdatePanel(); }
+  void CloseNameUpdatePanel() { profileChange.CloseNameUpdatePanel(); }
+  void OnSelectAvatar(int avatarno) { profileChange.OnSelectAvatar(avatarno); }
+  void OnConfirmAvatar() { profileChange.OnConfirmAvatar(); }
+  void OnConfirmName() { profileChange.OnConfirmName(); }
+  void InitializeProfanityList() { profileChange.InitializeProfanityList(); }
+
+  // Whether the inventory has been taken. Until then, while a sign-in can still bring the records, the openings above
+  // wait, and the last one asked for goes ahead once they are there.
+  bool loaded() const { return catalogue.loaded(); }
+
+ private:
+  MenuShell& shell_;
+  View view_;  // First: the parts below take their pieces of it.
+
+ public:
+  ShopCatalogue catalogue;
+  PurchasePanel purchase;
+  ShortfallPanels shortfall;
+  ProfileChange profileChange;
 
  private:
   void Awake() override;
-  void OnWatchAd(AdsManager::AdType type);
-  void OnPurchaseItem(bool status, const Sprite& itempurchased);
+  void Start() override;
+  void OnPlayerDataLoadFromCloud();
+  void Load();
+  void WhenLoaded(std::function<void()> action);
   void OnRewardedAdSuccess(bool status, AdsManager::AdType adtype);
-  void ShowCount();
-  static bool RewardedVideoReady();
+  void OnRewardSuccessHelperFunc(bool status, AdsManager::AdType adtype);
 
-  MenuShell& shell_;
-  View view_;
-  IInventoryItem* selectedShopItem_ = nullptr;
-  int selectedCard_ = 0;
-  int temp_item_count_ = 0;
-  std::int64_t tempprice_ = 0;
-  bool isRewardedAdReady_ = false;
-  bool isPurchaseWithAd_ = false;
+  std::function<void()> waiting_;
 };
 
 }  // namespace kestrune

@@ -4,6 +4,7 @@
 
 #include "engine/utf8.h"
 #include "game/audio/audio_manager.h"
+#include "game/economy/shop_manager.h"
 #include "game/menu/cloud_player_data.h"
 #include "game/menu/reachability.h"
 #include "game/records/game_manager.h"
@@ -22,6 +23,12 @@ void ProfilePage::Awake() {
   Listen(card.open->OnClick, &ProfilePage::ShowProfilePage);
   Listen(panel.close->OnClick, &ProfilePage::CloseProfilePage);
   Listen(panel.platformProfile->OnClick, &ProfilePage::ShowPlayerProfile);
+  Listen(panel.editName->OnClick, [] {
+    if (const Ref<ShopManager> shop = ShopManager::Instance()) shop->OpenNameUpdatePanel();
+  });
+  Listen(panel.editAvatar->OnClick, [] {
+    if (const Ref<ShopManager> shop = ShopManager::Instance()) shop->OpenAvatarUpdatePanel();
+  });
   Listen(panel.input->OnChanged, &ProfilePage::OnInputFieldChange);
   Listen(panel.input->OnEditEnded, [this](const std::string&) { SaveDescription(); });
   Listen(PlayerData::OnExpIncrease, &ProfilePage::LoadLevelData);

@@ -1,7 +1,8 @@
 // The player's card on the home screen, and the profile panel that it opens: the name and picture, the level and its
 // experience, the matches of each kind with the wins and losses, and the description, which the player may edit. The
-// panel also opens the platform's own screen of the player's profile. Both follow the stored profile whenever the
-// experience changes, the records come from the cloud or a picture comes.
+// panel also opens the platform's own screen of the player's profile, and the shop's change of the name or the
+// picture. Both follow the stored profile whenever the experience changes, the records come from the cloud or a
+// picture comes.
 #pragma once
 
 #include <string>
@@ -31,6 +32,7 @@ class ProfilePage final : public Behaviour {
     Ref<Button> platformProfile;
     Ref<Label> nameTxt2;
     Ref<Image> homeprofilepicimage2;
+    Ref<Button> editName, editAvatar;  // Beside the name and on the picture: the shop's name and avatar change.
     Ref<Label> username_txt;
     Ref<Label> levelTxt;  // "Level: 3"
     Ref<Label> expTxt;
@@ -55,6 +57,8 @@ class ProfilePage final : public Behaviour {
   void OnInputFieldChange(const std::string& input);
   void SaveDescription();
   void AddExp(int exp);
+
+  const View& view() const { return view_; }
 
   // From the stored profile; it also puts the counts of matches in order.
   void LoadLevelData();

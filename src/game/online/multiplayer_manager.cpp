@@ -104,6 +104,8 @@ std::string MultiplayerManager::ReturnCustomString(const std::string& yourtext, 
 
 void MultiplayerManager::ShowPlayerProfile() const { sharing_->ShowPlayerProfile(); }
 
+void MultiplayerManager::ReloadProfilePic() { sharing_->StartLoadImageUser(); }
+
 void MultiplayerManager::showLeaderboard() const { OnlineSharing::ShowLeaderboard(); }
 
 void MultiplayerManager::Decline() { sharing_->Decline(); }

@@ -118,6 +118,8 @@ class MultiplayerManager final : public Single<MultiplayerManager> {
   // Signs in, or, when signed in already, runs the signed-in sequence again.
   void Authenticate();
   static bool isSignIn() { return *isSignIn_; }
+  // From the request to sign in until the platform has answered it.
+  static bool isSigningIn() { return *isSigningIn_; }
   // The platform's id of whoever is signed in; "0" while nobody is.
   std::string GetUserId() const;
 
@@ -148,6 +150,8 @@ class MultiplayerManager final : public Single<MultiplayerManager> {
 
   void ShareRoomButton() const;
   void ShowPlayerProfile() const;
+  // Fetches the signed-in player's picture again, after it has changed, and raises updateOnProfilePic with it.
+  void ReloadProfilePic();
   void showLeaderboard() const;
   // Answer the invitation held last. Accepting joins its room.
   void Accept();
@@ -239,6 +243,7 @@ class MultiplayerManager final : public Single<MultiplayerManager> {
   void Start() override;
 
   static inline DeviceLocal<bool> isSignIn_;
+  static inline DeviceLocal<bool> isSigningIn_;
   static inline DeviceLocal<bool> isSigninEventSent;
 
   std::unique_ptr<SignIn> sign_in_;

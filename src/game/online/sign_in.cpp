@@ -29,6 +29,7 @@ void ReportLogin(std::string_view design_event, std::string_view status) {
 void SignIn::Authenticate() {
   online_.kickedfromroom = false;
   if (*MultiplayerManager::isSignIn_) return OnSignedIn();
+  *MultiplayerManager::isSigningIn_ = true;
   Log::Debug("Orsolt Authentication called");
   Log::Debug("calling authenticate ft");
   OnlineSharing& sharing = *online_.sharing_;
@@ -76,6 +77,7 @@ void SignIn::SendSignInReports() {
 }
 
 void SignIn::onQuorvaneConnected(const std::string&, const std::string&) {
+  *MultiplayerManager::isSigningIn_ = false;
   ReportLogin("Login_Success", "success");
   OnSignedIn();
   if (!online_.isServerValuesLoaded) online_.CheckAdsPriority();
@@ -85,9 +87,12 @@ void SignIn::onQuorvaneConnected(const std::string&, const std::string&) {
 }
 
 void SignIn::onConnectionFailed() {
+  *MultiplayerManager::isSigningIn_ = false;
   ReportLogin("Login_Failed", "failed");
   Time::SetScale(1);
 }
+
+void SignIn::Answered() { *MultiplayerManager::isSigningIn_ = false; }
 
 void SignIn::onProfiledeleted() {
   *MultiplayerManager::isSignIn_ = false;

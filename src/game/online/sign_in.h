@@ -27,9 +27,11 @@ class SignIn final : private QuorvaneLoginCallback {
   void onQuorvaneConnected(const std::string&, const std::string&) override;
   void onProfiledeleted() override;
   void onConnectionFailed() override;
-  void onQuorvaneAPiObsolete() override {}
-  void onQuorvaneServiceDown(const std::string&, const std::string&) override {}
-  void onHandleCustomUI() override {}
+  // The platform has answered, but no player is signed in by it.
+  void onQuorvaneAPiObsolete() override { Answered(); }
+  void onQuorvaneServiceDown(const std::string&, const std::string&) override { Answered(); }
+  void onHandleCustomUI() override { Answered(); }
+  static void Answered();
 
   MultiplayerManager& online_;
 };

@@ -48,7 +48,7 @@ struct DailyRewardData {
   void Validate() const {
     Require(rewards.empty() || std::ssize(rewards) == kDays, "the week does not have seven days");
     for (int i = 0; i < std::ssize(rewards); ++i) Require(rewards[i].day == i + 1, "the days are out of order");
-    Require(InRange(currentday, 0, kDays), "the streak is on no day of the week");
+    Require(InRange(currentday, 0, kDays + 1), "the streak is on no day of the week");
   }
 
   // For the log: the time of the last claim, then each day on a line of its own.
@@ -59,7 +59,8 @@ struct DailyRewardData {
   }
 
   std::vector<DailyReward> rewards;
-  int currentday = 0;  // 0 until the streak begins.
+  // 0 while the week waits to begin, 1 to 7 the day reached, 8 once all seven are behind the player.
+  int currentday = 0;
   std::int64_t lastClaimTimestamp = 0;
   std::int64_t lastResetTimestamp = 0;
 };

@@ -20,6 +20,8 @@ class IInventoryItem {
   // Never below 0. Saves the inventory.
   void SetQuantity(int quantity);
   int Price() const { return price_; }
+  // The shop writes the configured prices here. Not saved by itself.
+  void SetPrice(int price) { price_ = price; }
   bool MatchesIndex(int index) const { return index == index_; }
   int Index() const { return index_; }
   const std::string& Info() const { return info_; }

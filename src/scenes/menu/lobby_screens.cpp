@@ -129,46 +129,4 @@ void AddOnlineRooms(Node& canvas, MenuManager::View& view) {
   AddSearching(canvas, view.search);
 }
 
-ShopManager::View AddShopPanels(Node& canvas) {
-  ShopManager::View view;
-  Node& parent = canvas.AddChild("Shortfall").Stretch().SetActive(false);
-  view.insuffientCardsOrCoinsParent = parent;
-
-  const kit::DialogParts coins = kit::Dialog(parent, "InsufficientCoins", "Not Enough Coins", {1000, 560});
-  view.insuffientCoinsPanel = coins.root->SetActive(false);
-  At(0, 120, kit::Picture(*coins.card, "Coins", Sprite("menu/coin_stack"), Vec2(150)));
-  Line(*coins.card, "Text", -10, {860, 60}, "Watch a video and play this match for free!", theme::Body(40));
-  view.watch_adBtn_insufficientcoins =
-      At(0, -150, kit::TextButton(*coins.card, "WatchAd", "Watch Video", Hue::kGreen, "videos", {440, 120}));
-  view.closeInsufficientCoins = kit::CloseButton(*coins.card);
-
-  const kit::DialogParts purchase = kit::Dialog(parent, "Purchase", "Shop", {1180, 780});
-  view.purchasePanel = purchase.root->SetActive(false);
-  Node& card = *purchase.card;
-  view.closePurchase = kit::CloseButton(card);
-  view.item_clicked = At(-380, 140, kit::Picture(card, "Item", Sprite(), Vec2(240)));
-  view.shopitem_info_txt = At(170, 180, kit::Text(card, "Info", "", {700, 150}, theme::FlushLeft(theme::Body(34))));
-
-  Node& chooser = card.AddChild("Chooser").SetPosition(170, 30);
-  view.buymultipleitemspanel = chooser;
-  view.cardspurchasesubtext = At(0, 40, kit::Text(chooser, "Name", "", {700, 56}, theme::Title(44, theme::kGold)));
-  view.minubtn = At(-300, -60, kit::TextButton(chooser, "Less", "-", Hue::kPurple, "", {110, 96}));
-  view.purchasecounttext = At(-190, -60, kit::Text(chooser, "Count", "1", {110, 70}, theme::Title(52)));
-  view.plusbtn = At(-80, -60, kit::TextButton(chooser, "More", "+", Hue::kPurple, "", {110, 96}));
-  view.purchaseButton = At(180, -60, kit::TextButton(chooser, "Buy", "0", Hue::kGold, "coin", {300, 104}));
-  view.coinstextincardspurchasepanel = view.purchaseButton->node().Find("Text")->Get<Label>();
-
-  view.OrText = kit::Text(card, "Or", "or", {200, 50}, theme::Body(36, theme::kLilac)).node().SetPosition(0, -128);
-  view.purchase_text_info = At(0, -196, kit::Text(card, "Offer", "", {1000, 90}, theme::Body(38, theme::kGold)));
-  view.purchaseStatusText = At(170, 50, kit::Text(card, "Status", "", {700, 70}, theme::Title(50, theme::kGold)));
-  view.itempurchased = At(-380, 140, kit::Picture(card, "Obtained", Sprite(), Vec2(240)));
-  view.itempurchased->node().SetActive(false);
-  Node& ads = card.AddChild("Ads").SetPosition(0, -305);
-  view.adsPanel = ads;
-  view.watchad_okButton = kit::TextButton(ads, "WatchAd", "Watch Ad", Hue::kGreen, "videos", {400, 110});
-  view.watchad_okText = view.watchad_okButton->node().Find("Text")->Get<Label>();
-  view.carditem = {theme::Icon("dice"), theme::Icon("edit"), theme::Icon("profile"), Sprite("menu/card_room_key")};
-  return view;
-}
-
 }  // namespace kestrune::menu

@@ -25,8 +25,10 @@ void AddQuitPanel(Node& canvas, MenuManager::View& view);
 void AddLoadingOverlay(Node& canvas, MenuManager::View& view);
 // The private-room choice and the room code, the lobby with its colour picker, and the searching overlay over them.
 void AddOnlineRooms(Node& canvas, MenuManager::View& view);
-// What the shop shows when the player is short of coins or of a card.
-ShopManager::View AddShopPanels(Node& canvas);
+// The shop's page, its purchase panel, the coins panel and the panels for a player short of coins or of a card.
+ShopManager::View AddShop(Node& canvas);
+// The shop's button in its place of the reward column, and the way to the coins panel beside the coin count.
+void AddShopButtons(Node& home, ShopManager& shop);
 // The toast and the flying coins, over everything.
 void AddToast(Node& canvas, MenuManager::View& view);
 

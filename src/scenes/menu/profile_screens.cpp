@@ -55,7 +55,9 @@ ProfilePage::Panel AddProfilePanel(Node& parent) {
 
   Node& who = kit::Well(card, "Player", {560, 620}).SetPosition(-440, -40);
   Image& picture = Avatar(who, "Picture", 200, {0, 170});
-  Label& name = At(0, 30, kit::Text(who, "Name", "", {520, 64}, theme::Caption(50)));
+  Label& name = At(-30, 30, kit::Text(who, "Name", "", {440, 64}, theme::Caption(50)));
+  Button& edit_name = At(240, 30, kit::IconButton(who, "EditName", "edit", Hue::kGold, 72));
+  Button& edit_avatar = At(72, 242, kit::IconButton(who, "EditAvatar", "edit", Hue::kGold, 64));
   Label& id = At(0, -15, kit::Text(who, "UserId", "", {520, 36}, theme::Body(28, theme::kLilac)));
   Label& level = At(0, -70, kit::Title(who, "Level", "Level: 1", {300, 56}));
   Slider& bar = At(0, -130, kit::Bar(who, "Experience", 440));
@@ -87,6 +89,8 @@ ProfilePage::Panel AddProfilePanel(Node& parent) {
           .platformProfile = platform,
           .nameTxt2 = name,
           .homeprofilepicimage2 = picture,
+          .editName = edit_name,
+          .editAvatar = edit_avatar,
           .username_txt = id,
           .levelTxt = level,
           .expTxt = experience,

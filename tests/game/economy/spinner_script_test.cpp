@@ -273,7 +273,9 @@ TEST_F(Wheel, TicksEveryTenDegreesAndAcrossZero) {
 TEST(WheelBeforeTheRecords, OpensOnlyOnceTheyAreLoaded) {
   sim::Simulator simulator;
   Phone& phone = simulator.phone();
-  sim::Table(simulator, phone).WaitForMenu();
+  // Not the table's way into the menu, which waits for the records to close the daily reward that they open.
+  const sim::Table returning(simulator, phone);
+  simulator.WaitUntil("the menu", [&] { return phone.Inside([] { return Scenes().current().name == "Menu"; }); });
   simulator.WaitUntil("the sign-in", [&] { return phone.Inside(MultiplayerManager::isSignIn); });
   phone.Inside([] { MultiplayerManager::Instance()->netStatus = true; });
   phone.Tap("Wheel/Open");

@@ -1,3 +1,4 @@
+#include "game/economy/daily_clock.h"
 #include "game/match/board_layout.h"
 #include "game/online/multiplayer_manager.h"
 #include "game/powerups/remote_power_ups.h"
@@ -334,7 +335,8 @@ TEST_F(OnlineBoardTest, AnOnlineStartIsCountedAndReportedByItsMode) {
     Scenes().Load(kMenuScene.name);
     table.WaitForMenu();
     Inventory::Current().cards[Inventory::kRoomKey].SetQuantity(1);
-    GameManager::Instance()->dailyTaskData = {.tasks = {{.taskNo = c.task, .progress = 2}}};
+    // Reset today, or the menu's daily timer would make a new day of it.
+    GameManager::Instance()->dailyTaskData = {.tasks = {{.taskNo = c.task, .progress = 2}}, .lastResetTimestamp = DailyNow()};
     const std::string lead = fmt::format("Lead report {}|Game played|{}|0|", c.lead, c.lead);
     const int matches = Prefs().GetInt(c.matches), leads = TimesLogged(lead);
     BeginScripted(c.mode);

@@ -11,6 +11,10 @@ namespace {
 using Loading = DeviceTest;
 
 TEST_F(Loading, FillsFourFifthsInFourSecondsThenTheRestWhileTheMenuLoads) {
+  // No network, but the files inside the package, which the menu reads.
+  ports.http.serve = [](const HttpRequest& request) {
+    return request.url.starts_with(kPackageAddress) ? HttpResponse{.status = 200} : HttpResponse{.error = "no network"};
+  };
   sdk::Install(device, {});
   InstallGame(device);
   RunFrames();

@@ -42,7 +42,7 @@ class Lobby : public MenuPagesTest {
  protected:
   Lobby() {
     // The menu's own lobby would hear the same news.
-    for (const char* name : {"MenuManager", "Online", "Shop"}) Scenes().root().Find(name)->Destroy();
+    for (const char* name : {"MenuManager", "Online", "Shop", "ShopManager"}) Scenes().root().Find(name)->Destroy();
     simulator.Step();
     menu::AddOnlineRooms(*canvas, view);
     Node& holder = canvas->AddChild("Holder");
@@ -377,11 +377,12 @@ TEST_F(Lobby, WithoutARoomKeyTheShopOffersOneAndNoRoomIsAskedFor) {
 
 
 // The online modes from the menu's own buttons, with the shop's offers when the player is short. The phone is cut off
-// from the server once signed in, so that no balance from the wallet overwrites the coins that a test gives.
+// from the server once signed in and its records are loaded, so that no balance from the wallet overwrites the coins
+// that a test gives.
 class OnlineModes : public MenuPagesTest {
  protected:
   OnlineModes() {
-    simulator.Step();
+    simulator.WaitUntil("the records", [] { return ShopManager::Instance()->loaded(); });
     phone.uplink.up = false;
   }
 

@@ -9,6 +9,7 @@
 #include "game/scene_names.h"
 #include "sim/autoplayer.h"
 #include "sim/simulator.h"
+#include "sim/table.h"
 
 namespace kestrune {
 namespace {
@@ -23,6 +24,7 @@ class OnlineMatch : public testing::Test {
     simulator.Step();
     if (phone.CanTap("Terms/Card/Accept")) phone.Tap("Terms/Card/Accept");
     simulator.WaitUntil("the sign-in", [&] { return phone.Inside([] { return MultiplayerManager::isSignIn(); }); });
+    sim::CloseDailyReward(simulator, phone);
     return phone;
   }
   void WaitForTheMatch(sim::Phone& phone) {

@@ -138,7 +138,7 @@ TEST_F(Records, OtherDamagedRecordsAreMadeAfresh) {
   StoreDamaged("Inventory", Inventory(), "/cards", "[{\"quantity\":9}]");
   EXPECT_EQ(Inventory::Current().cards[0].Quantity(), 1);
   StoreDamaged("DailyTaskData", game.GetDailytaskData(), "/tasks/0/taskNo", "15");
-  StoreDamaged("DailyRewardData", game.GetDailyRewardData(), "/currentday", "8");
+  StoreDamaged("DailyRewardData", game.GetDailyRewardData(), "/currentday", "9");
   game.ReloadDailyRecords();
   EXPECT_LE(game.GetDailytaskData().tasks.at(0).taskNo, 14);
   EXPECT_EQ(game.GetDailyRewardData().currentday, 0);

@@ -1,0 +1,82 @@
+#include "scenes/menu/profile_change_screens.h"
+
+#include <fmt/format.h>
+
+#include "ui/kit.h"
+
+namespace kestrune::menu {
+namespace {
+
+using kit::At;
+using kit::Hue;
+
+constexpr int kLongestName = 12;
+constexpr float kAvatarSide = 190, kAvatarStep = 250;
+
+// A panel with its title on a ribbon, as a dialog has, but over the shared backdrop rather than a veil of its own.
+Node& AddCard(Node& backdrop, const char* name, const char* title, Vec2 size) {
+  Node& root = backdrop.AddChild(name).Stretch().SetActive(false);
+  Node& card = kit::Panel(root, "Card", size);
+  kit::Ribbon(card.AddChild("Top").Place(anchor::kTop, {0, -4}, Vec2(0)), title, std::min(size.x - 80, 780.f));
+  return card;
+}
+
+// "You have" the cards of that picture, and how many, in a well.
+Ref<Label> AddCardCount(Node& card, Sprite picture, const char* caption, float y) {
+  Node& well = kit::Well(card, "Cards", {560, 110}).SetPosition(0, y);
+  At(-210, 0, kit::Picture(well, "Card", std::move(picture), Vec2(84)));
+  At(10, 0, kit::Text(well, "Caption", caption, {300, 50}, theme::FlushLeft(theme::Body(36, theme::kLilac))));
+  return At(210, 0, kit::Title(well, "Count", "0", {100, 70}));
+}
+
+void AddAvatarPanel(Node& backdrop, ProfileChange::View& view) {
+  Node& card = AddCard(backdrop, "AvatarPanel", "Change Avatar", {1320, 860});
+  view.avatarUpdatePanel = card.parent();
+  view.closeAvatar = kit::CloseButton(card);
+  At(0, 330, kit::Text(card, "Hint", "Pick a new face for your profile", {1000, 50}, theme::Body(38)));
+
+  Node& grid = card.AddChild("Avatars").SetPosition(0, 50);
+  Image& glow = kit::Picture(grid, "Glow", Sprite("effects/orb"), Vec2(kAvatarSide * 1.5f));
+  glow.SetColour(theme::kGold);
+  view.profileGlow = glow.node().SetActive(false);
+  constexpr int kColumns = ProfileChange::kAvatars / 2;
+  for (int i = 0; i < ProfileChange::kAvatars; ++i) {
+    const float x = (static_cast<float>(i % kColumns) - (kColumns - 1) / 2.f) * kAvatarStep;
+    const float y = i < kColumns ? kAvatarStep / 2 : -kAvatarStep / 2;
+    Node& ring = kit::Picture(grid, fmt::format("Avatar{}", i + 1), Sprite("kit/round_gold"), Vec2(kAvatarSide + 20))
+                     .node()
+                     .SetPosition(x, y);
+    view.avatarButtons[i] = ring.Add<Button>();
+    Image& face = kit::Picture(ring, "Face", Sprite(fmt::format("economy/avatar_{}", i + 1)), Vec2(kAvatarSide));
+    face.SetCornerRadius(kAvatarSide / 2);
+    view.avatars[i] = face;
+  }
+
+  view.avatarcards_count_Txt = AddCardCount(card, Sprite("economy/card_avatar"), "Avatar Cards", -255);
+  view.confirmAvatarBtn = At(0, -370, kit::TextButton(card, "Confirm", "Confirm", Hue::kGreen, "check", {360, 104}));
+}
+
+void AddNamePanel(Node& backdrop, ProfileChange::View& view) {
+  Node& card = AddCard(backdrop, "NamePanel", "Change Name", {1100, 600});
+  view.nameUpdatePanel = card.parent();
+  view.closeName = kit::CloseButton(card);
+  At(0, 170,
+     kit::Text(card, "Hint", "4 to 12 letters, digits, spaces or _", {900, 50}, theme::Body(36, theme::kLilac)));
+  view.nameInputField = At(0, 75, kit::Field(card, "NewName", "Your new name", kLongestName, 760));
+  view.namecards_count_Txt = AddCardCount(card, Sprite("economy/card_rename"), "Rename Cards", -60);
+  view.saveNameBtn = At(0, -190, kit::TextButton(card, "Save", "Save", Hue::kGreen, "save", {320, 104}));
+}
+
+}  // namespace
+
+ProfileChange::View AddProfileChangePanels(Node& canvas) {
+  ProfileChange::View view;
+  Node& backdrop = canvas.AddChild("ProfileChange").Stretch().SetActive(false);
+  backdrop.Add<Image>(Sprite(), theme::kDim).SetBlocksPointer(true);
+  view.ProfileUpdatePanelBg = backdrop;
+  AddAvatarPanel(backdrop, view);
+  AddNamePanel(backdrop, view);
+  return view;
+}
+
+}  // namespace kestrune::menu
