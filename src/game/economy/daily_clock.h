@@ -8,5 +8,7 @@
 namespace kestrune {
 
 std::int64_t DailyNow();
+// Whether DailyNow is the server's time yet.
+bool ServerTimeKnown();
 
 }  // namespace kestrune

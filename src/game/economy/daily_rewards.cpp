@@ -189,6 +189,14 @@ void DailyRewards::RestartWeek(std::int64_t now, const char* why) {
 
 void DailyRewards::CheckDailyReward() {
   if (!data_) return;
+  // Days are dates of the server's clock: a check on the device's own, which may be a day out, could pay two days on
+  // one date once the server's time comes. The timer checks again when it does.
+  if (!ServerTimeKnown()) {
+    Log::Info("The daily reward waits for the server's time");
+    checkOwed_ = true;
+    return;
+  }
+  checkOwed_ = false;
   if (std::ssize(data_->rewards) != kDays) {
     data_->GenerateDailyRewards();
     ApplyDayAmounts();
@@ -288,6 +296,8 @@ void DailyRewards::Display(std::int64_t now) {
 
 void DailyRewards::UpdateDailyRewardTimer() {
   if (!data_) return;
+  if (!ServerTimeKnown()) return;
+  if (checkOwed_) CheckDailyReward();
   const std::int64_t now = DailyNow();
   if (data_->lastResetTimestamp == 0) {
     data_->lastResetTimestamp = now;

@@ -121,6 +121,7 @@ class DailyRewards : public Owner {
   DailyRewardData* data_ = nullptr;  // The game manager's, once loaded.
   int streakDay_ = 0;                // The last day reached before the gap, while its dialog is open.
   bool streakDebitWaiting_ = false;
+  bool checkOwed_ = false;  // A check waits for the server's time.
   int doubleDay_ = 0;  // The day that a video for twice the coins was asked for.
   std::int64_t shownRemaining_ = -1;
 };

@@ -15,6 +15,11 @@ std::int64_t DailyNow() {
   return data ? data->ServerNow() : Time::Utc();
 }
 
+bool ServerTimeKnown() {
+  const Ref<ServerCustomData> data = ServerCustomData::Instance();
+  return data && data->ServerTimeKnown();
+}
+
 DailyTaskManager::DailyTaskManager(MenuShell& shell, View view)
     : view_(std::move(view)),
       tasks(*this, shell, view_.tasks),
@@ -47,7 +52,7 @@ void DailyTaskManager::LoadAll() {
   tasks.LoadDailyTasksData();
   chest.UpdateChestUI();
   loaded_ = true;
-  for (std::function<void()>& action : std::exchange(waiting_, {})) action();
+  if (std::function<void()> action = std::exchange(waiting_, {})) action();
 }
 
 void DailyTaskManager::WhenLoaded(std::function<void()> action) {
@@ -55,8 +60,9 @@ void DailyTaskManager::WhenLoaded(std::function<void()> action) {
   // sign-in prompt, and no load may come for them to wait for.
   const bool load_coming = MultiplayerManager::isSignIn() || MultiplayerManager::isSigningIn();
   if (loaded_ || !NetworkReachable() || !load_coming) return action();
+  // Only the last tap waits: two taps on the chest would open its dialog and shut it again.
   Log::Info("The daily records are not loaded yet; the tap waits for them");
-  waiting_.push_back(std::move(action));
+  waiting_ = std::move(action);
 }
 
 void DailyTaskManager::FixedUpdate() {

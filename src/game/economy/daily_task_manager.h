@@ -5,7 +5,6 @@
 #pragma once
 
 #include <functional>
-#include <vector>
 
 #include "engine/behaviour.h"
 #include "game/economy/daily_rewards.h"
@@ -49,7 +48,7 @@ class DailyTaskManager final : public Behaviour {
   void OnPause(bool paused);
 
   bool loaded_ = false;
-  std::vector<std::function<void()>> waiting_;
+  std::function<void()> waiting_;
 };
 
 }  // namespace kestrune

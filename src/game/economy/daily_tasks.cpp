@@ -76,8 +76,9 @@ void DailyTasks::OnCloudLoad() { localTimestamp_ = DailyNow(); }
 
 bool DailyTasks::UpdateDailyTaskTimer() {
   localTimestamp_ = DailyNow();
-  // A stamp from a clock that ran ahead would hold the next tasks back for longer than a day.
-  if (data().lastResetTimestamp > localTimestamp_) {
+  // A stamp from a clock that ran ahead would hold the next tasks back for longer than a day. Only the server's time
+  // can say so: until it is known, the device's own clock may be the one that is behind.
+  if (data().lastResetTimestamp > localTimestamp_ && ServerTimeKnown()) {
     Log::Warning("The tasks were reset at {}, which is later than now, {}", data().lastResetTimestamp, localTimestamp_);
     data().lastResetTimestamp = localTimestamp_;
     GameManager::Instance()->SaveDailytaskData();
@@ -125,6 +126,9 @@ void DailyTasks::DisplayDailyTasks() {
       row.ClaimButton->SetInteractable(false);
       look = 2;
       ++claimed;
+    } else {
+      // A row that held a claimed task before the day's reset must take taps again.
+      row.ClaimButton->SetInteractable(true);
     }
     const Node& button = row.ClaimButton->node();
     button.Find("Icon")->Get<Image>()->SetSprite(view_.taskButtonSprites[look].icon);

@@ -94,8 +94,9 @@ void MedalChest::UpdateChestUI() {
       break;
     case State::Unlocked: {
       const std::int64_t now = DailyNow();
-      // An unlock stamped by a clock that ran ahead would otherwise take longer than an hour.
-      if (medal.UnlockTimestamp > now) {
+      // An unlock stamped by a clock that ran ahead would otherwise take longer than an hour. Only the server's time
+      // can say so: until it is known, the device's own clock may be the one that is behind.
+      if (medal.UnlockTimestamp > now && ServerTimeKnown()) {
         Log::Warning("The medal chest's unlock began at {}, which is later than now, {}", medal.UnlockTimestamp, now);
         medal.UnlockTimestamp = now;
         GameManager::Instance()->SaveDailytaskData();

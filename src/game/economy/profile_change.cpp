@@ -9,6 +9,7 @@
 #include "engine/http.h"
 #include "game/audio/audio_manager.h"
 #include "game/economy/shop_manager.h"
+#include "game/economy/shop_items.h"
 #include "game/marketing/ads_manager.h"
 #include "game/marketing/game_analytics_manager.h"
 #include "game/menu/cloud_player_data.h"
@@ -176,7 +177,8 @@ void ProfileChange::OfferCard(int card_place) {
   const Card& card = CardAt(card_place);
   const Ref<AdsManager> ads = AdsManager::Instance();
   const bool video = ads && ads->IsRewardedVideoAvailable();
-  if (Inventory::Coins() < card.Price() && !video)
+  // The same balance as the shop's offer tests, so that one of the two always answers.
+  if (shop::SpendableCoins() < card.Price() && !video)
     return shell_.AlertMessage("You don't have " + card.Name(), kShortToast);
   // The shop's offer of a missing card: its purchase panel, saying that a video will do when the coins will not.
   shop_.OnInsuffientCardsPanel(static_cast<ShopManager::CardType>(card_place));

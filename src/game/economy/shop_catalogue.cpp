@@ -50,10 +50,12 @@ void ShopCatalogue::CloseShopPanel() {
   shell_.PopPanelFromStack(*view_.shop_panel);
 }
 
+// The prices are written at once, not at the next frame: a tap that waited for the inventory runs right after this,
+// and the inventory that a cloud load brings has the built-in prices.
 void ShopCatalogue::Load(Inventory& inventory) {
   inventory_ = &inventory;
   AssignButtons();
-  LoadShop();
+  LoadShopHelper();
 }
 
 // Each binding replaces the one before, so that a tap runs its action once however many cloud loads there were.

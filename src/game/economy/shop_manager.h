@@ -65,8 +65,13 @@ class ShopManager final : public Single<ShopManager> {
   void CloseCardPurchasePanel() { shortfall.CloseCardPurchasePanel(); }
 
   // The name and avatar change.
-  void OpenAvatarUpdatePanel() { profileChange.OpenAvatarUpdatePanel(); }
-  void OpenNameUpdatePanel() { profileChange.OpenNameUpdatePanel(); }
+  // They wait for the records as the shop's openings do: a change spends a card.
+  void OpenAvatarUpdatePanel() {
+    WhenLoaded([this] { profileChange.OpenAvatarUpdatePanel(); });
+  }
+  void OpenNameUpdatePanel() {
+    WhenLoaded([this] { profileChange.OpenNameUpdatePanel(); });
+  }
   void CloseAvatarUpdatePanel() { profileChange.CloseAvatarUpdatePanel(); }
   void CloseNameUpdatePanel() { profileChange.CloseNameUpdatePanel(); }
   void OnSelectAvatar(int avatarno) { profileChange.OnSelectAvatar(avatarno); }

@@ -38,11 +38,6 @@ bool RewardedVideoReady() {
   return ads && ads->IsRewardedVideoAvailable();
 }
 
-bool ServerTimeKnown() {
-  const Ref<ServerCustomData> data = ServerCustomData::Instance();
-  return data && data->ServerTimeKnown();
-}
-
 Card& SpinnerCard() { return Inventory::Current().cards[Inventory::kSpinnerCard]; }
 
 }  // namespace

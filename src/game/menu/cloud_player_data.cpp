@@ -120,6 +120,8 @@ void CloudPlayerData::Awake() {
 }
 
 void CloudPlayerData::InitializePlayerData() {
+  // Each visit of the menu asks again, and its pages wait for the answer: the first failed read of each is told.
+  told_after_failed_read_ = false;
   loader_.Cancel();
   loader_ = Run(InitializePlayerDataCourotine());
 }

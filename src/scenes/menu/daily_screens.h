@@ -6,7 +6,7 @@
 
 namespace kestrune::menu {
 
-// The panel over all of `parent`; its badge and second countdown on the home screen.
+// The panel over all of `parent`, with its second countdown in the activity box; its badge on the home screen.
 DailyTasks::View AddDailyTaskPanel(Node& parent, Node& home);
 // The dialog and the opening over all of `parent`; the badge and the countdown on the home screen.
 MedalChest::View AddMedalChestPanels(Node& parent, Node& home);

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "game/economy/shop_manager.h"
 #include "ui/kit.h"
 
 namespace kestrune::menu {
@@ -21,11 +22,14 @@ Node& AddCard(Node& backdrop, const char* name, const char* title, Vec2 size) {
   return card;
 }
 
-// "You have" the cards of that picture, and how many, in a well.
-Ref<Label> AddCardCount(Node& card, Sprite picture, const char* caption, float y) {
+// "You have" the cards of that picture, and how many, in a well, with a "+" beside it that buys more.
+Ref<Label> AddCardCount(Node& card, Sprite picture, const char* caption, float y, ShopManager::CardType kind) {
   Node& well = kit::Well(card, "Cards", {560, 110}).SetPosition(0, y);
   At(-210, 0, kit::Picture(well, "Card", std::move(picture), Vec2(84)));
   At(10, 0, kit::Text(well, "Caption", caption, {300, 50}, theme::FlushLeft(theme::Body(36, theme::kLilac))));
+  At(345, 0, kit::IconButton(well, "BuyCards", "plus", Hue::kGreen, 84)).SetAction([kind] {
+    if (const Ref<ShopManager> shop = ShopManager::Instance()) shop->OpenCardPurchasePanel(kind);
+  });
   return At(210, 0, kit::Title(well, "Count", "0", {100, 70}));
 }
 
@@ -52,7 +56,8 @@ void AddAvatarPanel(Node& backdrop, ProfileChange::View& view) {
     view.avatars[i] = face;
   }
 
-  view.avatarcards_count_Txt = AddCardCount(card, Sprite("economy/card_avatar"), "Avatar Cards", -255);
+  view.avatarcards_count_Txt = AddCardCount(card, Sprite("economy/card_avatar"), "Avatar Cards", -255,
+                                            ShopManager::CardType::AvatarCard);
   view.confirmAvatarBtn = At(0, -370, kit::TextButton(card, "Confirm", "Confirm", Hue::kGreen, "check", {360, 104}));
 }
 
@@ -63,7 +68,8 @@ void AddNamePanel(Node& backdrop, ProfileChange::View& view) {
   At(0, 170,
      kit::Text(card, "Hint", "4 to 12 letters, digits, spaces or _", {900, 50}, theme::Body(36, theme::kLilac)));
   view.nameInputField = At(0, 75, kit::Field(card, "NewName", "Your new name", kLongestName, 760));
-  view.namecards_count_Txt = AddCardCount(card, Sprite("economy/card_rename"), "Rename Cards", -60);
+  view.namecards_count_Txt = AddCardCount(card, Sprite("economy/card_rename"), "Rename Cards", -60,
+                                            ShopManager::CardType::RenameCard);
   view.saveNameBtn = At(0, -190, kit::TextButton(card, "Save", "Save", Hue::kGreen, "save", {320, 104}));
 }
 

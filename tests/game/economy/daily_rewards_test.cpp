@@ -115,6 +115,28 @@ TEST_F(DailyRewardsTest, AWeekByTheClockPaysEachDayOnceAndThenStartsAgain) {
   EXPECT_EQ(Gained(), 875);
 }
 
+// Dates are the server's: a device a day ahead, with the server's time unknown for a while, must not pay a second day
+// on the server's date.
+TEST_F(DailyRewardsTest, TheStreakWaitsForTheServersTime) {
+  Open();
+  TapToday();
+  ASSERT_EQ(StatusOf(1), Status::kClaimed);
+  const std::int64_t stamp = ServerCustomData::Instance()->ServerTimeStamp;
+  ServerCustomData::Instance()->ServerTimeStamp = 0;
+  phone.ports.host.utc += 86400;  // The device's own date is the next day.
+  Open();
+  EXPECT_EQ(Record().currentday, 1);
+  EXPECT_EQ(StatusOf(2), Status::kLocked);
+  phone.ports.host.utc -= 86400;
+  ServerCustomData::Instance()->ServerTimeStamp = stamp;
+  simulator.Wait(0.1f);
+  Open();
+  EXPECT_EQ(StatusOf(2), Status::kLocked);
+  NextDay();
+  Open();
+  EXPECT_EQ(StatusOf(2), Status::kClaimable);
+}
+
 TEST_F(DailyRewardsTest, TheDayAfterTheSeventhHasNothingAndTheNextStartsAgain) {
   for (int day = 1; day <= 7; ++day) {
     Record().lastResetTimestamp = DailyNow();  // Keeps the weekly restart away.

@@ -185,6 +185,22 @@ TEST_F(DailyTasksTest, ATapBeforeTheRecordsAreLoadedWaitsForThem) {
   EXPECT_EQ(Text("Task2/Claim"), "Claim");
 }
 
+// A later visit of the menu whose cloud read fails goes on with the records on the device, as the first visit does.
+TEST_F(DailyTasksTest, AMenuWhoseCloudReadFailsStillOpensTheTasks) {
+  phone.uplink.up = false;
+  for (int visit = 1; visit <= 2; ++visit) {
+    SCOPED_TRACE(visit);
+    phone.Inside([] { Scenes().Load("Menu"); });
+    Wait(0.1f);
+    ASSERT_FALSE(OnPhone([](DailyTaskManager& daily) { return daily.loaded(); }));
+    simulator.WaitUntil("the records",
+                        [&] { return OnPhone([](DailyTaskManager& daily) { return daily.loaded(); }); }, 60);
+    phone.Tap("Tasks/Open");
+    Wait(0.5f);
+    EXPECT_TRUE(Shown("DailyTaskPanel"));
+  }
+}
+
 // Offline, the buttons say so and open nothing; the first tap ever still clears the badge.
 TEST_F(DailyTasksTest, OfflineTheButtonsOnlyAlertAndTheFirstTapClearsTheBadge) {
   Complete(1);

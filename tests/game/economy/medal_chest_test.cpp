@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "game/economy/daily_test.h"
+#include "game/online/server_custom_data.h"
 #include "game/scene_names.h"
 
 namespace kestrune {
@@ -94,6 +95,26 @@ TEST_F(MedalChestTest, FourMatchesAndAnHourOpenTheChestForTwoHundredCoinsOnce) {
   Wait(2);
   EXPECT_EQ(Wallet(), before + MedalChest::kCoins);
   EXPECT_EQ(Text("Chest/Caption"), "Locked");
+}
+
+// A device two hours slow, its chest unlocked on the server's time: while the server's time is unknown for a moment,
+// the device's own clock must not rewrite the stamp, or the hour would be over as soon as the server's time is back.
+TEST_F(MedalChestTest, ASlowDeviceWithoutTheServersTimeDoesNotShortenTheHour) {
+  constexpr std::int64_t kBehind = 2 * 3600;
+  phone.ports.host.utc -= kBehind;
+  phone.Inside([] { ServerCustomData::Instance()->GetServerData(); });  // Which pairs the clocks again.
+  Wait(1);
+  SetGames(MedalChest::kGamesToUnlock);
+  TapChest();
+  phone.Tap("MedalChestButton");
+  ASSERT_EQ(ChestState(), State::Unlocked);
+  const std::int64_t stamp = phone.Inside([] { return ServerCustomData::Instance()->ServerTimeStamp; });
+  phone.Inside([] { ServerCustomData::Instance()->ServerTimeStamp = 0; });
+  Wait(0.5f);
+  phone.Inside([&] { ServerCustomData::Instance()->ServerTimeStamp = stamp; });
+  Wait(0.5f);
+  EXPECT_EQ(ChestState(), State::Unlocked);
+  EXPECT_THAT(Text("Chest/Caption"), testing::AnyOf("00:59:59", "00:59:58"));
 }
 
 // What the opening owes is paid once: when it ends, or in the next menu after a kill or a departure.

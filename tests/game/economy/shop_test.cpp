@@ -194,8 +194,7 @@ TEST_F(Shop, AfterACloudLoadThePricesAndCountsAreTheConfiguredOnesAgain) {
   Inventory::Current() = record;
   EXPECT_EQ(CardAt(Inventory::kRoomKey).Price(), 250);
   CloudPlayerData::OnPlayerDataLoadQuorvane();
-  simulator.Step();
-  simulator.Step();
+  simulator.Step();  // Where a tap that waited for the records runs: the prices must be in by then.
   EXPECT_EQ(CardAt(Inventory::kRoomKey).Price(), 300);
   EXPECT_EQ(Scenes().root().Find("Card4")->Find("Owned")->Get<Label>()->text(), "4");
   Inventory::SetCoins(300);
