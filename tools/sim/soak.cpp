@@ -5,16 +5,22 @@
 #include <ostream>
 #include <thread>
 
+#include "game/marketing/ads_manager.h"
 #include "game/match/control_manager.h"
 #include "game/match/resume_snapshot.h"
+#include "game/menu/match_set_up.h"
 #include "game/online/multiplayer_manager.h"
 #include "game/records/game_manager.h"
 #include "game/records/inventory.h"
 #include "game/records/record_json.h"
+#include "game/scene_names.h"
 #include "services/game_services_platform.h"
 #include "sim/autoplayer.h"
+#include "sim/ledger.h"
 #include "sim/online_table.h"
+#include "sim/screen_reader.h"
 #include "sim/table.h"
+#include "wire/envelope.h"
 
 namespace kestrune::sim {
 namespace {
@@ -131,8 +137,11 @@ class Trial {
   double last_turn_ = 0;
 };
 
-// Ten game minutes of a fresh install in the hands of someone who taps anywhere, presses Back now and then, and
-// drags. At the end, when all is quiet, the coins that the game holds must be those that the wallet holds.
+// Ten game minutes of a fresh install in the hands of someone who taps anywhere, aims at what the screen offers,
+// taps twice in a hurry, presses Back now and then, and drags. With faults, the game is also killed at random moments,
+// more often right after a tap that moved coins or items, the link slows down and speeds up, and the calendar jumps.
+// The ledger watches every frame; at the end, when all is quiet, every coin and item must be accounted for, and the
+// coins that the game shows must be those that the wallet holds.
 class MonkeyTrial {
  public:
   MonkeyTrial(const SoakOptions& options, std::uint64_t seed) : faults_(options.faults), random_(seed) {
@@ -142,10 +151,15 @@ class MonkeyTrial {
 
   void Run() {
     Table(*simulator_, *phone_).WaitForMenu();
+    simulator_->after_step = [this] { Observe(); };
     const double end = simulator_->elapsed() + kMonkeyTime;
     double last_seen = simulator_->elapsed();
     while (simulator_->elapsed() < end) {
-      if (!phone_->running()) phone_->Start();  // It was quit from its own menu.
+      // It was quit from its own menu, which cuts off what was under way as a kill does.
+      if (!phone_->running()) {
+        ledger_.Killed(simulator_->elapsed());
+        Restart();
+      }
       Act();
       if (phone_->running() && phone_->DescribeScreen().find("\ntap ") != std::string::npos) last_seen = simulator_->elapsed();
       if (simulator_->elapsed() - last_seen > kLongestWithoutControls) throw Failure("there is nothing left to tap");
@@ -155,7 +169,11 @@ class MonkeyTrial {
 
  private:
   static constexpr double kMonkeyTime = 10 * 60, kLongestWithoutControls = 60;
-  static constexpr int kActsPerKill = 400;
+  static constexpr int kActsPerKill = 400, kActsPerLatency = 60, kActsPerCalendarJump = 250;
+  // One change of coins or items in this many is followed by a kill, within this many frames.
+  static constexpr int kChangesPerKill = 4, kMostFramesToKill = 100;
+  static constexpr double kLongestJump = 30 * 3600;
+  static constexpr std::int64_t kFeeRefunded = 2;  // A match fee's state, once it is paid back.
 
   // The game may quit through its own menu half way through a gesture, which then goes nowhere.
   void Act() try {
@@ -167,42 +185,191 @@ class MonkeyTrial {
   }
 
   void Gesture() {
+    untouched_ = false;
+    const int changes = ledger_.changes();
     const Vec2 screen = phone_->Inside([] { return Screen::Size(); });
+    const auto anywhere = [&] { return Vec2(random_.Between(0, screen.x), random_.Between(0, screen.y)); };
     const int choice = random_.Range(0, 100);
-    if (choice < 85) {
-      phone_->TapAt({random_.Between(0, screen.x), random_.Between(0, screen.y)});
-    } else if (choice < 90) {
+    if (choice < 40) {
+      TapTwiceOrOnce(AimedPoint().value_or(anywhere()));
+    } else if (choice < 80) {
+      TapTwiceOrOnce(anywhere());
+    } else if (choice < 87) {
       phone_->Press(Key::kBack);
-    } else if (choice < 95) {
-      const auto point = [&] { return Vec2(random_.Between(0, screen.x), random_.Between(0, screen.y)); };
-      phone_->Drag(point(), point());
+    } else if (choice < 93) {
+      phone_->Drag(anywhere(), anywhere());
     } else {
       simulator_->Wait(random_.Between(1, 4));
     }
+    if (faults_) Fault(changes);
     simulator_->Wait(random_.Between(0.05f, 0.6f));
-    if (faults_ && random_.Range(0, kActsPerKill) == 0 && phone_->running()) {
-      phone_->Kill();
-      phone_->Start();
+  }
+
+  // Somewhere on one of the controls that the screen offers now, if any.
+  std::optional<Vec2> AimedPoint() {
+    if (!phone_->running()) return std::nullopt;
+    std::vector<Vec2> points;
+    phone_->Inside([&] {
+      for (const Target& target : Targets()) {
+        if (target.point) points.push_back(*target.point);
+      }
+    });
+    if (points.empty()) return std::nullopt;
+    return points[random_.Range(0, static_cast<int>(points.size()))];
+  }
+
+  // A hurried finger taps the same place again within a frame or two.
+  void TapTwiceOrOnce(Vec2 point) {
+    phone_->TapAt(point);
+    if (random_.Range(0, 5) != 0) return;
+    simulator_->Wait(random_.Range(0, 2) * Simulator::kFrame);
+    phone_->TapAt(point);
+  }
+
+  void Fault(int changes_before) {
+    if (random_.Range(0, kActsPerLatency) == 0)
+      phone_->uplink.latency = random_.Range(0, 2) == 0 ? 0.02 : random_.Between(0.05f, 0.8f);
+    if (random_.Range(0, kActsPerCalendarJump) == 0) simulator_->SkipTime(random_.Between(60, kLongestJump));
+    const bool paid = ledger_.changes() != changes_before;
+    if (!phone_->running() || !(random_.Range(0, kActsPerKill) == 0 || (paid && random_.Range(0, kChangesPerKill) == 0)))
+      return;
+    // Inside whatever the tap started: an animation, a wait for the wallet, a scene being loaded.
+    simulator_->Wait(random_.Range(0, kMostFramesToKill) * Simulator::kFrame);
+    if (!phone_->running()) return;
+    phone_->Kill();
+    ledger_.Killed(simulator_->elapsed());
+    Restart();
+  }
+
+  void Restart() {
+    untouched_ = true;
+    phone_->Start();
+  }
+
+  // After every frame: what the phone has stored, and what its screens show.
+  void Observe() {
+    Ledger::Frame frame{.time = simulator_->elapsed(),
+                        .utc = static_cast<std::int64_t>(simulator_->network().utc),
+                        .stored = &phone_->ports.preferences.values,
+                        .untouched = untouched_};
+    if (phone_->running()) {
+      phone_->Inside([&] {
+        frame.in_match = Scenes().current().name == kMatchScene.name && ControlManager::Instance();
+        if (frame.in_match) frame.online = Match().setup.online();
+        // The prices only matter when something was gained, and reading them loads the inventory.
+        const auto stored = phone_->ports.preferences.values.find("Inventory");
+        if (stored != phone_->ports.preferences.values.end() && stored->second != last_inventory_) {
+          last_inventory_ = stored->second;
+          std::array<std::int64_t, kCardKinds> prices{};
+          for (int i = 0; i < kCardKinds; ++i) prices[i] = Inventory::Current().cards[i].Price();
+          frame.card_prices = prices;
+        }
+        WatchVideos();
+        WatchForAWin(frame.in_match);
+      });
+    }
+    ledger_.Observe(frame);
+    if (phone_->running() && ledger_.WantsTexts(frame.time)) {
+      std::vector<std::string> texts;
+      for (SeenText& seen : phone_->Inside(VisibleTexts)) texts.push_back(std::move(seen.text));
+      ledger_.Shown(frame.time, texts);
     }
   }
 
-  // Gives the game time to hear the last answers, then compares its coins with the wallet's.
+  // Subscribed afresh in each run of the game: the handler goes with the game.
+  void WatchVideos() {
+    if (video_token_.use_count() > 1) return;
+    video_token_ = std::make_shared<int>();
+    // The token lives as long as the handler does.
+    videos_ = AdsManager::updateOnRewardSuccess.Subscribe(
+        [this, token = video_token_](bool status, AdsManager::AdType type) {
+          if (!status) return;
+          using enum AdsManager::AdType;
+          const auto video = type == BuyCoins            ? Ledger::Video::kCoins
+                             : type == BuyShopItem       ? Ledger::Video::kShopItem
+                             : type == SpinWheel         ? Ledger::Video::kSpin
+                             : type == DialyReward_Double ? Ledger::Video::kDoubleDay
+                                                          : Ledger::Video::kOther;
+          ledger_.Watched(simulator_->elapsed(), video);
+        });
+  }
+
+  void WatchForAWin(bool in_match) {
+    if (!in_match) {
+      win_seen_ = false;
+      return;
+    }
+    const ControlManager& match = Match();
+    if (win_seen_ || match.setup.gameMode != MatchMode::kComputer || match.in_tutorial() ||
+        match.turns.FinalState[match.setup.myTeam] != kTokensPerColour)
+      return;
+    win_seen_ = true;
+    ledger_.Won(simulator_->elapsed());
+  }
+
+  // Gives the game time to hear the last answers, then holds the ledger against the wallet's, and the game's coins
+  // against the wallet.
   void Settle() {
-    if (phone_->running()) phone_->Kill();
-    phone_->Start();
+    if (phone_->running()) {
+      phone_->Kill();
+      ledger_.Killed(simulator_->elapsed());
+    }
+    phone_->uplink.latency = 0.02;
+    Restart();
     Table(*simulator_, *phone_).WaitForMenu();
     simulator_->Wait(10);
+    simulator_->after_step = nullptr;
     const auto [user, coins] =
         phone_->Inside([] { return std::pair(GameServicesPlatform::Instance().GetUserId(), Inventory::Coins()); });
-    const auto row = simulator_->network().database().First("SELECT coins FROM wallets WHERE user = ?", user);
+    server::Database& database = simulator_->network().database();
+    const auto row = database.First("SELECT coins FROM wallets WHERE user = ?", user);
     const std::int64_t wallet = row ? row->Whole(0) : coins;
     if (wallet != coins) throw Finding{kLost, fmt::format("the game shows {} coins, but the wallet holds {}", coins, wallet)};
+
+    // Nothing but the wallet's requests and the matches' fees, refunds and prizes moves coins.
+    const std::int64_t opening = simulator_->options().server.opening_balance;
+    for (const server::Row& entry : database.Run(R"(
+        SELECT user, coins,
+          (SELECT COALESCE(SUM(amount), 0) FROM wallet_ledger l WHERE l.user = w.user AND outcome = ?),
+          (SELECT COALESCE(SUM(CASE WHEN state = ? THEN 0 ELSE amount END), 0) FROM match_fees f WHERE f.user = w.user),
+          (SELECT COALESCE(SUM(amount), 0) FROM match_prizes p WHERE p.user = w.user)
+        FROM wallets w)",
+                                                 static_cast<std::int64_t>(wire::Status::kOk), kFeeRefunded)) {
+      const std::int64_t expected = opening + entry.Whole(2) - entry.Whole(3) + entry.Whole(4);
+      if (entry.Whole(1) != expected)
+        throw Finding{kLost, fmt::format("user {}'s wallet holds {} coins, but what moved them adds up to {}",
+                                         entry.Whole(0), entry.Whole(1), expected)};
+    }
+
+    std::map<std::string, Ledger::Outcome> outcomes;
+    for (const server::Row& entry : database.Run("SELECT request, amount, outcome FROM wallet_ledger"))
+      outcomes[entry.Text(0)] = {entry.Whole(1), entry.Whole(2) == static_cast<std::int64_t>(wire::Status::kOk)};
+    const std::vector<LedgerFinding> findings = ledger_.Audit(outcomes);
+    if (findings.empty()) return;
+    std::string why = fmt::format("the ledger does not add up ({}):", ledger_.Summary());
+    for (const LedgerFinding& finding : findings)
+      why += fmt::format("\n  {}: {}", finding.duplicated ? "duplicated" : "lost", finding.why);
+    throw Finding{kLost, why};
+  }
+
+  static std::set<std::int64_t> Fees() {
+    std::set<std::int64_t> fees{OfflineEntryFee(MatchMode::kLocal, MatchSetUp::kFewestPlayers)};
+    for (int players = MatchSetUp::kFewestPlayers; players <= MatchSetUp::kMostPlayers; ++players)
+      fees.insert(OfflineEntryFee(MatchMode::kComputer, players));
+    return fees;
   }
 
   bool faults_;
   Random random_;
+  // What the results screen promises for a match won against one, two or three computer players.
+  Ledger ledger_{Fees(), {75, 100, 150}};
   std::optional<Simulator> simulator_;
   Phone* phone_ = nullptr;
+  PreferenceValue last_inventory_;
+  std::shared_ptr<int> video_token_;
+  Subscription videos_;
+  bool win_seen_ = false;
+  bool untouched_ = false;
 };
 
 // A whole online match of two to four fresh phones, by taps, against the server's referee. At every hand-out of a

@@ -15,7 +15,8 @@ struct SoakOptions {
   int matches = 12;
   std::uint64_t seed = 1;
   // Kills the game at random moments, and resumes it. Online, also takes links down and up, slows them, and starts
-  // the server afresh.
+  // the server afresh. The monkey is also killed right after coins or items change hands, and its link slowed and
+  // its calendar moved on.
   bool faults = false;
 };
 
