@@ -360,6 +360,12 @@ bool DailyRewards::Pay(int day, bool doubled) {
     Log::Info("Day {} of the daily reward cannot be claimed now; nothing is paid", day);
     return false;
   }
+  // The wallet takes a credit only from a player who is signed in: a claim without one would be coins lost.
+  if (!MultiplayerManager::isSignIn()) {
+    Log::Info("Nobody is signed in, so day {} of the daily reward waits", day);
+    if (MenuShell* shell = Shell()) shell->ShowLoginPage(true);
+    return false;
+  }
   reward->status = Status::kClaimed;
   data_->lastClaimTimestamp = DailyNow();
   SaveDailyRewardData();

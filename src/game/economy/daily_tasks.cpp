@@ -177,6 +177,8 @@ void DailyTasks::OnClaimButtonClicked(int index, const Node* obj) {
     Log::Info("Task is null");
     return;
   }
+  // The wallet takes a credit only from a player who is signed in: a claim without one would be coins lost.
+  if (task->status == DailyTask::Status::kClaimable && !MultiplayerManager::isSignIn()) return shell_.ShowLoginPage(true);
   switch (task->status) {
     case DailyTask::Status::kClaimable: {
       GameManager& game = *GameManager::Instance();
@@ -207,6 +209,7 @@ void DailyTasks::OnClaimButtonClicked(int index, const Node* obj) {
 void DailyTasks::OnCoinChestClaim(int i) {
   PlayClick();
   if (i < 0 || i >= kCoinChests || data().coinChest[i] > 0) return;
+  if (!MultiplayerManager::isSignIn()) return shell_.ShowLoginPage(true);
   AudioManager::Instance()->PlaySound(AudioManager::CoinSound);
   shell_.CoinAnimationToCounter(view_.coinChestBtn[i]->node());
   Credit(coinchestrewards[i]);

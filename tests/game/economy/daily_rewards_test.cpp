@@ -10,6 +10,7 @@
 #include "game/economy/daily_task_manager.h"
 #include "game/marketing/ads_manager.h"
 #include "game/online/multiplayer_manager.h"
+#include "sdk/link.h"
 #include "game/online/server_custom_data.h"
 #include "game/records/game_manager.h"
 #include "sim/simulator.h"
@@ -135,6 +136,16 @@ TEST_F(DailyRewardsTest, TheStreakWaitsForTheServersTime) {
   NextDay();
   Open();
   EXPECT_EQ(StatusOf(2), Status::kClaimable);
+}
+
+// A day claimed with nobody signed in would be coins that the wallet never takes: it waits for the player.
+TEST_F(DailyRewardsTest, ADayWaitsForASignedInPlayer) {
+  Open();
+  sdk::TheLink().SignOut();
+  simulator.WaitUntil("the sign-out", [] { return !MultiplayerManager::isSignIn(); });
+  Reward().GetDailyrewardCoins(false);
+  EXPECT_EQ(StatusOf(1), Status::kClaimable);
+  EXPECT_EQ(Gained(), 0);
 }
 
 TEST_F(DailyRewardsTest, TheDayAfterTheSeventhHasNothingAndTheNextStartsAgain) {
