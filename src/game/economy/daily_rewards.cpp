@@ -61,6 +61,11 @@ DailyRewards::DailyRewards(DailyTaskManager& whole, MenuShell& shell, View view)
 }
 
 void DailyRewards::Start() {
+  // The wallet forgets what a player who signs out asked for, so no answer to a streak payment will come.
+  Listen(MultiplayerManager::onLogOutEvent, [this] {
+    if (!std::exchange(streakDebitWaiting_, false)) return;
+    if (view_.streakContinuePanel->active()) ShowStreakButtons();
+  });
   if (view_.open) view_.open->SetAction([this] { whole_.WhenLoaded([this] { OpenDailyRewardPanel(); }); });
   if (view_.close) view_.close->SetAction([this] { CloseDailyRewardPanel(); });
   for (int i = 0; i < kDays; ++i) {
