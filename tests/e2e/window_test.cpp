@@ -68,6 +68,9 @@ TEST_F(Window, AClickStartsAMatchThatIsKeptWhenTheGameIsEnded) {
   };
   EXPECT_TRUE(click("820 552", "Accept_Terms_cond"));
   EXPECT_TRUE(Eventually([&] { return Logged("onConnected"); }));  // Signed in.
+  // A first run has a daily reward to collect, whose panel opens over the menu.
+  EXPECT_TRUE(Eventually([&] { return Logged("its panel opens by itself"); }));
+  EXPECT_TRUE(click("1093 65", "The daily reward panel is closed"));
   EXPECT_TRUE(click("493 625", "QuickMatch_Click"));
   EXPECT_TRUE(click("860 600", "Scene \"Match\" loaded"));
   EXPECT_EQ(game.End(SIGTERM), 0);

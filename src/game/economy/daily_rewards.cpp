@@ -294,6 +294,7 @@ void DailyRewards::Display(std::int64_t now) {
   if (view_.dailyrewrdnotifyicon) view_.dailyrewrdnotifyicon->SetActive(claimable || streak_open);
   if (claimable && show_panel_once.get() == 1 && view_.dailyRewardPanel) {
     show_panel_once = 0;
+    Log::Debug("Today's reward is waiting, so its panel opens by itself");
     ShowOnStack(*view_.dailyRewardPanel);
     if (const Ref<AdsManager> ads = AdsManager::Instance()) ads->HideBannerAd();
   }
@@ -336,6 +337,7 @@ void DailyRewards::OpenDailyRewardPanel() {
 
 void DailyRewards::CloseDailyRewardPanel() {
   PlayClick();
+  Log::Debug("The daily reward panel is closed");
   HideFromStack(*view_.dailyRewardPanel);
 }
 
