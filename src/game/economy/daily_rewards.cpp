@@ -125,11 +125,6 @@ void DailyRewards::Alert(std::string text) {
   if (MenuShell* shell = Shell()) shell->AlertMessage(std::move(text), kToastTime);
 }
 
-bool DailyRewards::RewardedVideoReady() {
-  const Ref<AdsManager> ads = AdsManager::Instance();
-  return ads && ads->IsRewardedVideoAvailable();
-}
-
 DailyReward* DailyRewards::Day(int day) {
   if (!data_) return nullptr;
   const auto found = std::ranges::find(data_->rewards, day, &DailyReward::day);
@@ -349,7 +344,7 @@ void DailyRewards::OnDailyRewardClick(int day) {
     Alert("Something went wrong!");
     return;
   }
-  if (RewardedVideoReady()) return ShowClaimRewardPanel();
+  if (AdsManager::RewardedVideoReady()) return ShowClaimRewardPanel();
   if (!Pay(day, false)) return;
   GameAnalyticsManager::Instance()->SendEvents("Daily_Rewards_Click", "DailyReward_Click");
   SocialAnalytics::LogAppEvent("Daily_Rewards_Click", {{"day", std::to_string(day)}});
@@ -395,7 +390,7 @@ void DailyRewards::ShowClaimRewardPanel() {
   ShowOnStack(*view_.claimrewardPanel);
   view_.double_claimRewardtext->SetText(fmt::format("{}x2", day->reward));
   view_.claimDefaultDailyrwrdText->SetText(std::to_string(day->reward));
-  view_.watchad_btn_claimreward->node().SetActive(RewardedVideoReady());
+  view_.watchad_btn_claimreward->node().SetActive(AdsManager::RewardedVideoReady());
 }
 
 void DailyRewards::CloseClaimRewardPanel() {
@@ -405,7 +400,7 @@ void DailyRewards::CloseClaimRewardPanel() {
 
 void DailyRewards::WatchAdForDoubleReward() {
   PlayClick();
-  if (!RewardedVideoReady()) {
+  if (!AdsManager::RewardedVideoReady()) {
     Alert(kNoVideo);
     return;
   }
@@ -446,7 +441,7 @@ void DailyRewards::ShowMissedStreakPanel() {
 // While a debit waits for the wallet, nothing else can be chosen: neither a second debit, nor a video, nor giving up
 // a streak that the player may just have paid for.
 void DailyRewards::ShowStreakButtons() {
-  view_.watchad_btn_streakpanel->node().SetActive(RewardedVideoReady());
+  view_.watchad_btn_streakpanel->node().SetActive(AdsManager::RewardedVideoReady());
   for (const Ref<Button>& button : {view_.continueWithCoins, view_.watchad_btn_streakpanel, view_.closeStreak})
     button->SetInteractable(!streakDebitWaiting_);
 }
@@ -488,7 +483,7 @@ void DailyRewards::SpendCoinsToContinueStreak() {
 void DailyRewards::WatchAdForStreakContinue() {
   PlayClick();
   if (streakDebitWaiting_) return;
-  if (!RewardedVideoReady()) {
+  if (!AdsManager::RewardedVideoReady()) {
     Alert(kNoVideo);
     return;
   }

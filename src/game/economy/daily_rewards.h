@@ -106,7 +106,6 @@ class DailyRewards : public Owner {
   void OnRewardedAdSuccess(bool status, AdsManager::AdType adtype);
   void OnWalletTransaction(const std::string& userID, const WalletBalances& walletResult, int statusCode,
                            const std::string& statusMessage, MultiplayerManager::TransactionType transactionType);
-  static bool RewardedVideoReady();
   void ShowOnStack(Node& panel);
   void HideFromStack(Node& panel);
   // A toast with its sound.

@@ -175,8 +175,7 @@ void ProfileChange::OnConfirmAvatar() {
 void ProfileChange::OfferCard(int card_place) {
   if (const Ref<MultiplayerManager> online = MultiplayerManager::Instance()) online->WalletInit();
   const Card& card = CardAt(card_place);
-  const Ref<AdsManager> ads = AdsManager::Instance();
-  const bool video = ads && ads->IsRewardedVideoAvailable();
+  const bool video = AdsManager::RewardedVideoReady();
   // The same balance as the shop's offer tests, so that one of the two always answers.
   if (shop::SpendableCoins() < card.Price() && !video)
     return shell_.AlertMessage("You don't have " + card.Name(), kShortToast);

@@ -178,7 +178,7 @@ void PurchasePanel::SetOfferText(const std::string& text) { view_.purchase_text_
 void PurchasePanel::PurchaseItemWithAd() {
   if (!isPurchaseWithAd_) return ClosePurchasePanel();
   PlayClick();
-  if (!shop::RewardedVideoReady()) return shell_.AlertMessage(shop::kNoVideo, shop::kToastTime);
+  if (!AdsManager::RewardedVideoReady()) return shell_.AlertMessage(shop::kNoVideo, shop::kToastTime);
   // The video is owed to this item, whatever the panel shows by the time it ends.
   video_for_ = selected_;
   AdsManager::Instance()->ShowRewardedAd(AdsManager::AdType::BuyShopItem);

@@ -8,6 +8,7 @@
 
 #include "engine/widgets/button.h"
 #include "game/economy/shop_items.h"
+#include "game/marketing/ads_manager.h"
 
 namespace kestrune {
 
@@ -48,7 +49,7 @@ class PurchasePanel : public Owner {
   // A video for a shop item has ended; `status` says whether it earned its reward.
   void OnVideoEnded(bool status);
 
-  void RefreshRewardedAdReady() { isRewardedAdReady_ = shop::RewardedVideoReady(); }
+  void RefreshRewardedAdReady() { isRewardedAdReady_ = AdsManager::RewardedVideoReady(); }
   bool isRewardedAdReady() const { return isRewardedAdReady_; }
   void SetOfferText(const std::string& text);
   bool open() const { return view_.purchasePanel->active(); }

@@ -51,11 +51,6 @@ std::int64_t SpendableCoins() {
   return online ? online->SpendableCoins() : Inventory::Coins();
 }
 
-bool RewardedVideoReady() {
-  const Ref<AdsManager> ads = AdsManager::Instance();
-  return ads && ads->IsRewardedVideoAvailable();
-}
-
 bool OnPartnerChannel() {
   const Ref<ServerCustomData> data = ServerCustomData::Instance();
   return data && data->activeChannel != GameSettings::Channel::PlayStore;

@@ -77,7 +77,6 @@ inline constexpr int kCoinsForVideo = 100;
 
 // The coins that a payment may still take: the balance less the debits that the wallet has not answered yet.
 std::int64_t SpendableCoins();
-bool RewardedVideoReady();
 // The partner channel shows no advertisements, and sells nothing that the player cannot pay for.
 bool OnPartnerChannel();
 // The toast sounds its own alert; this is for an alert without one.

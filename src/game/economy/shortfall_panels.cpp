@@ -63,7 +63,7 @@ void ShortfallPanels::CloseInAppPurchasePanel() {
 }
 
 void ShortfallPanels::BuyCoinsWithAd() {
-  if (shop::RewardedVideoReady()) return AdsManager::Instance()->ShowRewardedAd(AdsManager::AdType::BuyCoins);
+  if (AdsManager::RewardedVideoReady()) return AdsManager::Instance()->ShowRewardedAd(AdsManager::AdType::BuyCoins);
   shell_.AlertMessage(shop::kNoVideo, shop::kToastTime);
 }
 
@@ -83,7 +83,7 @@ void ShortfallPanels::OnCoinsVideoEnded(bool status) {
 void ShortfallPanels::OpenInsufficientCoinsPanel() {
   view_.insuffientCardsOrCoinsParent->SetActive(true);
   view_.insuffientCoinsPanel->SetActive(true);
-  view_.watch_adBtn_insufficientcoins->node().SetActive(shop::RewardedVideoReady());
+  view_.watch_adBtn_insufficientcoins->node().SetActive(AdsManager::RewardedVideoReady());
 }
 
 void ShortfallPanels::SetAdBtn_InsufficientCoinsPanel(AdsManager::AdType type) {
@@ -107,7 +107,7 @@ void ShortfallPanels::CloseInsufficientCoinsPanel() {
 
 void ShortfallPanels::OnWatchAd(AdsManager::AdType type) {
   CloseInsufficientCoinsPanel();
-  if (shop::RewardedVideoReady()) return AdsManager::Instance()->ShowRewardedAd(type);
+  if (AdsManager::RewardedVideoReady()) return AdsManager::Instance()->ShowRewardedAd(type);
   shell_.AlertMessage(shop::kNoVideo, shop::kToastTime);
   GameAnalyticsManager::Instance()->SendEvents("Rewarded_Ad_Click", shop::VideoEvent(static_cast<int>(type)), "NoAd");
 }

@@ -33,11 +33,6 @@ constexpr int kSpinExperience = 10;
 constexpr Seconds kStopTestDelay = 0.1f;
 constexpr Seconds kPrizeScaleIn = 0.8f, kPrizeScaleOut = 0.4f, kContinueDelay = 2;
 
-bool RewardedVideoReady() {
-  const Ref<AdsManager> ads = AdsManager::Instance();
-  return ads && ads->IsRewardedVideoAvailable();
-}
-
 Card& SpinnerCard() { return Inventory::Current().cards[Inventory::kSpinnerCard]; }
 
 }  // namespace
@@ -166,7 +161,7 @@ void SpinnerScript::SpinnerButton() {
   view_.Spinner_Panel->SetActive(true);
   shell_.PushPanelToStack(*view_.Spinner_Panel);
   SetPanelOpen(true);
-  view_.WatchAdsPanel->SetActive(RewardedVideoReady() && !canTakeSpin_);
+  view_.WatchAdsPanel->SetActive(AdsManager::RewardedVideoReady() && !canTakeSpin_);
   shell_.CloseAI_Local_Panel();
   view_.indicationObj->SetActive(false);
 }
@@ -206,7 +201,7 @@ void SpinnerScript::TapToSpin() {
   }
   GameAnalyticsManager::Instance()->SendEvents("Spinner_Click", kind);
   SocialAnalytics::LogAppEvent("Spinner_Click", {{"spinner", kind}});
-  view_.WatchAdsPanel->SetActive(RewardedVideoReady());
+  view_.WatchAdsPanel->SetActive(AdsManager::RewardedVideoReady());
   game->playerdata.AddExperience(kSpinExperience);
 
   FixedSpinner(draw(0, kWheelSectorCount));

@@ -36,6 +36,11 @@ class AdsManager final : public Single<AdsManager> {
 
   // Whether there is one to show now. Callers hide their buttons for a video when there is none.
   bool IsRewardedVideoAvailable() const;
+  // The same of this device's manager; false while there is none.
+  static bool RewardedVideoReady() {
+    const Ref<AdsManager> ads = Instance();
+    return ads && ads->IsRewardedVideoAvailable();
+  }
   bool IsInterstitialReady() const;
 
   void ShowRewardedAd(AdType adType);
