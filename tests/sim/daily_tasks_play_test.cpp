@@ -34,20 +34,7 @@ class DailyByTaps : public testing::Test {
   void Tap(std::string_view wanted) {
     phone.Tap(wanted);
     simulator.Wait(0.3f);
-    CloseAdvert();
-  }
-  // By its close button: Back would close the panel under it too.
-  void CloseAdvert() {
-    for (int tries = 0; tries < 100 && phone.Inside([] { return bool(Scenes().lasting_root().Find("AdScreen")); });
-         ++tries) {
-      const std::optional<Vec2> close = phone.Inside([]() -> std::optional<Vec2> {
-        const Ref<Node> button = Scenes().lasting_root().Find("AdScreen")->Find("Close");
-        if (!button || !button->shown()) return std::nullopt;
-        return button->WorldRect().centre();
-      });
-      if (close) phone.TapAt(*close);
-      simulator.Wait(0.1f);
-    }
+    phone.CloseAdvert();
   }
   DailyTaskData Record() {
     return phone.Inside([] { return GameManager::Instance()->GetDailytaskData(); });
@@ -107,7 +94,7 @@ TEST_F(DailyByTaps, TheMedalChestOpensAfterFourMatchesAndAnHour) {
     simulator.Wait(8);
     if (phone.Sees("TAP TO CONTINUE")) phone.TapAt(Screen::kLayout / 2.f);
     simulator.Wait(2);
-    CloseAdvert();
+    phone.CloseAdvert();
     phone.Tap("Results/Card/Menu");
     Open();
     EXPECT_EQ(phone.Sees("Unlock Now"), match == 4);

@@ -92,6 +92,16 @@ bool Phone::CanTap(std::string_view wanted) {
   return std::ranges::any_of(Targets(wanted), [](const Target& target) { return target.point.has_value(); });
 }
 
+void Phone::CloseAdvert() {
+  constexpr std::string_view kClose = "AdScreen/Dialog/Card/Close";
+  constexpr int kTries = 100;
+  const auto showing = [] { return static_cast<bool>(Scenes().lasting_root().Find("AdScreen")); };
+  for (int tries = 0; tries < kTries && Inside(showing); ++tries) {
+    if (CanTap(kClose)) Tap(kClose);
+    simulator_.Wait(0.1f);
+  }
+}
+
 bool Phone::Sees(std::string_view text) {
   return std::ranges::any_of(Inside(VisibleTexts),
                              [&](const SeenText& seen) { return seen.text.find(text) != text.npos; });

@@ -47,6 +47,9 @@ class Phone {
   void Send(InputEvent event);
 
   bool CanTap(std::string_view wanted);
+  // Closes the advertisement that shows, if one does, by its close button: Back would close the panel under it too.
+  // An interstitial shows its button after a moment, so this waits up to 10 s for it.
+  void CloseAdvert();
   // Whether some visible text has `text` in it.
   bool Sees(std::string_view text);
   // Every visible text and tappable thing, one to a line.

@@ -419,13 +419,7 @@ class Guide {
     const auto open_chest = [&] {
       phone_.Tap("Chest/Open");
       simulator_.Wait(0.3f);
-      const std::optional<Vec2> close = phone_.Inside([]() -> std::optional<Vec2> {
-        const Ref<Node> screen = Scenes().lasting_root().Find("AdScreen");
-        const Ref<Node> button = screen ? screen->Find("Close") : Ref<Node>();
-        if (!button || !button->shown()) return std::nullopt;
-        return button->WorldRect().centre();
-      });
-      if (close) phone_.TapAt(*close);
+      phone_.CloseAdvert();
       simulator_.Wait(0.3f);
     };
     open_chest();

@@ -70,7 +70,7 @@ class DailyRewardsTest : public testing::Test {
   // The video shown by the ads service, to its end, and closed.
   void WatchVideo() {
     simulator.WaitUntil("the end of the video", [this] { return phone.Sees("Reward earned!"); }, 20);
-    phone.Tap("AdScreen/Dialog/Card/Close");
+    phone.CloseAdvert();
     simulator.Wait(0.2f);
   }
   // The video's reward, as the ads service reports it.

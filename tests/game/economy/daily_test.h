@@ -61,19 +61,7 @@ class DailyTest : public testing::Test {
   void Wait(Seconds duration) { simulator.Wait(duration); }
 
   // The chest's button offers an interstitial advertisement; this closes it when one shows.
-  void DismissAdvert() {
-    for (int tries = 0; tries < 100 && phone.Inside([] { return bool(Scenes().lasting_root().Find("AdScreen")); });
-         ++tries) {
-      const std::optional<Vec2> close = phone.Inside([]() -> std::optional<Vec2> {
-        const Ref<Node> screen = Scenes().lasting_root().Find("AdScreen");
-        const Ref<Node> button = screen ? screen->Find("Close") : Ref<Node>();
-        if (!button || !button->shown()) return std::nullopt;
-        return button->WorldRect().centre();
-      });
-      if (close) phone.TapAt(*close);
-      Wait(0.1f);
-    }
-  }
+  void DismissAdvert() { phone.CloseAdvert(); }
 
   sim::Simulator simulator;
   sim::Phone& phone = simulator.phone();

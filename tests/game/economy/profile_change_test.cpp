@@ -202,8 +202,7 @@ TEST_F(ProfileChanges, WithoutTheCardTheShopOffersItForAVideoOrSaysThatItCannot)
   simulator.Step();
   EXPECT_EQ(phone.Inside([] { return Scenes().root().Find("NamePanel")->Find("Count")->Get<Label>()->text(); }), "1");
   Give(Inventory::kRenameCard, 0);
-  simulator.WaitUntil("the end of the video", [&] { return phone.CanTap("AdScreen/Dialog/Card/Close"); });
-  phone.Tap("AdScreen/Dialog/Card/Close");
+  phone.CloseAdvert();
   simulator.WaitUntil("the purchase panel", [&] { return phone.CanTap("Purchase/Card/Ads/WatchAd"); });
   phone.Tap("Purchase/Card/Ads/WatchAd");  // Now it says OK.
 

@@ -104,7 +104,7 @@ class Wheel : public testing::Test {
   void WatchVideo() {
     phone.Tap("WheelPanel/Card/Controls/VideoOffer/WatchAd");
     simulator.WaitUntil("the end of the video", [&] { return phone.Sees("Reward earned!"); });
-    phone.Tap("AdScreen/Dialog/Card/Close");
+    phone.CloseAdvert();
   }
   void CloseResult() {
     simulator.Wait(2.1f);
@@ -243,7 +243,7 @@ TEST_F(Wheel, AVideoGivesACardAndSpinsItOrKeepsItWhenTheWheelCannotSpin) {
   phone.Tap("WheelPanel/Card/Controls/VideoOffer/WatchAd");
   simulator.SkipTime(SpinnerScript::kFinalSpinTime);
   simulator.WaitUntil("the end of the video", [&] { return phone.Sees("Reward earned!"); });
-  phone.Tap("AdScreen/Dialog/Card/Close");
+  phone.CloseAdvert();
   simulator.WaitUntil("the video's spin", [&] { return Turning(); });
   EXPECT_EQ(Cards(), 1);
   WaitForResult();
