@@ -1,19 +1,157 @@
-// What the board asks of the tutorial's director while the tutorial runs.
+// The tutorial's director. In a tutorial match it runs the authored steps in order, each by one of nineteen step
+// routines, and lets the player skip at any moment. The routines are written from the shared moves below (narrate,
+// point at, wait for a tap, the player's turn and roll, the opponent's move), so that each reads like its script.
+// Outside the tutorial it hides its overlay and does nothing. The board reads DiceNumber for every roll of Red.
 #pragma once
 
-#include "engine/behaviour.h"
+#include <functional>
+#include <map>
+#include <optional>
+#include <vector>
+
+#include "engine/widgets/button.h"
+#include "game/tutorial/click_animator.h"
+#include "game/tutorial/custom_ai_controller.h"
+#include "game/tutorial/guide_character.h"
+#include "game/tutorial/spotlight.h"
+#include "game/tutorial/tutorial_step.h"
 
 namespace kestrune {
 
+class ControlManager;
+class TokenScript;
+
 class TutorialManager final : public Single<TutorialManager> {
  public:
+  using OBJECTSHAPE = Spotlight::OBJECTSHAPE;
+  using OBJECTTYPE = TutorialStep::OBJECTTYPE;
+  static constexpr int kRed = 1, kYellow = 3;  // Team numbers.
+  static constexpr int kStepCount = 19;
+
+  struct View {
+    Ref<Node> overlay;  // The parent of everything below; hidden outside the tutorial.
+    Spotlight::View spotlight;
+    GuideCharacter::View guide;
+    Ref<ClickAnimator> clickGuide;
+    Ref<CustomAIController> aiController;
+    Ref<Button> skipbtn, voiceTogglebtn;
+    Sprite voiceOn, voiceOff;
+    std::array<Ref<Node>, 4> myTokenMeshes;  // Red's, in token order.
+  };
+
+  TutorialManager(View view, std::vector<TutorialStep> steps);
+
+  // What the board reads.
   int DiceNumber = 6;  // What Red rolls.
-  // Makes the computer move that token in place of its own choice, once.
+  // Makes the computer move that token in place of its own choice, once. No step sets it.
   bool cancontroEnemyTokenindex = false;
   int enemyTokenindexToControl = 0;
 
+  // The running step and what the steps have seen. Each flag is set by its handler and cleared by the step.
+  std::vector<TutorialStep> tutorialSteps;
+  int currentStep = 0;
+  bool isStepCompleted = false;
+  bool isdicerolled = false, isTokenSelected = false, Got_My_Turn = false;
+  bool OnenemyChooseToken = false, OnEnemyRunComplete = false, onmytokenruncomplete = false;
+  int SelectedTokenTeamindex = 0;
+  bool isVoiceSoundOn = true;
+
+  const TutorialStep& step() const { return tutorialSteps.at(currentStep); }
+
+  // Operations of the steps.
+  Routine ShowDialogAndWaitForCompletion();
+  void ShowClickGuide();  // On the running step's target.
+  void HighlightObject(Ref<Node> target, OBJECTTYPE type, OBJECTSHAPE shape);
+  void InitializeHighlightMaterial();
+  void HideBlackBackground();
+  Routine FadeInOutBlackBackground(bool isfadeout);
+  Routine HideCharacterCoroutine(bool hide);
+  void toggleDialogVisibilty(bool hide) const;
+  void PauseGame(bool pause) const;
+  void Giveturn(int Team) const;
+  void ForceSetTokenPosition(int Team, int Tokenindex, int pos) const;
+  void CompleteCurrentStep() { isStepCompleted = true; }
+  void AddTutorialStep();
+  void SkipTutorial();
+  void ToggleVoiceSound();
+
+  // One-shot handlers: each sets its flag and ends its own subscription.
+  void OnDiceRollComplete();
+  void OnTokenSelectionComplete();
+  void OnTokenSelectionWithIndexComplete(int index);
+  void OnMyTokenRunComplete();
+  void OnEnemyTokenChoose();
+  void OnEnemyTokenRunComplete();
+  void GotMyTurn();
+
+  Spotlight& spotlight() { return spotlight_; }
+  GuideCharacter& guide() { return guide_; }
+  ClickAnimator& clickGuide() const { return *view_.clickGuide; }
+  CustomAIController& aiController() const { return *view_.aiController; }
+
  private:
-  void Awake() override { BecomeInstance(); }
+  void Awake() override;
+  void Start() override;
+  Routine StartTutorial();
+  Routine ExecuteTutorialStep(const TutorialStep& step);
+  Routine GetStepCoroutine(int stepNo);
+  Routine SkipRoutine();
+  // The step routines; each reads like its script.
+  Routine PerformStep1();
+  Routine PerformStep2();
+  Routine PerformStep3();
+  Routine PerformStep4();
+  Routine PerformStep5();
+  Routine PerformStep6();
+  Routine PerformStep7();
+  Routine PerformStep8();
+  Routine PerformStep9();
+  Routine PerformStep10();
+  Routine PerformStep11();
+  Routine PerformStep12();
+  Routine PerformStep13();
+  Routine PerformStep14();
+  Routine PerformStep15();
+  Routine PerformStep16();
+  Routine PerformStep17();
+  Routine PerformStep18();
+  Routine PerformStep19();
+
+  // The shared moves. A subscription that a move or a step makes ends with it at the latest, so a skip leaves none.
+  template <class... Args>
+  Subscription Once(Event<Args...>& event, std::function<void(Args...)> handler);
+  Subscription Once(Event<>& event, void (TutorialManager::*handler)());
+  Subscription Once(Event<int>& event, void (TutorialManager::*handler)(int));
+  Routine CharacterIn();
+  Routine CharacterOut();
+  Routine Narrate(int clip);                    // The step's own text.
+  Routine Narrate(int clip, std::string text);  // A text of the script.
+  Routine WaitForTap();                         // Any press.
+  Routine WaitForTapOutsideButtons();
+  void GuideOnText();
+  void PointAt(Ref<Node> target, OBJECTTYPE type);
+  void ReleasePointer() const;
+  void LetTouchesThrough() const;
+  void SpotlightOn(Ref<Node> target, OBJECTTYPE type, OBJECTSHAPE shape = OBJECTSHAPE::isCircle);
+  void SpotlightStep(OBJECTSHAPE shape = OBJECTSHAPE::isCircle);  // The running step's target, if it has one.
+  Routine PlayerTurn(int dice);
+  Routine PlayerRoll();
+  Routine PlayerPicks(int token);
+  Routine PlayerRun();
+  Routine OpponentChooses(int dice, int token);
+  Routine OpponentWalks(int dice, int token);
+  Routine OpponentMove(int dice, int token);
+
+  ControlManager& CTRLMg() const;
+  TokenScript& mytokens(int index) const;
+  TokenScript& enemytokens(int index) const;
+
+  View view_;
+  Spotlight spotlight_;
+  GuideCharacter guide_;
+  Job steps_;           // The step loop, and in it the running step.
+  Job clickAnimCoroutine;
+  bool skipping_ = false;
 };
 
 }  // namespace kestrune

@@ -125,7 +125,7 @@ TEST_F(Turns, OnlineTheDeviceOnlyAsks) {
 
 TEST_F(Turns, InTheTutorialTheScriptDecidesAndIsToldOfEachMoment) {
   BeginScripted(MatchMode::kComputer, true);
-  TutorialManager& director = Scenes().root().AddChild("Director").Add<TutorialManager>();
+  TutorialManager& director = Scenes().root().AddChild("Director").Add<TutorialManager>(TutorialManager::View{}, std::vector<TutorialStep>{});
   TutorialHooks& hooks = Match().tutorial;
   std::string heard;
   director.Listen(hooks.OnMyTurn, [&] { heard += "turn "; });

@@ -1,0 +1,54 @@
+// The tutorial's dark overlay over the whole screen, with one hole that shows what a step is about. The hole is cut by
+// the overlay's shader from five properties of its material, which this class animates in real time, so that it
+// moves while the match is paused. The overlay also stops touches on the interface below it while it blocks.
+#pragma once
+
+#include <memory>
+
+#include "engine/material.h"
+#include "engine/routine.h"
+#include "engine/widgets/image.h"
+#include "game/tutorial/tutorial_step.h"
+
+namespace kestrune {
+
+class Spotlight : public Owner {
+ public:
+  enum class OBJECTSHAPE { isCircle, isRectangle };
+
+  // Sizes are in screen heights. The hole's sizes are its half extents.
+  static constexpr float kAllDark = -1;  // No hole.
+  static constexpr float kNoOverlay = 5;  // A hole far larger than the screen.
+  static constexpr Seconds kFadeTime = 0.6f, kShrinkTime = 1;
+
+  struct View {
+    Ref<Image> BlackBg;  // Covers the screen, drawn with highlightMaterial.
+    std::shared_ptr<Material> highlightMaterial;  // Shader "spotlight".
+  };
+
+  Spotlight(Owner& owner, View view);
+
+  void InitializeHighlightMaterial();
+  void HideBlackBackground();
+  Routine FadeInOutBlackBackground(bool isfadeout);
+  // Logs "Missing references for highlighting." when the target or the board camera is missing.
+  void HighlightObject(Ref<Node> targetObject, TutorialStep::OBJECTTYPE type, OBJECTSHAPE shape);
+  Routine LerpHighlightShape(OBJECTSHAPE shape, Vec2 targetSize);
+
+  // Whether the overlay stops touches on the interface below it.
+  void SetBlocking(bool blocks) const;
+  bool blocking() const;
+
+  // From the screen's units, and from the world through the board camera, to the shader's 0..1 with y up.
+  Vec2 CanvasToScreenCoords(Vec2 canvasCoords) const;
+  Vec2 WorldToShaderPosition(Vec3 worldPosition) const;
+  Vec2 CalculateObjectSize(const Node& targetObject, TutorialStep::OBJECTTYPE type) const;
+
+  Material& material() const { return *view_.highlightMaterial; }
+  float shapeChangeDuration = 0.5f;  // The share of the shrink given to the change of shape.
+
+ private:
+  View view_;
+};
+
+}  // namespace kestrune
