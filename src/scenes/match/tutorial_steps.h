@@ -1,0 +1,22 @@
+// The tutorial's authored steps: what each says and points at, in the order they run.
+#pragma once
+
+#include <vector>
+
+#include "game/tutorial/tutorial_step.h"
+
+namespace kestrune {
+
+// What the steps point at, from the parts of the match scene that show them.
+struct TutorialTargets {
+  Ref<Node> redDice;
+  std::array<Ref<Node>, 4> redTokenMeshes;
+  Ref<Node> redSeat;
+  Ref<Node> powerInfoToggle;
+  Ref<Node> shieldButton;    // Red's older shield.
+  Ref<Node> yellowFreeze;    // Yellow's home on the freeze panel.
+};
+
+std::vector<TutorialStep> TutorialSteps(const TutorialTargets& targets);
+
+}  // namespace kestrune
