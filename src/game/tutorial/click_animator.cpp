@@ -25,9 +25,9 @@ Routine ClickAnimator::ShowClickGuide(Ref<Node> targetObject, TutorialStep::OBJE
   }
   ToggleClickAnimation(true);
   isuserresponded = false;
+  view_.fingerImage->node().SetWorldPosition(point + kFingerOffset);
   view_.highlightCircle->node().SetWorldPosition(point);
   view_.rippleEffect->node().SetWorldPosition(point);
-  view_.fingerImage->node().SetWorldPosition(point + kFingerOffset);
   while (!isuserresponded) {
     co_await WaitReal(pauseBetweenClicks);
     clickcoroutine.Cancel();

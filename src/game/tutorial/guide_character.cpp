@@ -7,9 +7,9 @@ GuideCharacter::GuideCharacter(Owner& owner, View view) : Owner(PartOf{owner}), 
 Routine GuideCharacter::HideCharacterCoroutine(bool hide) {
   const Vec2 target = hide ? kOut : kIn;
   if (hide) toggleDialogVisibilty(true);
-  for (Seconds t = 0; t < kSlideTime; t += Time::RealDelta()) {
+  for (const Stopwatch watch(Timeline::kReal); !watch.Reached(kSlideTime);) {
     const Vec2 now(view_.character->position());
-    const Vec2 next = now + Clamp01(t / kSlideTime) * (target - now);
+    const Vec2 next = now + Clamp01(static_cast<float>(watch.elapsed() / kSlideTime)) * (target - now);
     view_.character->SetPosition(next.x, next.y);
     co_await NextFrame();
   }
