@@ -62,6 +62,20 @@ TEST_F(Controls, WhatIsDrawnOnTopTakesTheClick) {
   EXPECT_FALSE(Pointer().selected());
 }
 
+TEST_F(Controls, AVeilStopsTheInterfaceBeneathItButNotPressesOnTheWorld) {
+  Image& veil = canvas.AddChild("Veil").Stretch().Add<Image>();
+  veil.SetBlocksPointer(true);
+  veil.SetVeil(true);
+  EXPECT_TRUE(Pointer().IsOverInterface(kMiddle));
+  EXPECT_FALSE(Pointer().WorldCoverAt(kMiddle));
+  Button& under = AddButton(canvas, "under");
+  under.node().SetSiblingIndex(0);
+  EXPECT_EQ(Clicked(), "");
+  EXPECT_EQ(Pointer().WorldCoverAt(kMiddle), Ref<Node>(under.node()));  // What lies beneath still covers the world.
+  veil.SetVeil(false);
+  EXPECT_EQ(Pointer().WorldCoverAt(kMiddle), Ref<Node>(veil.node()));
+}
+
 TEST_F(Controls, AHandlerMayReplaceItselfOrDestroyItsButton) {
   Button& button = AddButton(canvas, "a");
   button.SetAction([&, word = std::string("a word too long for a small string")] {
