@@ -86,6 +86,7 @@ TutorialScreen AddTutorialScreen(Node& root) {
   Image& dark = overlay.AddChild("BlackBg").Stretch().Add<Image>(Sprite(), kDarkness);
   auto material = std::make_shared<Material>("spotlight", Blend::kAlpha);
   dark.SetMaterial(material);
+  dark.SetVeil(true);  // While it blocks, the board's tokens can still be picked through it.
   screen.spotlight = {.BlackBg = dark, .highlightMaterial = std::move(material)};
 
   AddGuide(overlay, screen);

@@ -114,7 +114,10 @@ TEST_F(TutorialScreenTest, OnlySkipAndVoiceTakeTapsAndTheyStayAboveTheOverlayWhi
     EXPECT_EQ(Pointer().ControlAt(point), under) << point.x << ',' << point.y;
     spotlight.SetBlocking(true);
     EXPECT_FALSE(Pointer().ControlAt(point)) << point.x << ',' << point.y;
+    EXPECT_TRUE(Pointer().IsOverInterface(point));  // Nor does the board take a press on the button.
   }
+  // Where nothing of the interface lies below, the board still takes a press through the blocking overlay.
+  EXPECT_FALSE(Pointer().IsOverInterface({960, 300}));
   for (const Ref<Button>& button : {screen.skipbtn, screen.voiceTogglebtn}) {
     const Vec2 middle = button->node().WorldRect().centre();
     EXPECT_EQ(Pointer().ControlAt(middle), button) << button->node().name();
