@@ -18,24 +18,30 @@ void ClickAnimator::Awake() {
 }
 
 Routine ClickAnimator::ShowClickGuide(Ref<Node> targetObject, TutorialStep::OBJECTTYPE type) {
-  Vec3 point{0};
-  if (type == TutorialStep::OBJECTTYPE::isUI) {
-    point = Vec3(targetObject->WorldRect().centre(), 0);
-  } else if (const Ref<Camera> camera = Camera::Main()) {
-    point = Vec3(camera->WorldToScreen(targetObject->WorldPosition()), 0);
-  }
   ToggleClickAnimation(true);
   isuserresponded = false;
-  PlaceFinger(point);
-  view_.highlightCircle->node().SetWorldPosition(point);
-  view_.rippleEffect->node().SetWorldPosition(point);
+  Place(*targetObject, type);
   while (!isuserresponded) {
     co_await WaitReal(pauseBetweenClicks);
+    // Each tap lands where the target is now: a seat grows when its colour is handed the turn.
+    if (targetObject) Place(*targetObject, type);
     clickcoroutine.Cancel();
     clickcoroutine = Run(AnimateOneClick());
     co_await Finished(clickcoroutine);
   }
   ToggleClickAnimation(false);
+}
+
+void ClickAnimator::Place(const Node& targetObject, TutorialStep::OBJECTTYPE type) const {
+  Vec3 point{0};
+  if (type == TutorialStep::OBJECTTYPE::isUI) {
+    point = Vec3(targetObject.WorldRect().centre(), 0);
+  } else if (const Ref<Camera> camera = Camera::Main()) {
+    point = Vec3(camera->WorldToScreen(targetObject.WorldPosition()), 0);
+  }
+  PlaceFinger(point);
+  view_.highlightCircle->node().SetWorldPosition(point);
+  view_.rippleEffect->node().SetWorldPosition(point);
 }
 
 // A finger that would reach off the screen points at the place from the other side.

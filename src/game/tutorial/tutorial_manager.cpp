@@ -137,7 +137,9 @@ void TutorialManager::ToggleVoiceSound() {
 }
 
 void TutorialManager::ShowVoiceState() const {
-  if (const Ref<Image> image = view_.voiceTogglebtn->node().GetBelow<Image>())
+  // The button's icon, not its face.
+  const Ref<Node> icon = view_.voiceTogglebtn->node().Find("Icon");
+  if (const Ref<Image> image = icon ? icon->Get<Image>() : Ref<Image>())
     image->SetSprite(isVoiceSoundOn ? view_.voiceOn : view_.voiceOff);
 }
 

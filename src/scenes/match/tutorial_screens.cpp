@@ -47,12 +47,14 @@ void AddGuide(Node& overlay, TutorialScreen& screen) {
 }
 
 void AddButtons(Node& overlay, TutorialScreen& screen) {
-  // At the left edge, in the column of the pause button and under it, above the bottom left seat: no panel of the
-  // match reaches there.
-  Node& column = overlay.AddChild("TutorialButtons").Place(anchor::kLeft, {74, -158}, Vec2(0));
-  screen.voiceTogglebtn = At(0, 0, kit::IconButton(column, "Voice", "sound", kit::Hue::kBlue, 88));
-  screen.skipbtn = At(theme::kSmallButton.x / 2 - 54, -98,
-                      kit::TextButton(column, "Skip", "Skip", kit::Hue::kPurple, "skip", theme::kSmallButton));
+  // In a row at the left edge, between the pause button and the bottom left seat as it grows on its turn, and short of
+  // the panels in the middle of the screen.
+  constexpr Vec2 kSkipSize{190, 80};
+  constexpr float kVoiceSide = 80, kGap = 12;
+  Node& row = overlay.AddChild("TutorialButtons").Place(anchor::kLeft, {20, -190}, Vec2(0));
+  screen.voiceTogglebtn = At(kVoiceSide / 2, 0, kit::IconButton(row, "Voice", "sound", kit::Hue::kBlue, kVoiceSide));
+  screen.skipbtn = At(kVoiceSide + kGap + kSkipSize.x / 2, 0,
+                      kit::TextButton(row, "Skip", "Skip", kit::Hue::kPurple, "skip", kSkipSize));
   screen.voiceOn = Art("voice_on");
   screen.voiceOff = Art("voice_off");
   screen.voiceTogglebtn->node().Find("Icon")->Get<Image>()->SetSprite(screen.voiceOn);

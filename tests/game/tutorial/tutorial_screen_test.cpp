@@ -84,6 +84,16 @@ TEST_F(TutorialScreenTest, ANewGuideJumpsToItsTargetAndTapsAfterItsPause) {
   }
 }
 
+TEST_F(TutorialScreenTest, EachTapLandsWhereTheTargetIsNow) {
+  const Ref<Node> dice = Target({300, 300});
+  director.Run(pointer.ShowClickGuide(dice, OBJECTTYPE::isUI));
+  dice->SetPosition(360, 320);  // As a seat grows when its colour is handed the turn.
+  EXPECT_EQ(Circle(), Vec2(300, 300));
+  RunFor(0.6f);
+  EXPECT_EQ(Circle(), Vec2(360, 320));
+  EXPECT_EQ(Finger(), Vec2(370, 310));
+}
+
 TEST_F(TutorialScreenTest, AResponseDuringThePauseLetsOneMoreTapPlayBeforeTheGuideHides) {
   const Job guide = director.Run(pointer.ShowClickGuide(Target({960, 540}), OBJECTTYPE::isUI));
   RunFor(0.2f);
