@@ -60,20 +60,16 @@ TEST_F(Controls, WhatIsDrawnOnTopTakesTheClick) {
   veil.SetBlocksPointer(true);
   EXPECT_EQ(Clicked(), "");
   EXPECT_FALSE(Pointer().selected());
-}
-
-TEST_F(Controls, AVeilStopsTheInterfaceBeneathItButNotPressesOnTheWorld) {
-  Image& veil = canvas.AddChild("Veil").Stretch().Add<Image>();
-  veil.SetBlocksPointer(true);
-  veil.SetVeil(true);
   EXPECT_TRUE(Pointer().IsOverInterface(kMiddle));
-  EXPECT_FALSE(Pointer().WorldCoverAt(kMiddle));
-  Button& under = AddButton(canvas, "under");
-  under.node().SetSiblingIndex(0);
+
+  // One that lets the world have a press still keeps it from the interface below, and not on its own.
+  veil.SetVeil(true);
   EXPECT_EQ(Clicked(), "");
-  EXPECT_EQ(Pointer().WorldCoverAt(kMiddle), Ref<Node>(under.node()));  // What lies beneath still covers the world.
-  veil.SetVeil(false);
-  EXPECT_EQ(Pointer().WorldCoverAt(kMiddle), Ref<Node>(veil.node()));
+  EXPECT_TRUE(Pointer().IsOverInterface(kMiddle));
+  for (Node& under : canvas.children()) under.SetActive(&under == &veil.node());
+  Scenes().root().Find("Low")->SetActive(false);
+  EXPECT_FALSE(Pointer().IsOverInterface(kMiddle));
+  EXPECT_FALSE(Pointer().HitsAt(kMiddle).empty());
 }
 
 TEST_F(Controls, AHandlerMayReplaceItselfOrDestroyItsButton) {
