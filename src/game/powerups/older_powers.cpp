@@ -186,7 +186,9 @@ Routine OlderPowers::ShowReadiness() {
       for (int power = 0; power < kPowerCount; ++power) {
         const Ref<Button>& button = buttons_[colour][power];
         if (!button) continue;
-        const bool ready = status[colour][power] == Status::kReady;
+        // While the missile chooses, neither it nor the shield answers a press.
+        const bool ready = status[colour][power] == Status::kReady &&
+                           !(missilelaunching && (power == Shield || power == Nuke));
         if (button->interactable() != ready) button->SetInteractable(ready);
         if (const Ref<Node> glow = button->node().Find("Glow")) glow->SetActive(ready).SetScale(glow_scale);
       }

@@ -365,7 +365,8 @@ TEST_F(OlderPowersTest, ATapOnAMarkedTokenLaunchesTheMissileAndMovesNothing) {
     Older().MakeReady(kRed, OlderPowers::Nuke);
     Wait(0.1f);
     phone.Tap("RedPower5");
-    EXPECT_FALSE(CanTapToken(kYellow, 3));
+    Wait(0.1f);
+    EXPECT_FALSE(CanTapToken(kYellow, 3) || phone.CanTap("RedPower5")) << "while it chooses";
     TapToken(kYellow, target);
     Wait(0.2f);
     EXPECT_EQ(std::pair(CountOf(kYellow, target), CountOf(kRed, 1)), std::pair(34, 5)) << allowTouch;
