@@ -1,5 +1,6 @@
 #include "game/tutorial/click_animator.h"
 
+#include "engine/application.h"
 #include "engine/world/camera.h"
 
 namespace kestrune {
@@ -25,7 +26,7 @@ Routine ClickAnimator::ShowClickGuide(Ref<Node> targetObject, TutorialStep::OBJE
   }
   ToggleClickAnimation(true);
   isuserresponded = false;
-  view_.fingerImage->node().SetWorldPosition(point + kFingerOffset);
+  PlaceFinger(point);
   view_.highlightCircle->node().SetWorldPosition(point);
   view_.rippleEffect->node().SetWorldPosition(point);
   while (!isuserresponded) {
@@ -35,6 +36,15 @@ Routine ClickAnimator::ShowClickGuide(Ref<Node> targetObject, TutorialStep::OBJE
     co_await Finished(clickcoroutine);
   }
   ToggleClickAnimation(false);
+}
+
+// A finger that would reach off the screen points at the place from the other side.
+void ClickAnimator::PlaceFinger(Vec3 point) const {
+  Node& finger = view_.fingerImage->node();
+  finger.SetScale(1).SetWorldPosition(point + kFingerOffset);
+  const Rect reach = finger.WorldRect();
+  const Vec3 side{reach.max.x > Screen::Size().x ? -1 : 1, reach.min.y < 0 ? -1 : 1, 1};
+  finger.SetScale(side).SetWorldPosition(point + kFingerOffset * side);
 }
 
 void ClickAnimator::ToggleClickAnimation(bool show) const {

@@ -33,6 +33,7 @@ class ClickAnimator final : public Behaviour {
 
  private:
   void Awake() override;
+  void PlaceFinger(Vec3 point) const;
 
   View view_;
   Job clickcoroutine;

@@ -33,7 +33,7 @@ class TutorialScreenTest : public InterfaceTest {
 TEST_F(TutorialScreenTest, TheGuideSlidesInBeforeItsDialogShowsAndHidingItClearsTheText) {
   GuideCharacter guide(director, screen.guide);
   const Node& character = *screen.guide.character;
-  EXPECT_LE(character.WorldRect().max.x, 0);  // Out of sight.
+  EXPECT_LE(character.Find("Figure")->WorldRect().max.x, 0);  // Out of sight.
   director.Run(guide.HideCharacterCoroutine(false));
   RunFor(1);
   EXPECT_FALSE(screen.guide.dialog_container->enabled());
@@ -72,6 +72,16 @@ TEST_F(TutorialScreenTest, ANewGuideJumpsToItsTargetAndTapsAfterItsPause) {
   RunFor(0.2f);
   EXPECT_TRUE(Pressed());
   EXPECT_TRUE(FingerShown());
+
+  // In a corner the finger comes from the other side, and stays on the screen.
+  const Rect screen_rect{{0, 0}, Screen::kLayout};
+  for (const Vec2 corner : {Vec2(1880, 40), Vec2(40, 40), Vec2(1880, 1040)}) {
+    guide.Cancel();
+    guide = director.Run(pointer.ShowClickGuide(Target(corner), OBJECTTYPE::isUI));
+    const Rect finger = screen.clickGuide->node().Find("Finger")->WorldRect();
+    EXPECT_TRUE(screen_rect.Contains(finger.min) && screen_rect.Contains(finger.max)) << corner.x << ',' << corner.y;
+    EXPECT_EQ(Circle(), corner);
+  }
 }
 
 TEST_F(TutorialScreenTest, AResponseDuringThePauseLetsOneMoreTapPlayBeforeTheGuideHides) {
