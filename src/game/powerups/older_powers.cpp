@@ -187,8 +187,8 @@ Routine OlderPowers::ShowReadiness() {
         const Ref<Button>& button = buttons_[colour][power];
         if (!button) continue;
         // While the missile chooses, neither it nor the shield answers a press.
-        const bool ready = status[colour][power] == Status::kReady &&
-                           !(missilelaunching && (power == Shield || power == Nuke));
+        const bool ready =
+            status[colour][power] == Status::kReady && !(missilelaunching && (power == Shield || power == Nuke));
         if (button->interactable() != ready) button->SetInteractable(ready);
         if (const Ref<Node> glow = button->node().Find("Glow")) glow->SetActive(ready).SetScale(glow_scale);
       }

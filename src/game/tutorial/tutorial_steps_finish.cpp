@@ -17,9 +17,8 @@ Routine TutorialManager::PerformStep19() {
   // Makes Red's power ready and waits until the player presses its button.
   const auto press = [&](OlderPowers::Power power, bool& pressed) -> Routine {
     older.MakeReady(Colour::kRed, power);
-    const Subscription subscription = Once(powers.OnPowerupBtnClickedTTAction, std::function<void(int)>([&](int pwrpno) {
-                                             pressed |= pwrpno == power;
-                                           }));
+    const Subscription subscription =
+        Once(powers.OnPowerupBtnClickedTTAction, [&](int pwrpno) { pressed = pwrpno == power; });
     co_await Until([&] { return pressed; });
   };
   const auto roll = [this](int dice) -> Routine {
@@ -38,7 +37,7 @@ Routine TutorialManager::PerformStep19() {
   co_await Narrate(21, line(21));
   co_await WaitReal(0.5f);
   co_await WaitReal(1.5f);
-  Run(FadeInOutBlackBackground(true));
+  StartFade();
   co_await Narrate(22, line(22));
   co_await WaitReal(0.5f);
   LetTouchesThrough();
@@ -62,7 +61,13 @@ Routine TutorialManager::PerformStep19() {
   older.MakeReady(Colour::kYellow, OlderPowers::Spawn);
   older.Hit(Colour::kYellow, OlderPowers::Spawn);
   co_await WaitReal(0.5f);
-  co_await OpponentWalks(3, 0);
+  {
+    // Still on the same turn of Yellow's.
+    const Subscription stopped =
+        Once(CTRLMg().tutorial.OnEnemyTokenRunComplete, &TutorialManager::OnEnemyTokenRunComplete);
+    co_await OpponentMove(3, 0);
+    co_await Until([this] { return OnEnemyRunComplete; });
+  }
   OnEnemyRunComplete = false;
   Log::Debug("Started77777");
   DiceNumber = 2;
@@ -78,13 +83,13 @@ Routine TutorialManager::PerformStep19() {
   isdicerolled = false;
   co_await WaitReal(0.4f);
   Log::Debug("Started8888");
-  co_await OpponentMove(4, 0);
+  co_await OpponentWalks(4, 0);
   co_await WaitReal(0.4f);
   Log::Debug("Started9999");
   co_await roll(4);
   co_await WaitReal(0.4f);
   Log::Debug("Started1010111");
-  co_await OpponentMove(1, 0);
+  co_await OpponentWalks(1, 0);
   co_await WaitReal(0.4f);
 
   // The respawn.
@@ -93,7 +98,7 @@ Routine TutorialManager::PerformStep19() {
   clickAnimCoroutine.Cancel();
   co_await press(OlderPowers::Spawn, local.isRespawnBtnClick);
   ReleasePointer();
-  Run(FadeInOutBlackBackground(true));
+  StartFade();
   co_await WaitReal(0.3f);
   co_await Narrate(25, line(25));
   co_await WaitReal(0.5f);
@@ -104,13 +109,13 @@ Routine TutorialManager::PerformStep19() {
   co_await WaitReal(0.4f);
 
   // Turns until two sixes in a row.
-  co_await OpponentMove(4, 0);
+  co_await OpponentWalks(4, 0);
   co_await roll(2);
   co_await WaitReal(0.4f);
-  co_await OpponentMove(2, 0);
+  co_await OpponentWalks(2, 0);
   co_await roll(4);
   co_await WaitReal(0.4f);
-  co_await OpponentMove(3, 0);
+  co_await OpponentWalks(3, 0);
   co_await roll(6);
   co_await PlayerPicks(2);
   isTokenSelected = false;
@@ -125,7 +130,7 @@ Routine TutorialManager::PerformStep19() {
   GuideOnText();
   co_await WaitForTap();
   ReleasePointer();
-  Run(FadeInOutBlackBackground(true));
+  StartFade();
   co_await Narrate(27, line(27));
   co_await WaitReal(0.5f);
   GuideOnText();
@@ -142,10 +147,7 @@ Routine TutorialManager::PerformStep19() {
   co_await roll(5);
   co_await PlayerPicks(0);
   isTokenSelected = false;
-  Giveturn(kYellow);
-  co_await WaitReal(0.4f);
   co_await OpponentWalks(4, 0);
-  OnEnemyRunComplete = false;
   co_await CharacterIn();
   co_await Narrate(29, line(29));
   co_await WaitReal(0.5f);
@@ -162,6 +164,7 @@ Routine TutorialManager::PerformStep19() {
   // Under cover of black, the board is set for the finish: three of Red's tokens home and the last three squares
   // from the column, with one Yellow token behind it.
   co_await powers.FadeIn();
+  constexpr int kHomedBeforeTheFinish = 3;
   struct Placing {
     int team, token, count;
   };
@@ -171,7 +174,14 @@ Routine TutorialManager::PerformStep19() {
                                  Placing{kYellow, 2, 30},         Placing{kYellow, 3, kHomeCount}};
   for (const Placing& placing : kEndSetUp) {
     ForceSetTokenPosition(placing.team, placing.token, placing.count);
-    if (placing.team == kRed && placing.token == 3) CTRLMg().turns.FinalState[Colour::kRed] = 3;
+    TokenScript& token = placing.team == kRed ? mytokens(placing.token) : enemytokens(placing.token);
+    if (placing.count == kHomeCount) {
+      token.SetStateTT(TokenState::FinalState);
+      token.SetActive(false);
+    } else if (placing.team == kYellow) {
+      token.SetStateTT(TokenState::NormalState);
+    }
+    if (placing.team == kRed && placing.token == 3) CTRLMg().turns.FinalState[Colour::kRed] = kHomedBeforeTheFinish;
   }
   co_await WaitReal(0.5f);
   co_await powers.FadeOut();
@@ -181,7 +191,7 @@ Routine TutorialManager::PerformStep19() {
   co_await PlayerRun();
   onmytokenruncomplete = false;
   co_await WaitReal(0.4f);
-  co_await OpponentMove(3, 2);
+  co_await OpponentWalks(3, 2);
   co_await WaitReal(0.6f);
   co_await CharacterIn();
   co_await Narrate(31, line(31));
@@ -189,7 +199,7 @@ Routine TutorialManager::PerformStep19() {
   LetTouchesThrough();
   co_await press(OlderPowers::DoubleTurn, local.isdoubleturn);
   ReleasePointer();
-  Run(FadeInOutBlackBackground(true));
+  StartFade();
   co_await CharacterOut();
   for (const int dice : {3, 2}) {  // The second arrives home and wins the match.
     co_await roll(dice);

@@ -33,17 +33,18 @@ Routine TutorialManager::PerformStep11() {
   co_await WaitReal(1);
 
   CTRLMg().chooser.allowTouch = true;
+  LetTouchesThrough();  // A blocking overlay would keep the tap from the token as well.
   {
-    const Subscription picked = Once(CTRLMg().tutorial.OnTokenSelectionAction, &TutorialManager::OnTokenSelectionComplete);
+    const Subscription picked =
+        Once(CTRLMg().tutorial.OnTokenSelectionAction, &TutorialManager::OnTokenSelectionComplete);
     co_await Until([&] { return isTokenSelected; });
   }
 
   isTokenSelected = false;
   ReleasePointer();
-  Run(FadeInOutBlackBackground(true));
+  StartFade();
   {
-    const Subscription killed = Once(CTRLMg().tutorial.OnAnyTokenKillDone,
-                                     std::function<void()>([&] { local.istokenkillcomplete = true; }));
+    const Subscription killed = Once(CTRLMg().tutorial.OnAnyTokenKillDone, [&] { local.istokenkillcomplete = true; });
     co_await Until([&] { return local.istokenkillcomplete; });
   }
 
@@ -83,8 +84,7 @@ Routine TutorialManager::PerformStep13() {
     SpotlightStep(OBJECTSHAPE::isRectangle);
     ShowClickGuide();
   }
-  const Subscription opened =
-      Once(info.OnClickedOnPowerupBtn, std::function<void()>([&] { local.isUserClick = true; }));
+  const Subscription opened = Once(info.OnClickedOnPowerupBtn, [&] { local.isUserClick = true; });
   co_await WaitReal(0.5f);
   co_await Until([&] { return local.isUserClick; });
 
@@ -126,12 +126,13 @@ Routine TutorialManager::PerformStep15() {
   SpotlightOn(view_.myTokenMeshes[last], OBJECTTYPE::isMesh);
   CTRLMg().tutorial.ChooseParticularToken(last);
   {
-    const Subscription picked = Once(CTRLMg().tutorial.OnTokenSelectionAction, &TutorialManager::OnTokenSelectionComplete);
+    const Subscription picked =
+        Once(CTRLMg().tutorial.OnTokenSelectionAction, &TutorialManager::OnTokenSelectionComplete);
     co_await Until([&] { return isTokenSelected; });
   }
 
   isTokenSelected = false;
-  Run(FadeInOutBlackBackground(true));
+  StartFade();
   co_await CharacterIn();
   co_await Narrate(11);
 
@@ -141,7 +142,7 @@ Routine TutorialManager::PerformStep15() {
   co_await WaitForTap();
 
   ReleasePointer();
-  Run(FadeInOutBlackBackground(true));
+  StartFade();
   co_await CharacterOut();
   isStepCompleted = true;
 }
@@ -163,8 +164,8 @@ Routine TutorialManager::PerformStep16() {
 
   CTRLMg().chooser.allowTouch = true;
   {
-    const Subscription picked = Once(CTRLMg().tutorial.OnMyTokenSelectionWithIndexAction,
-                                     &TutorialManager::OnTokenSelectionWithIndexComplete);
+    const Subscription picked =
+        Once(CTRLMg().tutorial.OnMyTokenSelectionWithIndexAction, &TutorialManager::OnTokenSelectionWithIndexComplete);
     co_await Until([&] { return isTokenSelected; });
   }
 
@@ -178,8 +179,7 @@ Routine TutorialManager::PerformStep16() {
   OnenemyChooseToken = false;
 
   {
-    const Subscription killed = Once(CTRLMg().tutorial.OnAnyTokenKillDone,
-                                     std::function<void()>([&] { local.istokenkillcomplete = true; }));
+    const Subscription killed = Once(CTRLMg().tutorial.OnAnyTokenKillDone, [&] { local.istokenkillcomplete = true; });
     co_await Until([&] { return local.istokenkillcomplete; });
   }
 
@@ -191,7 +191,7 @@ Routine TutorialManager::PerformStep16() {
   co_await WaitForTap();
 
   ReleasePointer();
-  Run(FadeInOutBlackBackground(true));
+  StartFade();
   co_await CharacterOut();
   isStepCompleted = true;
 }

@@ -24,8 +24,7 @@ Routine TutorialManager::PerformStep17() {
   co_await OpponentChooses(dicenum, 0);
   OnenemyChooseToken = false;
   {
-    const Subscription walked =
-        Once(hooks.OnEnemyTokenRunComplete, std::function<void()>([&] { local.isenemyrundone = true; }));
+    const Subscription walked = Once(hooks.OnEnemyTokenRunComplete, [&] { local.isenemyrundone = true; });
     co_await Until([&] { return local.isenemyrundone; });
   }
   ReleasePointer();
@@ -63,9 +62,7 @@ Routine TutorialManager::PerformStep17() {
   {
     older.MakeReady(Colour::kRed, OlderPowers::Shield);
     const Subscription pressed = Once(PowerUpScript::Instance()->OnPowerupBtnClickedTTAction,
-                                      std::function<void(int)>([&](int pwrpno) {
-                                        local.isshieldBtnClick |= pwrpno == OlderPowers::Shield;
-                                      }));
+                                      [&](int pwrpno) { local.isshieldBtnClick = pwrpno == OlderPowers::Shield; });
     co_await Until([&] { return local.isshieldBtnClick; });
   }
 
@@ -74,16 +71,14 @@ Routine TutorialManager::PerformStep17() {
   PointAt(view_.myTokenMeshes[1], OBJECTTYPE::isMesh);
   hooks.ChooseParticularToken(1);
   {
-    const Subscription applied = Once(PowerUpScript::Instance()->OnPowerupBtnActivatedTTAction,
-                                      std::function<void(int)>([&](int pwrpno) {
-                                        if (pwrpno != OlderPowers::Shield) return;
-                                        Log::Debug("powerupactivated");
-                                        local.ispwrpactivated = true;
-                                      }));
+    const Subscription applied = Once(PowerUpScript::Instance()->OnPowerupBtnActivatedTTAction, [&](int pwrpno) {
+      local.ispwrpactivated = pwrpno == OlderPowers::Shield;
+      Log::Debug("powerupactivated");
+    });
     co_await Until([&] { return local.ispwrpactivated; });
   }
   ReleasePointer();
-  Run(FadeInOutBlackBackground(true));
+  StartFade();
   co_await WaitReal(0.2f);
 
   // The opponent lands on the shielded token, which stays.
@@ -116,10 +111,10 @@ Routine TutorialManager::PerformStep17() {
   onmytokenruncomplete = false;
 
   Log::Debug("Starttted2222");
-  co_await OpponentMove(6, 0);
-  co_await WaitReal(0.1f);
-  co_await OpponentMove(6, 0);
-  co_await WaitReal(0.1f);
+  for (int six = 0; six < 2; ++six) {
+    co_await OpponentWalks(6, 0);
+    co_await WaitReal(0.1f);
+  }
   // Both paths bring Yellow's first token to the same square.
   dicenum = SelectedTokenTeamindex == 3 ? 2 : 1;
   co_await OpponentChooses(dicenum, 0);
@@ -141,17 +136,16 @@ Routine TutorialManager::PerformStep18() {
   LetTouchesThrough();
   {
     older.MakeReady(Colour::kRed, OlderPowers::Freeze);
-    const Subscription pressed = Once(PowerUpScript::Instance()->OnPowerupBtnClickedTTAction,
-                                      std::function<void(int)>([&](int pwrpno) {
-                                        Log::Debug("{}", pwrpno);
-                                        local.isfreezebtnClick |= pwrpno == OlderPowers::Freeze;
-                                      }));
+    const Subscription pressed = Once(PowerUpScript::Instance()->OnPowerupBtnClickedTTAction, [&](int pwrpno) {
+      Log::Debug("{}", pwrpno);
+      local.isfreezebtnClick = pwrpno == OlderPowers::Freeze;
+    });
     co_await Until([&] { return local.isfreezebtnClick; });
   }
 
   // The panel of homes to freeze is open.
   ReleasePointer();
-  Run(FadeInOutBlackBackground(true));
+  StartFade();
   Run(CharacterOut());
   if (step().TargetElement) {
     SpotlightStep(OBJECTSHAPE::isRectangle);
@@ -161,7 +155,7 @@ Routine TutorialManager::PerformStep18() {
   co_await Until([this] { return CTRLMg().turns.BaseFreezed[Colour::kYellow]; });
 
   ReleasePointer();
-  Run(FadeInOutBlackBackground(true));
+  StartFade();
   co_await CharacterIn();
   co_await Narrate(17, std::string(kTutorialLines[17]));
   co_await WaitReal(0.5f);
@@ -221,14 +215,16 @@ Routine TutorialManager::PerformStep18() {
 
   co_await PowerUpScript::Instance()->FadeIn();
   co_await WaitReal(0.2f);
-  ForceSetTokenPosition(kRed, 1, kFirstColumnCount + 1);  // In the home column, two squares from home.
+  mytokens(1).SetStateTT(TokenState::SafeState);
   mytokens(1).InSafeZone = true;
+  ForceSetTokenPosition(kRed, 1, kFirstColumnCount + 1);  // In the home column, two squares from home.
   co_await WaitReal(0.3f);
   co_await PowerUpScript::Instance()->FadeOut();
 
   co_await PlayerTurn(2);
   Got_My_Turn = false;
   {
+    // Any token's arrival ends the wait, but only the player's can be walking now.
     Subscription arrival;
     arrival = TokenScript::OnTokenFinalPos.Subscribe([&](TokenScript&) {
       local.istokenreachhome = true;

@@ -320,8 +320,10 @@ TEST_F(OlderPowersTest, TheMissileAlwaysArrivesAndKillsTheWholeStack) {
 }
 
 TEST_F(OlderPowersTest, OnlyAReadyPowerCanBePressedAndItGlows) {
-  BeginScripted(MatchMode::kComputer, true);
-  const auto glows = [](int power) { return Scenes().Find(fmt::format("RedPower{}", power + 1))->Find("Glow")->shown(); };
+  BeginTutorialBoard();
+  const auto glows = [](int power) {
+    return Scenes().Find(fmt::format("RedPower{}", power + 1))->Find("Glow")->shown();
+  };
   Wait(0.1f);
   for (int power = 0; power < OlderPowers::kPowerCount; ++power)
     EXPECT_FALSE(glows(power) || phone.CanTap(fmt::format("RedPower{}", power + 1))) << power;
@@ -339,10 +341,11 @@ TEST_F(OlderPowersTest, OnlyAReadyPowerCanBePressedAndItGlows) {
 }
 
 TEST_F(OlderPowersTest, TheShieldTellsTheTutorialOnceItIsOnItsToken) {
-  BeginScripted(MatchMode::kComputer, true);
+  BeginTutorialBoard();
   Match().Token(kRed, 1).ForcePositionChange(3);
   std::vector<int> activated;
-  Match().Listen(PowerUpScript::Instance()->OnPowerupBtnActivatedTTAction, [&](int power) { activated.push_back(power); });
+  Match().Listen(PowerUpScript::Instance()->OnPowerupBtnActivatedTTAction,
+                 [&](int power) { activated.push_back(power); });
   Older().MakeReady(kRed, OlderPowers::Shield);
   Wait(0.1f);
   phone.Tap("RedPower1");
@@ -355,7 +358,7 @@ TEST_F(OlderPowersTest, TheShieldTellsTheTutorialOnceItIsOnItsToken) {
 }
 
 TEST_F(OlderPowersTest, ATapOnAMarkedTokenLaunchesTheMissileAndMovesNothing) {
-  BeginScripted(MatchMode::kComputer, true);
+  BeginTutorialBoard();
   Match().Token(kRed, 1).ForcePositionChange(5);
   Match().Token(kYellow, 3).ForcePositionChange(0);  // On its start square, which the missile spares.
   int target = 0;

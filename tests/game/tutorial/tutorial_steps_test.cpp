@@ -1,0 +1,100 @@
+#include "game/tutorial/tutorial_manager.h"
+#include "support/match_test.h"
+
+namespace kestrune {
+namespace {
+
+// The tutorial from the first kill to the win, played by taps alone: each turn the player taps whatever the script
+// has made tappable, and otherwise taps the screen to go on, as a player who reads nothing would.
+class TutorialSteps : public MatchTest, public testing::WithParamInterface<int> {
+ protected:
+  using Counts = std::array<int, 4>;
+
+  static TutorialManager& Director() { return *TutorialManager::Instance(); }
+  static int StepNo() {
+    if (!TutorialManager::Instance()) return 0;
+    const TutorialManager& director = Director();
+    return director.currentStep < std::ssize(director.tutorialSteps) ? director.step().StepNo : 0;
+  }
+  static Counts CountsOf(Colour colour) {
+    Counts counts;
+    for (int index = 0; index < 4; ++index) counts[index] = CountOf(colour, index);
+    return counts;
+  }
+
+  // The board as the steps before leave it: Red's second and last tokens out, Yellow's first two, and no turn taken.
+  void StartAtTheFirstKill() {
+    BeginScripted(MatchMode::kComputer, true);
+    Director().currentStep = kFirstKillStep;
+    Match().Token(kRed, 1).ForcePositionChange(0);
+    Match().Token(kRed, 3).ForcePositionChange(17);
+    Match().Token(kYellow, 0).ForcePositionChange(4);
+    Match().Token(kYellow, 1).ForcePositionChange(2);
+    phone.Tap("TutorialButtons/Voice");  // Read, not heard.
+  }
+
+  // One look at the screen, and at most one tap. `pick` is the token the player moves when there is a choice.
+  void Act(int pick) {
+    Wait(0.25f);
+    if (StepNo() == 13 && !openedInfo_ && phone.CanTap("PowerInfoToggle")) {
+      openedInfo_ = true;
+      return phone.Tap("PowerInfoToggle");
+    }
+    if (PowerUpScript::Instance()->older.missilelaunching) {
+      for (int index = 0; index < 4; ++index) {
+        if (CanTapToken(kYellow, index)) return TapToken(kYellow, index);
+      }
+    }
+    for (int power = 1; power <= OlderPowers::kPowerCount; ++power) {
+      if (const std::string button = fmt::format("RedPower{}", power); phone.CanTap(button)) return phone.Tap(button);
+    }
+    if (phone.CanTap("Homes/Yellow")) return phone.Tap("Homes/Yellow");
+    // A token that is shown on offer but would not answer is left alone.
+    const auto answers = [this](int index) {
+      return CanTapToken(kRed, index) &&
+             (Match().chooser.allowTouch || Match().Token(kRed, index).poweract() != PowerAction::kNone);
+    };
+    if (answers(pick)) return TapToken(kRed, pick);
+    for (int index = 0; index < 4; ++index) {
+      if (answers(index)) return TapToken(kRed, index);
+    }
+    if (phone.CanTap("Seat0/Dice")) return phone.Tap("Seat0/Dice");
+    if (++idle_ % 4 == 0) phone.TapAt(Screen::kLayout / 2.f);
+  }
+
+  // Until the match is won, noting the board when each step begins; then, hands off, until the tutorial ends.
+  void PlayToTheWin(int pick) {
+    const Subscription won = ControlManager::OnGameOver.Subscribe([this](Colour colour) { winner_ = colour; });
+    for (int acts = 0; acts < kMostActs && !winner_ && TutorialManager::Instance(); ++acts) {
+      const int step = StepNo();
+      if (step != 0 && !boardAtStart_.contains(step)) boardAtStart_[step] = {CountsOf(kRed), CountsOf(kYellow)};
+      Act(pick);
+    }
+    simulator.WaitUntil("the end of the tutorial", [this] { return TimesLogged("Tutorial completed!") > 0; });
+  }
+
+  static constexpr int kFirstKillStep = 9;  // The index of the tenth step.
+  static constexpr int kMostActs = 4000;
+
+  std::map<int, std::pair<Counts, Counts>> boardAtStart_;
+  std::optional<Colour> winner_;
+  bool openedInfo_ = false;
+  int idle_ = 0;
+};
+
+// The parameter is the token that the player moves in the second kill lesson, which decides the opponent's rolls.
+TEST_P(TutorialSteps, EndsInTheScriptedWinWhicheverTokenThePlayerLeavesToBeKilled) {
+  StartAtTheFirstKill();
+  PlayToTheWin(GetParam());
+  EXPECT_EQ(winner_, kRed) << "held in step " << StepNo();
+  ASSERT_TRUE(boardAtStart_.contains(12) && boardAtStart_.contains(19));
+  EXPECT_EQ(boardAtStart_[12], std::pair(Counts{kBase, 0, kBase, 20}, Counts{4, kBase, kBase, kBase}));
+  const auto& [red, yellow] = boardAtStart_[19];
+  EXPECT_EQ(std::pair(red[1], yellow[0]), std::pair(kHome, 34));
+  EXPECT_TRUE(TutorialManager::Instance() && Director().ended());
+}
+
+INSTANTIATE_TEST_SUITE_P(Picks, TutorialSteps, testing::Values(1, 3));
+
+}  // namespace
+}  // namespace kestrune
