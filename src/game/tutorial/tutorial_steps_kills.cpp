@@ -33,7 +33,6 @@ Routine TutorialManager::PerformStep11() {
   co_await WaitReal(1);
 
   CTRLMg().chooser.allowTouch = true;
-  LetTouchesThrough();  // A blocking overlay would keep the tap from the token as well.
   {
     const Subscription picked =
         Once(CTRLMg().tutorial.OnTokenSelectionAction, &TutorialManager::OnTokenSelectionComplete);

@@ -30,7 +30,6 @@ class TutorialSteps : public MatchTest, public testing::WithParamInterface<int> 
     Match().Token(kRed, 3).ForcePositionChange(17);
     Match().Token(kYellow, 0).ForcePositionChange(4);
     Match().Token(kYellow, 1).ForcePositionChange(2);
-    phone.Tap("TutorialButtons/Voice");  // Read, not heard.
   }
 
   // One look at the screen, and at most one tap. `pick` is the token the player moves when there is a choice.
