@@ -4,9 +4,10 @@
 namespace kestrune {
 namespace {
 
-// The tutorial from the first kill to the win, played by taps alone: each turn the player taps whatever the script
-// has made tappable, and otherwise taps the screen to go on, as a player who reads nothing would.
-class TutorialSteps : public MatchTest, public testing::WithParamInterface<int> {
+// The tutorial to the win, played by taps alone: each time the player taps whatever the script has made tappable, and
+// otherwise taps the screen to go on, as a player who reads nothing would.
+
+class TutorialSteps : public MatchTest, public testing::WithParamInterface<std::tuple<int, bool>> {
  protected:
   using Counts = std::array<int, 4>;
 
@@ -81,10 +82,17 @@ class TutorialSteps : public MatchTest, public testing::WithParamInterface<int> 
   int idle_ = 0;
 };
 
-// The parameter is the token that the player moves in the second kill lesson, which decides the opponent's rolls.
+// The parameters: the token that the player moves whenever there is a choice, which in the second kill lesson decides
+// the opponent's rolls; and whether the tutorial starts at its first step or at the first kill, on the board that the
+// steps before leave.
 TEST_P(TutorialSteps, EndsInTheScriptedWinWhicheverTokenThePlayerLeavesToBeKilled) {
-  StartAtTheFirstKill();
-  PlayToTheWin(GetParam());
+  const auto [pick, from_the_kill] = GetParam();
+  if (from_the_kill) {
+    StartAtTheFirstKill();
+  } else {
+    BeginScripted(MatchMode::kComputer, true);
+  }
+  PlayToTheWin(pick);
   EXPECT_EQ(winner_, kRed) << "held in step " << StepNo();
   ASSERT_TRUE(boardAtStart_.contains(12) && boardAtStart_.contains(19));
   EXPECT_EQ(boardAtStart_[12], std::pair(Counts{kBase, 0, kBase, 20}, Counts{4, kBase, kBase, kBase}));
@@ -93,7 +101,7 @@ TEST_P(TutorialSteps, EndsInTheScriptedWinWhicheverTokenThePlayerLeavesToBeKille
   EXPECT_TRUE(TutorialManager::Instance() && Director().ended());
 }
 
-INSTANTIATE_TEST_SUITE_P(Picks, TutorialSteps, testing::Values(1, 3));
+INSTANTIATE_TEST_SUITE_P(Picks, TutorialSteps, testing::Combine(testing::Values(1, 3), testing::Bool()));
 
 }  // namespace
 }  // namespace kestrune
