@@ -6,7 +6,6 @@ namespace {
 
 // The tutorial to the win, played by taps alone: each time the player taps whatever the script has made tappable, and
 // otherwise taps the screen to go on, as a player who reads nothing would.
-
 class TutorialSteps : public MatchTest, public testing::WithParamInterface<std::tuple<int, bool>> {
  protected:
   using Counts = std::array<int, 4>;
