@@ -61,14 +61,18 @@ class TutorialSteps : public MatchTest, public testing::WithParamInterface<std::
     if (++idle_ % 4 == 0) phone.TapAt(Screen::kLayout / 2.f);
   }
 
-  // Until the match is won, noting the board when each step begins; then, hands off, until the tutorial ends.
-  void PlayToTheWin(int pick) {
-    const Subscription won = ControlManager::OnGameOver.Subscribe([this](Colour colour) { winner_ = colour; });
-    for (int acts = 0; acts < kMostActs && !winner_ && TutorialManager::Instance(); ++acts) {
+  // Until `done`, noting the board when each step begins.
+  void PlayUntil(int pick, const std::function<bool()>& done) {
+    for (int acts = 0; acts < kMostActs && !done() && TutorialManager::Instance(); ++acts) {
       const int step = StepNo();
       if (step != 0 && !boardAtStart_.contains(step)) boardAtStart_[step] = {CountsOf(kRed), CountsOf(kYellow)};
       Act(pick);
     }
+  }
+  // Until the match is won; then, hands off, until the tutorial ends.
+  void PlayToTheWin(int pick) {
+    const Subscription won = ControlManager::OnGameOver.Subscribe([this](Colour colour) { winner_ = colour; });
+    PlayUntil(pick, [this] { return winner_.has_value(); });
     simulator.WaitUntil("the end of the tutorial", [this] { return TimesLogged("Tutorial completed!") > 0; });
   }
 
@@ -98,6 +102,22 @@ TEST_P(TutorialSteps, EndsInTheScriptedWinWhicheverTokenThePlayerLeavesToBeKille
   const auto& [red, yellow] = boardAtStart_[19];
   EXPECT_EQ(std::pair(red[1], yellow[0]), std::pair(kHome, 34));
   EXPECT_TRUE(TutorialManager::Instance() && Director().ended());
+}
+
+// While the freeze lesson holds the game still for its text, the player rolls, and pauses the match and resumes it,
+// which lets time run again: the roll and the walk come before the text is done, and must still count.
+TEST_F(TutorialSteps, ARollThatAPauseLetsThroughDuringTheFreezeLessonStillCounts) {
+  StartAtTheFirstKill();
+  PlayUntil(1, [] { return StepNo() == 18 && Time::Scale() == 0; });
+  ASSERT_TRUE(phone.CanTap("Seat0/Dice"));
+  phone.Tap("Seat0/Dice");
+  phone.Tap("Pause");
+  Wait(1);
+  phone.Tap("Resume");
+  Wait(3);
+  EXPECT_EQ(CountOf(kRed, 1), 13) << "the 3 has been walked from 10";
+  PlayToTheWin(1);
+  EXPECT_EQ(winner_, kRed) << "held in step " << StepNo();
 }
 
 INSTANTIATE_TEST_SUITE_P(Picks, TutorialSteps, testing::Combine(testing::Values(1, 3), testing::Bool()));
