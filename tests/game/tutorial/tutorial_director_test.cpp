@@ -85,10 +85,10 @@ TEST_F(TutorialDirector, TheOpeningStepsArePlayedByTapsAndLeaveTheBoardForTheKil
     Play(9);
     EXPECT_EQ(Counts(kRed), (sim::Counts{kBase, 0, kBase, 17})) << "picked " << pick;
     EXPECT_EQ(Counts(kYellow), (sim::Counts{4, 2, kBase, kBase}));
-    // Red token 3 has gone where its count says, and no turn has been handed on.
+    // Red token 3 has gone where its count says, and the next turn is the one that the kill lesson hands to Red.
     Wait(1);
     EXPECT_EQ(Match().Token(kRed, 3).body().target(), PositionOfCount(kRed, 17));
-    EXPECT_EQ(OnTurn(), kYellow);
+    EXPECT_EQ(OnTurn(), kRed);
     EXPECT_FALSE(Prefs().HasKey("RejoinGameData"));
     Scenes().Load(kMenuScene.name);
   }
