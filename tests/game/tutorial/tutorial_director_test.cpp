@@ -1,5 +1,7 @@
 #include "game/tutorial/tutorial_manager.h"
 
+#include <set>
+
 #include "game/audio/audio_manager.h"
 #include "game/match/board_layout.h"
 #include "game/tutorial/tutorial_lines.h"
@@ -76,6 +78,8 @@ class TutorialDirector : public MatchTest {
 TEST_F(TutorialDirector, TheOpeningStepsArePlayedByTapsAndLeaveTheBoardForTheKill) {
   for (const auto& [pick, red] : {std::pair(1, sim::Counts{kBase, 4, kBase, 5}), {3, {kBase, 0, kBase, 9}}}) {
     BeginTutorial();
+    PlayTo(4);
+    EXPECT_TRUE(CanTapToken(kRed, 3) && !CanTapToken(kRed, 0) && !CanTapToken(kRed, 1));
     PlayTo(9, pick);
     Wait(1);  // Yellow's token walks its four.
     EXPECT_EQ(Counts(kRed), red) << "picked " << pick;
@@ -131,6 +135,11 @@ TEST_F(TutorialDirector, TheVoiceButtonFollowsTheVoiceAndStopsALineAtOnce) {
   phone.Tap("Voice");
   EXPECT_FALSE(audio.audioSource->playing());
   EXPECT_EQ(audio.tutorialVolume, 0);
+  // The greeting is typed out and waits for a tap, which one on a button is not.
+  Wait(5);
+  for (const char* button : {"Voice", "Voice"}) phone.Tap(button);
+  Wait(1);
+  EXPECT_EQ(Step(), 1);
   Play(1);
   Wait(0.5f);
   EXPECT_FALSE(audio.audioSource->playing());  // The next step's line is silent, but still typed.
@@ -161,6 +170,29 @@ TEST_F(TutorialDirector, AnUnknownStepIsPassedOverAndTheLastStepEndsTheTutorial)
   EXPECT_TRUE(Director().ended());
   EXPECT_EQ(Reported("Ended"), 1);
   EXPECT_EQ(TimesLogged("Tutorial completed!"), 1);
+}
+
+TEST_F(TutorialDirector, TheSceneAuthorsNineteenStepsInOrderEachWithItsLineAndTarget) {
+  BeginScripted(MatchMode::kComputer, true);
+  const std::vector<TutorialStep>& steps = Director().tutorialSteps;
+  ASSERT_EQ(steps.size(), 19u);
+  const Ref<Node> dice = Match().seats.Of(kRed).diceButton->node();
+  const auto mesh = [](int token) { return Ref<Node>(Match().Token(kRed, token).view().figure->node()); };
+  const struct { int step; Ref<Node> target; } targets[] = {
+      {2, dice}, {5, dice}, {6, dice}, {8, dice}, {10, dice}, {4, mesh(3)}, {11, mesh(3)}, {7, mesh(1)}};
+  for (const auto& [step, target] : targets) EXPECT_EQ(steps[step - 1].TargetElement, target) << step;
+  EXPECT_EQ(steps[12].TargetElement->Path(), "Hud/PowerInfoToggle");
+  EXPECT_EQ(steps[16].TargetElement->Path(), "Hud/OlderPowers/RedPower1");  // The shield.
+  EXPECT_THAT(steps[17].TargetElement->Path(), testing::EndsWith("Homes/Yellow"));
+  const std::set<int> silent{6, 10, 11};  // They type no text of their own.
+  for (int number = 1; number <= 19; ++number) {
+    const TutorialStep& step = steps[number - 1];
+    EXPECT_EQ(std::tuple(step.StepNo, step.title, step.Description.empty()),
+              std::tuple(number, fmt::format("Step {}", number), silent.contains(number)));
+    EXPECT_TRUE(step.TargetElement) << number;
+  }
+  EXPECT_EQ(steps[0].Description, kTutorialLines[0]);
+  EXPECT_EQ(steps[18].Description, kTutorialLines[23]);
 }
 
 TEST_F(TutorialDirector, AForcedCountFromThirtyFiveOnIsInTheHomeColumnAndChangesNothingElse) {
