@@ -21,9 +21,8 @@ Routine TutorialManager::PerformStep1() {
   ShowClickGuide();
   co_await WaitReal(kGuideSettles);
   co_await WaitForTapOutsideButtons();
-  ReleasePointer();
+  HidePointer();
   isStepCompleted = true;
-  clickGuide().ToggleClickAnimation(false);
 }
 
 // The first roll, which is a six.
@@ -40,7 +39,7 @@ Routine TutorialManager::PerformStep2() {
   LetTouchesThrough();
   co_await PlayerRoll();
   Log::Debug("dice roll completed");
-  clickGuide().ToggleClickAnimation(false);
+  HidePointer();
   isStepCompleted = true;
 }
 
@@ -51,9 +50,8 @@ Routine TutorialManager::PerformStep3() {
   ShowClickGuide();
   co_await WaitReal(kGuideSettles);
   co_await WaitForTapOutsideButtons();
-  ReleasePointer();
+  HidePointer();
   isStepCompleted = true;
-  clickGuide().ToggleClickAnimation(false);
 }
 
 // Red token 3 comes out, and the six earns another roll.
