@@ -110,6 +110,7 @@ void TutorialManager::SkipTutorial() {
     if (!self) return;
     AdsManager::Instance()->ShowInterstitialAd("tutorialskip");
     self->StopRoutines();
+    self->clickAnimCoroutine.Cancel();  // The pointer's, which runs on the pointer itself.
     self->steps_ = self->Run(self->SkipRoutine());
   });
 }
