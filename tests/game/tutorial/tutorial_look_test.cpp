@@ -42,7 +42,7 @@ TEST_F(TutorialLook, TheGuideDialogAndButtonsClearEveryTargetAndStayOnTheScreen)
     targets.emplace_back(name, RectOf(name));
   }
   for (int power = 1; power <= 5; ++power) targets.emplace_back("RedPower", RectOf(fmt::format("RedPower{}", power)));
-  // Red's tokens wherever a step shows one: in the base and on the squares up to the first kill.
+  // Red's tokens wherever they may stand: in the base, round the ring and up the home column.
   const Camera& camera = *Camera::Main();
   const auto token_at = [&](Vec3 feet) {
     const Vec2 low = camera.WorldToScreen(feet), high = camera.WorldToScreen(feet + kUp * 0.9f);
@@ -50,7 +50,7 @@ TEST_F(TutorialLook, TheGuideDialogAndButtonsClearEveryTargetAndStayOnTheScreen)
   };
   for (int token = 0; token < kTokensPerColour; ++token)
     targets.emplace_back("base", token_at(BasePosition(Colour::kRed, token)));
-  for (int count = 0; count <= 20; ++count)
+  for (int count = 0; count <= kHomeCount; ++count)
     targets.emplace_back(fmt::format("count {}", count), token_at(PositionOfCount(Colour::kRed, count)));
 
   const Rect screen{{0, 0}, Screen::Size()};
