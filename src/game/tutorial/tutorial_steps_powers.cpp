@@ -19,7 +19,7 @@ Routine TutorialManager::PerformStep17() {
 
   CTRLMg().chooser.allowTouch = false;
   Log::Debug("Onstep 17 {}", DiceNumber);
-  // Yellow's first token ends next to the player's one on both paths of the kill before.
+  // On both paths of the kill before, Yellow's first token comes up close behind the player's last one.
   int dicenum = DiceNumber == 6 ? 4 : 6;
   co_await OpponentChooses(dicenum, 0);
   OnenemyChooseToken = false;
