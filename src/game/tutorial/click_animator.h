@@ -32,8 +32,14 @@ class ClickAnimator final : public Behaviour {
   bool isuserresponded = false;  // Ends the loop after the tap under way.
 
  private:
+  void Awake() override;
+  // On the middle of an element, or where the board camera sees a node.
+  void Place(const Node& targetObject, TutorialStep::OBJECTTYPE type) const;
+  void PlaceFinger(Vec3 point) const;
+
   View view_;
   Job clickcoroutine;
+  Vec3 circle_scale_{1};  // What a pulse starts from and ends on.
 };
 
 }  // namespace kestrune

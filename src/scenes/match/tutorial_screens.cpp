@@ -1,0 +1,100 @@
+#include "scenes/match/tutorial_screens.h"
+
+#include "engine/widgets/canvas.h"
+#include "ui/kit.h"
+
+namespace kestrune {
+namespace {
+
+using kit::At;
+
+// Above every canvas of the match, and below the platform's own screens.
+constexpr int kTutorialLayer = theme::kDialogLayer + 5;
+
+constexpr Rgba kDarkness = Hex(0x0D0726, 0.8f);
+
+// The guide stands in the top left corner, which no seat of the tutorial uses, above the clock, and the dialog box
+// lies under the top edge to its right, as far as the top right seat: clear of the board's squares, the seats and the
+// buttons at the sides, where the targets are. Only the top of the far home lies under it.
+constexpr float kEdge = 12;
+constexpr Vec2 kGuideSize{300, 400};
+constexpr Vec2 kDialogSize{1100, 180};
+constexpr Vec2 kDialogPlace{kEdge + kGuideSize.x + 8 + kDialogSize.x / 2, -kEdge - kDialogSize.y / 2};
+constexpr Insets kDialogBorder{.left = 120, .bottom = 120, .right = 60, .top = 60};
+constexpr Insets kTextInsets{.left = 96, .bottom = 40, .right = 44, .top = 36};
+
+constexpr float kPointerSide = 120, kCircleSide = 110;
+constexpr Vec2 kFingertip{0.2f, 0.86f};  // Where the finger taps, as a share of its picture.
+
+Sprite Art(const std::string& name) { return Sprite("tutorial/" + name); }
+
+void AddGuide(Node& overlay, TutorialScreen& screen) {
+  // The slide moves this node between its two places; the picture hangs off it so that it stands in the corner when
+  // the guide is in, and wholly off the screen when it is out.
+  Node& guide = overlay.AddChild("Guide").Place(anchor::kTopLeft, GuideCharacter::kOut, Vec2(0));
+  const Vec2 standing{kEdge + kGuideSize.x / 2 - GuideCharacter::kIn.x, -kEdge - kGuideSize.y / 2};
+  kit::Picture(guide, "Figure", Art("guide"), kGuideSize).SetKeepAspect(true);
+  guide.Find("Figure")->SetPosition(standing.x, standing.y);
+  screen.guide.character = guide;
+
+  Image& dialog = kit::Picture(overlay, "Dialog", Art("dialog").Sliced(kDialogBorder), kDialogSize);
+  dialog.node().Place(anchor::kTopLeft, kDialogPlace, kDialogSize);
+  dialog.SetEnabled(false);
+  screen.guide.dialog_container = dialog;
+  Node& text = dialog.node().AddChild("Text").Stretch(kTextInsets);
+  text.Add<Label>(theme::FlushLeft(theme::Body(36)));
+  screen.guide.dialogtext = text.Add<TyperWriterText>();
+}
+
+void AddButtons(Node& overlay, TutorialScreen& screen) {
+  // In a row at the left edge, between the pause button and the bottom left seat as it grows on its turn, and short of
+  // the panels in the middle of the screen.
+  constexpr Vec2 kSkipSize{190, 80};
+  constexpr float kVoiceSide = 80, kGap = 12;
+  Node& row = overlay.AddChild("TutorialButtons").Place(anchor::kLeft, {20, -190}, Vec2(0));
+  screen.voiceTogglebtn = At(kVoiceSide / 2, 0, kit::IconButton(row, "Voice", "sound", kit::Hue::kBlue, kVoiceSide));
+  screen.skipbtn = At(kVoiceSide + kGap + kSkipSize.x / 2, 0,
+                      kit::TextButton(row, "Skip", "Skip", kit::Hue::kPurple, "skip", kSkipSize));
+  screen.voiceOn = Art("voice_on");
+  screen.voiceOff = Art("voice_off");
+  screen.voiceTogglebtn->node().Find("Icon")->Get<Image>()->SetSprite(screen.voiceOn);
+  screen.skipbtn->node().Find("Icon")->Get<Image>()->SetSprite(Art("skip"));
+}
+
+ClickAnimator& AddPointer(Node& overlay) {
+  Node& pointer = overlay.AddChild("Pointer").Stretch();
+  Image& ripple = kit::Picture(pointer, "Ripple", Art("ripple"), Vec2(kCircleSide));
+  Image& finger = kit::Picture(pointer, "Finger", Art("finger_pressed"), Vec2(kPointerSide));
+  finger.node().SetPivot(kFingertip);
+  // A part of the finger, so that it goes with it.
+  Image& circle = kit::Picture(finger.node(), "Circle", Art("circle"), Vec2(kCircleSide));
+  return pointer.Add<ClickAnimator>(ClickAnimator::View{
+      .fingerImage = finger,
+      .fingerclicked = Art("finger_pressed"),
+      .fingernotclicked = Art("finger"),
+      .highlightCircle = circle,
+      .rippleEffect = ripple,
+  });
+}
+
+}  // namespace
+
+TutorialScreen AddTutorialScreen(Node& root) {
+  Node& canvas = AddCanvas(root, "Tutorial", kTutorialLayer);
+  TutorialScreen screen;
+  Node& overlay = canvas.AddChild("TutorialOverlay").Stretch();
+  screen.overlay = overlay;
+
+  Image& dark = overlay.AddChild("BlackBg").Stretch().Add<Image>(Sprite(), kDarkness);
+  auto material = std::make_shared<Material>("spotlight", Blend::kAlpha);
+  dark.SetMaterial(material);
+  dark.SetVeil(true);  // While it blocks, the board's tokens can still be picked through it.
+  screen.spotlight = {.BlackBg = dark, .highlightMaterial = std::move(material)};
+
+  AddGuide(overlay, screen);
+  AddButtons(overlay, screen);
+  screen.clickGuide = AddPointer(overlay);
+  return screen;
+}
+
+}  // namespace kestrune
