@@ -19,3 +19,13 @@ pkg_check_modules(zlib REQUIRED IMPORTED_TARGET zlib)
 pkg_check_modules(sqlite REQUIRED IMPORTED_TARGET sqlite3)
 pkg_check_modules(sodium REQUIRED IMPORTED_TARGET libsodium)
 pkg_check_modules(curl REQUIRED IMPORTED_TARGET libcurl)
+
+# The speech synthesiser that speaks the tutorial's lines at build time, with its American English voice.
+find_path(FLITE_INCLUDE_DIR flite.h PATH_SUFFIXES flite REQUIRED)
+foreach(part flite_cmu_us_slt flite_usenglish flite_cmulex flite)
+  find_library(${part}_LIBRARY ${part} REQUIRED)
+  list(APPEND FLITE_LIBRARIES ${${part}_LIBRARY})
+endforeach()
+add_library(Flite::flite INTERFACE IMPORTED)
+target_include_directories(Flite::flite SYSTEM INTERFACE ${FLITE_INCLUDE_DIR})
+target_link_libraries(Flite::flite INTERFACE ${FLITE_LIBRARIES} m)

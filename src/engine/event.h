@@ -30,6 +30,8 @@ class [[nodiscard]] Subscription {
   void Cancel() {
     if (const auto active = std::exchange(active_, {}).lock()) *active = false;
   }
+  // A second handle on the same subscription, for a handler that ends its own: either handle ends it.
+  Subscription Alias() const { return Subscription(active_); }
 
  private:
   template <class...>

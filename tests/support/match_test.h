@@ -12,6 +12,7 @@
 #include "game/powerups/power_up_script.h"
 #include "game/records/game_manager.h"
 #include "game/scene_names.h"
+#include "game/tutorial/tutorial_manager.h"
 #include "sim/table.h"
 
 namespace kestrune {
@@ -49,6 +50,13 @@ class MatchTest : public testing::Test {
     game.isTutorialActive = tutorial;
     Scenes().Load(kMatchScene.build_index);
     simulator.Step();
+  }
+
+  // The tutorial's board without its steps: the director only hands out the first turn, to Red.
+  void BeginTutorialBoard() {
+    BeginScripted(MatchMode::kComputer, true);
+    TutorialManager::Instance()->tutorialSteps.clear();
+    Wait(0.6f);
   }
 
   void Wait(Seconds duration) { simulator.Wait(duration); }

@@ -1,9 +1,13 @@
 #include "game/audio/sound_table.h"
 
+#include "game/tutorial/tutorial_lines.h"
+
 namespace kestrune {
 
 // In the order of AudioManager::soundType. An empty name keeps the place of an index that nothing plays.
 std::vector<SoundList> GameSounds() {
+  std::vector<std::string> guide;
+  for (std::size_t line = 0; line < kTutorialLines.size(); ++line) guide.push_back(TutorialClipName(line));
   return {
       {"ThemeMusic", {"theme"}},
       {"VikingRun", {"viking_run"}},
@@ -33,7 +37,7 @@ std::vector<SoundList> GameSounds() {
       {"ChestSounds", {"purchase", "chest_open", "level_up"}},
       {"SpinnerSound", {"spinner_tick"}},
       {"NotifyAlert", {"notify_alert", "", "", "notify_refused"}},
-      {"TutorialSounds", {}},
+      {"TutorialSounds", std::move(guide)},
   };
 }
 

@@ -229,6 +229,11 @@ void TokenScript::Place(TokenState state, int count) {
   }
 }
 
+void TokenScript::SetCountTT(int count, Vec3 target) {
+  piece_.count = lastCount_ = count;
+  body_->SetTarget(target);
+}
+
 Tokens TokenScript::Snapshot() const {
   Tokens saved{.Team = TeamNumber(Team()),
                .TeamPos = teamPos_,

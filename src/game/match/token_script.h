@@ -72,6 +72,8 @@ class TokenScript final : public Behaviour {
   // wire::match::kInBase. A walk under way ends, and so do the kills announced for its end.
   void ForcePositionChange(int position);
   Tokens Snapshot() const;
+  // For the tutorial's script: only the count and where the token heads for change, and it glides there.
+  void SetCountTT(int count, Vec3 target);
   void ForcePositionChangeOnRejoinGame(const Tokens& saved);
 
   // Shield and ice.

@@ -32,8 +32,11 @@ class ClickAnimator final : public Behaviour {
   bool isuserresponded = false;  // Ends the loop after the tap under way.
 
  private:
+  void Awake() override;
+
   View view_;
   Job clickcoroutine;
+  Vec3 circle_scale_{1};  // What a pulse starts from and ends on.
 };
 
 }  // namespace kestrune

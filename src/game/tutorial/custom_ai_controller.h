@@ -2,6 +2,7 @@
 // the given value shown as the computer's is, and then the move of the given token. Its waits are in game time.
 #pragma once
 
+#include "engine/behaviour.h"
 #include "engine/routine.h"
 
 namespace kestrune {

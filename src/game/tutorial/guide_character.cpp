@@ -4,4 +4,22 @@ namespace kestrune {
 
 GuideCharacter::GuideCharacter(Owner& owner, View view) : Owner(PartOf{owner}), view_(std::move(view)) {}
 
+Routine GuideCharacter::HideCharacterCoroutine(bool hide) {
+  const Vec2 target = hide ? kOut : kIn;
+  if (hide) toggleDialogVisibilty(true);
+  for (const Stopwatch watch(Timeline::kReal); !watch.Reached(kSlideTime);) {
+    const Vec2 now(view_.character->position());
+    const Vec2 next = now + Clamp01(static_cast<float>(watch.elapsed() / kSlideTime)) * (target - now);
+    view_.character->SetPosition(next.x, next.y);
+    co_await NextFrame();
+  }
+  view_.character->SetPosition(target.x, target.y);
+  if (!hide) toggleDialogVisibilty(false);
+}
+
+void GuideCharacter::toggleDialogVisibilty(bool hide) const {
+  view_.dialog_container->SetEnabled(!hide);
+  if (hide) view_.dialogtext->SetText("");
+}
+
 }  // namespace kestrune

@@ -1,7 +1,124 @@
 #include "game/tutorial/spotlight.h"
 
+#include <cmath>
+
+#include "engine/application.h"
+#include "engine/world/camera.h"
+#include "engine/world/mesh_renderer.h"
+
 namespace kestrune {
+namespace {
+
+// The hole round an element is this much larger than the element, each way from its middle.
+constexpr float kElementMargin = 0.8f;
+// And round a mesh, this much larger than the ball round it.
+constexpr float kMeshMargin = 1.05f;
+// For a target that has no size of its own.
+constexpr Vec2 kSmallestHole{0.1f, 0.1f};
+
+}  // namespace
 
 Spotlight::Spotlight(Owner& owner, View view) : Owner(PartOf{owner}), view_(std::move(view)) {}
+
+void Spotlight::InitializeHighlightMaterial() {
+  TakeOver();
+  SetSize(Vec2(kAllDark));
+}
+
+void Spotlight::HideBlackBackground() {
+  TakeOver();
+  SetSize(Vec2(kNoOverlay));
+}
+
+Routine Spotlight::FadeInOutBlackBackground(bool isfadeout) {
+  const int mine = TakeOver();
+  const Vec2 from{material().GetFloat("_RectWidth", kAllDark), material().GetFloat("_RectHeight", kAllDark)};
+  const Vec2 to(isfadeout ? kNoOverlay : kAllDark);
+  material().SetFloat("_ShapeLerp", 0);
+  for (const Stopwatch watch(Timeline::kReal); !watch.Reached(kFadeTime);) {
+    SetSize(from + Clamp01(static_cast<float>(watch.elapsed() / kFadeTime)) * (to - from));
+    co_await NextFrame();
+    if (mine != animation_) co_return;
+  }
+  SetSize(to);
+}
+
+void Spotlight::HighlightObject(Ref<Node> targetObject, TutorialStep::OBJECTTYPE type, OBJECTSHAPE shape) {
+  const bool mesh = type == TutorialStep::OBJECTTYPE::isMesh;
+  if (!targetObject || !view_.highlightMaterial || (mesh && !Camera::Main())) {
+    Log::Error("Missing references for highlighting.");
+    return;
+  }
+  Vec2 centre;
+  if (mesh) {
+    const Ref<MeshRenderer> renderer = targetObject->GetBelow<MeshRenderer>();
+    centre = WorldToShaderPosition(renderer ? renderer->WorldBounds().centre() : targetObject->WorldPosition());
+  } else {
+    centre = CanvasToScreenCoords(targetObject->WorldRect().centre());
+  }
+  material().SetVector("_Center", Vec4(centre, 0, 0));
+  const Vec2 size = CalculateObjectSize(*targetObject, type);
+  TakeOver();
+  Run(LerpHighlightShape(shape, size));
+}
+
+Routine Spotlight::LerpHighlightShape(OBJECTSHAPE shape, Vec2 targetSize) {
+  const int mine = TakeOver();
+  // Every hole closes in as an ellipse; a rectangle then squares its corners.
+  const float corners = shape == OBJECTSHAPE::isRectangle ? 1 : 0;
+  material().SetFloat("_ShapeLerp", 0);
+  const Vec2 from(kNoOverlay);
+  for (const Stopwatch watch(Timeline::kReal); !watch.Reached(kShrinkTime);) {
+    SetSize(from + Clamp01(static_cast<float>(watch.elapsed() / kShrinkTime)) * (targetSize - from));
+    co_await NextFrame();
+    if (mine != animation_) co_return;
+  }
+  SetSize(targetSize);
+  const Seconds change = kShrinkTime * shapeChangeDuration;
+  for (const Stopwatch watch(Timeline::kReal); !watch.Reached(change);) {
+    material().SetFloat("_ShapeLerp", Clamp01(static_cast<float>(watch.elapsed() / change)) * corners);
+    co_await NextFrame();
+    if (mine != animation_) co_return;
+  }
+  material().SetFloat("_ShapeLerp", corners);
+}
+
+void Spotlight::SetBlocking(bool blocks) const { view_.BlackBg->SetBlocksPointer(blocks); }
+
+bool Spotlight::blocking() const { return view_.BlackBg->blocks_pointer(); }
+
+Vec2 Spotlight::CanvasToScreenCoords(Vec2 canvasCoords) const { return canvasCoords / Screen::Size(); }
+
+Vec2 Spotlight::WorldToShaderPosition(Vec3 worldPosition) const {
+  return Camera::Main()->WorldToViewport(worldPosition);
+}
+
+Vec2 Spotlight::CalculateObjectSize(const Node& targetObject, TutorialStep::OBJECTTYPE type) const {
+  const float screen_height = Screen::Size().y;
+  if (type == TutorialStep::OBJECTTYPE::isUI) {
+    const Vec2 size = targetObject.WorldRect().size();
+    if (size.x <= 0 || size.y <= 0) return kSmallestHole;
+    return size / screen_height * kElementMargin;
+  }
+  const Ref<MeshRenderer> renderer = targetObject.GetBelow<MeshRenderer>();
+  if (!renderer) {
+    Log::Warning("{} has no mesh to highlight", targetObject.Path());
+    return kSmallestHole;
+  }
+  const Bounds bounds = renderer->WorldBounds();
+  const CameraView eye = Camera::Main()->View();
+  const float radius = glm::length(bounds.size() / 2.f);
+  const float distance = glm::distance(eye.position, bounds.centre());
+  const float seen = 2 * distance * std::tan(glm::radians(eye.field_of_view) / 2);
+  return Vec2(radius / seen * kMeshMargin);
+}
+
+int Spotlight::TakeOver() { return ++animation_; }
+
+void Spotlight::SetSize(Vec2 size) const {
+  material().SetFloat("_RectWidth", size.x);
+  material().SetFloat("_RectHeight", size.y);
+  material().SetFloat("_AspectRatio", Screen::Size().x / Screen::Size().y);
+}
 
 }  // namespace kestrune

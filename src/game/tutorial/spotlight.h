@@ -31,7 +31,8 @@ class Spotlight : public Owner {
   void InitializeHighlightMaterial();
   void HideBlackBackground();
   Routine FadeInOutBlackBackground(bool isfadeout);
-  // Logs "Missing references for highlighting." when the target or the board camera is missing.
+  // Each of these four ends the animation under way, if any. A mesh's hole lies round its renderer.
+  // Logs "Missing references for highlighting." when the target, or for a mesh the board camera, is missing.
   void HighlightObject(Ref<Node> targetObject, TutorialStep::OBJECTTYPE type, OBJECTSHAPE shape);
   Routine LerpHighlightShape(OBJECTSHAPE shape, Vec2 targetSize);
 
@@ -48,7 +49,12 @@ class Spotlight : public Owner {
   float shapeChangeDuration = 0.5f;  // The share of the shrink given to the change of shape.
 
  private:
+  // Makes the animation that calls it the latest one, and returns its number.
+  int TakeOver();
+  void SetSize(Vec2 size) const;
+
   View view_;
+  int animation_ = 0;  // The latest; an older one sees that it is no longer and stops.
 };
 
 }  // namespace kestrune

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <string_view>
 
 namespace kestrune {
@@ -47,5 +48,10 @@ inline constexpr std::array<std::string_view, 34> kTutorialLines{
     "Winner! Your strategy led you to triumph!",
     "Congratulations! You’ve dominated the game!",
 };
+
+// The name of the clip that speaks line `line`, as the sound table and the build know it.
+inline std::string TutorialClipName(std::size_t line) {
+  return (line < 10 ? "guide_0" : "guide_") + std::to_string(line);
+}
 
 }  // namespace kestrune

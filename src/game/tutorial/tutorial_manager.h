@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <type_traits>
 #include <vector>
 
 #include "engine/widgets/button.h"
@@ -57,6 +58,8 @@ class TutorialManager final : public Single<TutorialManager> {
   bool isVoiceSoundOn = true;
 
   const TutorialStep& step() const { return tutorialSteps.at(currentStep); }
+  // The last step has run, and the match may be finished.
+  bool ended() const { return ended_; }
 
   // Operations of the steps.
   Routine ShowDialogAndWaitForCompletion();
@@ -93,9 +96,10 @@ class TutorialManager final : public Single<TutorialManager> {
   void Awake() override;
   void Start() override;
   Routine StartTutorial();
-  Routine ExecuteTutorialStep(const TutorialStep& step);
+  Routine ExecuteTutorialStep(TutorialStep step);
   Routine GetStepCoroutine(int stepNo);
   Routine SkipRoutine();
+  void ShowVoiceState() const;
   // The step routines; each reads like its script.
   Routine PerformStep1();
   Routine PerformStep2();
@@ -118,29 +122,37 @@ class TutorialManager final : public Single<TutorialManager> {
   Routine PerformStep19();
 
   // The shared moves. A subscription that a move or a step makes ends with it at the latest, so a skip leaves none.
+  // The handler runs at the first raising only, and the subscription ends then or when the holder drops it.
   template <class... Args>
-  Subscription Once(Event<Args...>& event, std::function<void(Args...)> handler);
+  Subscription Once(Event<Args...>& event, std::type_identity_t<std::function<void(Args...)>> handler);
   Subscription Once(Event<>& event, void (TutorialManager::*handler)());
   Subscription Once(Event<int>& event, void (TutorialManager::*handler)(int));
   Routine CharacterIn();
   Routine CharacterOut();
   Routine Narrate(int clip);                    // The step's own text.
   Routine Narrate(int clip, std::string text);  // A text of the script.
-  Routine WaitForTap();                         // Any press.
-  Routine WaitForTapOutsideButtons();
-  void GuideOnText();
+  Routine WaitForTap();                         // Any press that begins from now on.
+  Routine WaitForTapOutsideButtons();           // The same, but not one that lands on a button.
+  void GuideOnText();                           // The pointer taps on the dialog's text.
   void PointAt(Ref<Node> target, OBJECTTYPE type);
-  void ReleasePointer() const;
+  void ReleasePointer() const;  // The pointer stops after the tap under way.
+  void HidePointer() const;     // It stops, and the finger and the ripple go at once.
   void LetTouchesThrough() const;
   void SpotlightOn(Ref<Node> target, OBJECTTYPE type, OBJECTSHAPE shape = OBJECTSHAPE::isCircle);
   void SpotlightStep(OBJECTSHAPE shape = OBJECTSHAPE::isCircle);  // The running step's target, if it has one.
+  void StartFade();  // The overlay opens, and the step goes on meanwhile.
+  // The player is handed the dice, which will show `dice`; ends when the turn has begun.
   Routine PlayerTurn(int dice);
   Routine PlayerRoll();
+  // Only that token can be tapped, in the spotlight; kAnyToken leaves every offered one. Ends when one sets off.
+  static constexpr int kAnyToken = -1;
   Routine PlayerPicks(int token);
-  Routine PlayerRun();
+  Routine PlayerRun();  // Until the player's token stops walking.
+  // Yellow rolls `dice` and moves `token`. Move: on a turn that Yellow has; ends when the token sets off.
+  // Chooses: hands Yellow the turn first. Walks: also waits until the token has stopped.
+  Routine OpponentMove(int dice, int token);
   Routine OpponentChooses(int dice, int token);
   Routine OpponentWalks(int dice, int token);
-  Routine OpponentMove(int dice, int token);
 
   ControlManager& CTRLMg() const;
   TokenScript& mytokens(int index) const;
@@ -152,6 +164,7 @@ class TutorialManager final : public Single<TutorialManager> {
   Job steps_;           // The step loop, and in it the running step.
   Job clickAnimCoroutine;
   bool skipping_ = false;
+  bool ended_ = false;
 };
 
 }  // namespace kestrune

@@ -17,6 +17,8 @@
 #include "scenes/match/match_screen.h"
 #include "scenes/match/power_up_screens.h"
 #include "scenes/match/seats.h"
+#include "scenes/match/tutorial_screens.h"
+#include "scenes/match/tutorial_steps.h"
 #include "ui/kit.h"
 
 namespace kestrune {
@@ -105,6 +107,23 @@ void AddPowerUpManager(Node& root, const Seats& seats) {
   node.Add<PowerUpEffectsHandler>();
 }
 
+// The director sees the tokens' figures and the screen's parts through the targets of its steps.
+void AddTutorial(Node& root, const TutorialTargets& targets) {
+  const TutorialScreen screen = AddTutorialScreen(root);
+  Node& node = root.AddChild("TutorialManager");
+  TutorialManager::View view{.overlay = screen.overlay,
+                             .spotlight = screen.spotlight,
+                             .guide = screen.guide,
+                             .clickGuide = screen.clickGuide,
+                             .aiController = node.Add<CustomAIController>(),
+                             .skipbtn = screen.skipbtn,
+                             .voiceTogglebtn = screen.voiceTogglebtn,
+                             .voiceOn = screen.voiceOn,
+                             .voiceOff = screen.voiceOff,
+                             .myTokenMeshes = targets.redTokenMeshes};
+  node.Add<TutorialManager>(std::move(view), TutorialSteps(targets));
+}
+
 }  // namespace
 
 // The order matters twice: later parts of the interface lie over earlier ones, and the tokens and the power-ups start
@@ -122,9 +141,10 @@ void BuildMatchScene(Node& root) {
   AddPowerUpInfoPopup(overlays);
 
   AddPowerUpManager(root, seats);
+  const FreezePanel::View freeze_panel = AddFreezePanel(overlays);
   root.AddChild("PowerUpScript")
-      .Add<PowerUpScript>(PowerUpScript::View{AddFreezePanel(overlays), AddBoardEffects(root, board), older_buttons,
-                                              AddHomingMissile(root), camera});
+      .Add<PowerUpScript>(
+          PowerUpScript::View{freeze_panel, AddBoardEffects(root, board), older_buttons, AddHomingMissile(root), camera});
 
   Button& debug_quality = kit::TextButton(hud, "GraphicButton", "", kit::Hue::kPurple);
   debug_quality.SetActive(false);
@@ -139,7 +159,16 @@ void BuildMatchScene(Node& root) {
           .graphicButton = debug_quality,
           .graphicText = debug_quality.node().GetBelow<Label>(),
       });
-  AddMatchScreen(root, hud, camera);
+  const Ref<Node> power_info_toggle = AddMatchScreen(root, hud, camera);
+
+  TutorialTargets targets{.redDice = seats.panels.panels[0].diceButton->node(),
+                          .redSeat = seats.panels.panels[0].teamUI->node(),
+                          .powerInfoToggle = power_info_toggle};
+  for (int index = 0; index < kTokensPerColour; ++index)
+    targets.redTokenMeshes[index] = tokens[index]->view().figure->node();
+  if (const Ref<Button> shield = older_buttons[Colour::kRed][OlderPowers::Shield]) targets.shieldButton = shield->node();
+  targets.yellowFreeze = freeze_panel.homes[Colour::kYellow]->node();
+  AddTutorial(root, targets);
 }
 
 }  // namespace kestrune

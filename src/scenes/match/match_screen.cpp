@@ -54,8 +54,9 @@ PowerInfoPanel::View AddPowerInfo(Node& hud) {
 
 }  // namespace
 
-void AddMatchScreen(Node& root, Node& hud, VirtualCamera& camera) {
+Ref<Node> AddMatchScreen(Node& root, Node& hud, VirtualCamera& camera) {
   InGameUIManager::View view{.game_timer_txt = AddClock(hud), .virtualCamera = camera, .powerInfo = AddPowerInfo(hud)};
+  const Ref<Node> power_info_toggle = view.powerInfo.powerup_toggle_Btn->node();
   view.xpAnimationText = kit::Text(root, "XpText", "", {3, 1}, theme::Title(0.6f, theme::kGold));
   view.xpAnimationText->SetActive(false);
   view.pause.pause = SideButton(kit::IconButton(hud, "Pause", "pause"), anchor::kLeft, -50);
@@ -66,6 +67,7 @@ void AddMatchScreen(Node& root, Node& hud, VirtualCamera& camera) {
   AddOnlineScreens(hud, dialogs, view);
   view.alerts = AddAlert(dialogs);
   root.AddChild("InGameUIManager").Add<InGameUIManager>(std::move(view));
+  return power_info_toggle;
 }
 
 }  // namespace kestrune

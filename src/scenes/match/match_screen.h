@@ -5,7 +5,8 @@
 
 namespace kestrune {
 
-void AddMatchScreen(Node& root, Node& hud, VirtualCamera& camera);
+// Returns the toggle of the power-up information, which the tutorial points at.
+Ref<Node> AddMatchScreen(Node& root, Node& hud, VirtualCamera& camera);
 
 // Puts a button at the left or right edge of the screen, `y` above the middle: the only room between seats and board.
 template <class Control>

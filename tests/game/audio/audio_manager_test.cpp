@@ -4,6 +4,7 @@
 
 #include "game/audio/sound_relays.h"
 #include "game/audio/sound_table.h"
+#include "game/tutorial/tutorial_lines.h"
 #include "support/device_test.h"
 
 namespace kestrune {
@@ -117,6 +118,19 @@ TEST(SoundTable, NamesOnlyClipsThatTheBuildMakes) {
     for (const std::string& clip : category.sounds) {
       EXPECT_TRUE(clip.empty() || std::filesystem::exists(KESTRUNE_ASSET_DIR "/sounds/" + clip + ".wav")) << clip;
     }
+  }
+}
+
+// 16-bit mono at 44.1 kHz behind a 44-byte header, as the build writes every clip.
+TEST(SoundTable, SpeaksEveryLineOfTheGuideInAFewSeconds) {
+  const std::vector<std::string> guide = GameSounds().at(AudioManager::TutorialSounds).sounds;
+  ASSERT_THAT(guide, SizeIs(kTutorialLines.size()));
+  for (const std::string& clip : guide) {
+    const auto file = std::filesystem::path(KESTRUNE_ASSET_DIR "/sounds") / (clip + ".wav");
+    ASSERT_TRUE(std::filesystem::exists(file)) << clip;
+    const double seconds = static_cast<double>(std::filesystem::file_size(file) - 44) / (2 * 44100);
+    EXPECT_GT(seconds, 1) << clip;
+    EXPECT_LT(seconds, 8) << clip;
   }
 }
 

@@ -170,7 +170,7 @@ TEST_F(MatchScreen, ExactlyEnoughExperienceGainsTheLevelBeforeTheCloudSave) {
 }
 
 TEST_F(MatchScreen, TheTutorialEndsInTheMenuWithItsFlagSaved) {
-  BeginScripted(MatchMode::kComputer, true);
+  BeginTutorialBoard();
   WaitForTheCloud();
   const int saves = TimesLogged("to be saved to the cloud");
   ControlManager::OnGameOver(kRed);

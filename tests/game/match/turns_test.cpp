@@ -124,8 +124,9 @@ TEST_F(Turns, OnlineTheDeviceOnlyAsks) {
 }
 
 TEST_F(Turns, InTheTutorialTheScriptDecidesAndIsToldOfEachMoment) {
-  BeginScripted(MatchMode::kComputer, true);
-  TutorialManager& director = Scenes().root().AddChild("Director").Add<TutorialManager>(TutorialManager::View{}, std::vector<TutorialStep>{});
+  BeginTutorialBoard();
+  TutorialManager& director = *TutorialManager::Instance();
+  EXPECT_EQ(OnTurn(), kRed);  // The director's first hand-out.
   TutorialHooks& hooks = Match().tutorial;
   std::string heard;
   director.Listen(hooks.OnMyTurn, [&] { heard += "turn "; });

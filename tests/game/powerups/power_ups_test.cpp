@@ -275,7 +275,7 @@ class OlderPowersTest : public MatchTest {
 };
 
 TEST_F(OlderPowersTest, ExistOnlyInTheTutorialWhereTilesGrantNothing) {
-  BeginScripted(MatchMode::kComputer, true);
+  BeginTutorialBoard();
   std::vector<int> clicked;
   Match().Listen(PowerUpScript::Instance()->OnPowerupBtnClickedTTAction, [&](int power) { clicked.push_back(power); });
   phone.Tap("RedPower2");

@@ -1,0 +1,115 @@
+#include "scenes/match/tutorial_screens.h"
+
+#include "engine/widgets/pointer_router.h"
+#include "support/interface_test.h"
+
+namespace kestrune {
+namespace {
+
+using OBJECTTYPE = TutorialStep::OBJECTTYPE;
+
+class TutorialScreenTest : public InterfaceTest {
+ protected:
+  TutorialScreenTest() {
+    RunFrames();
+    // The pressed finger, told apart from the other whatever the artwork.
+    screen.clickGuide->node().Find("Finger")->Get<Image>()->SetSprite(Sprite("pressed"));
+  }
+
+  Ref<Node> Target(Vec2 middle) { return canvas.AddChild("Target").Place(anchor::kBottomLeft, middle, Vec2(100)); }
+  Vec2 Finger() const { return Vec2(screen.clickGuide->node().Find("Finger")->WorldPosition()); }
+  Vec2 Circle() const { return Vec2(screen.clickGuide->node().Find("Circle")->WorldPosition()); }
+  bool FingerShown() const { return screen.clickGuide->node().Find("Finger")->shown(); }
+  bool Pressed() const {
+    const Image& finger = *screen.clickGuide->node().Find("Finger")->Get<Image>();
+    return finger.shown_sprite() == finger.sprite();
+  }
+
+  TutorialScreen screen = AddTutorialScreen(Scenes().root());
+  Node& director = NewNode("Director");
+  ClickAnimator& pointer = *screen.clickGuide;
+};
+
+TEST_F(TutorialScreenTest, TheGuideSlidesInBeforeItsDialogShowsAndHidingItClearsTheText) {
+  GuideCharacter guide(director, screen.guide);
+  const Node& character = *screen.guide.character;
+  EXPECT_LE(character.WorldRect().max.x, 0);  // Out of sight.
+  director.Run(guide.HideCharacterCoroutine(false));
+  RunFor(1);
+  EXPECT_FALSE(screen.guide.dialog_container->enabled());
+  EXPECT_GT(character.position().x, 0);
+  RunFor(0.55f);
+  EXPECT_EQ(Vec2(character.position()), GuideCharacter::kIn);
+  EXPECT_TRUE(screen.guide.dialog_container->enabled());
+
+  int completions = 0;
+  const Subscription counting = guide.dialogtext().OnTypewritingComplete.Subscribe([&] { ++completions; });
+  guide.dialogtext().SetText("A long line that is still being typed.");
+  RunFor(0.2f);
+  director.Run(guide.HideCharacterCoroutine(true));
+  EXPECT_FALSE(screen.guide.dialog_container->enabled());
+  EXPECT_EQ(completions, 1);  // A step that waits for its dialog goes on.
+  EXPECT_EQ(screen.guide.dialog_container->node().GetBelow<Label>()->text(), "");
+  RunFor(1.55f);
+  EXPECT_EQ(Vec2(character.position()), GuideCharacter::kOut);
+}
+
+TEST_F(TutorialScreenTest, ANewGuideJumpsToItsTargetAndTapsAfterItsPause) {
+  const Ref<Node> first = Target({300, 300}), second = Target({1500, 700});
+  Job guide = director.Run(pointer.ShowClickGuide(first, OBJECTTYPE::isUI));
+  EXPECT_EQ(Finger(), Vec2(310, 290));
+  EXPECT_EQ(Circle(), Vec2(300, 300));
+  EXPECT_FALSE(Pressed());
+  RunFor(0.6f);
+  EXPECT_TRUE(Pressed());
+
+  guide.Cancel();
+  guide = director.Run(pointer.ShowClickGuide(second, OBJECTTYPE::isUI));
+  EXPECT_EQ(Finger(), Vec2(1510, 690));
+  EXPECT_EQ(Circle(), Vec2(1500, 700));
+  RunFor(0.45f);  // The first tap ends on its own, and the second guide's has not begun.
+  EXPECT_FALSE(Pressed());
+  RunFor(0.2f);
+  EXPECT_TRUE(Pressed());
+  EXPECT_TRUE(FingerShown());
+}
+
+TEST_F(TutorialScreenTest, AResponseDuringThePauseLetsOneMoreTapPlayBeforeTheGuideHides) {
+  const Job guide = director.Run(pointer.ShowClickGuide(Target({960, 540}), OBJECTTYPE::isUI));
+  RunFor(0.2f);
+  pointer.isuserresponded = true;
+  RunFor(0.5f);
+  EXPECT_TRUE(FingerShown());
+  EXPECT_TRUE(Pressed());
+  RunFor(0.3f);
+  EXPECT_FALSE(FingerShown());
+  EXPECT_FALSE(guide.running());
+}
+
+TEST_F(TutorialScreenTest, OnlySkipAndVoiceTakeTapsAndTheyStayAboveTheOverlayWhileItBlocks) {
+  Spotlight spotlight(director, screen.spotlight);
+  GuideCharacter guide(director, screen.guide);
+  director.Run(guide.HideCharacterCoroutine(false));
+  director.Run(pointer.ShowClickGuide(Target({960, 540}), OBJECTTYPE::isUI));
+  RunFor(2);
+  const auto button_at = [&](Vec2 point) -> Ref<Button> {
+    return canvas.AddChild("Under").Place(anchor::kBottomLeft, point, Vec2(40)).Add<Button>();
+  };
+  const Vec2 finger = Finger() + Vec2(20, -20);
+  const Vec2 character = screen.guide.character->WorldRect().centre();
+  const Vec2 dialog = screen.guide.dialog_container->node().WorldRect().centre();
+  for (const Vec2 point : {finger, character, dialog}) {
+    const Ref<Button> under = button_at(point);
+    spotlight.SetBlocking(false);
+    EXPECT_EQ(Pointer().ControlAt(point), under) << point.x << ',' << point.y;
+    spotlight.SetBlocking(true);
+    EXPECT_FALSE(Pointer().ControlAt(point)) << point.x << ',' << point.y;
+  }
+  for (const Ref<Button>& button : {screen.skipbtn, screen.voiceTogglebtn}) {
+    const Vec2 middle = button->node().WorldRect().centre();
+    EXPECT_EQ(Pointer().ControlAt(middle), button) << button->node().name();
+  }
+}
+
+}  // namespace
+}  // namespace kestrune
