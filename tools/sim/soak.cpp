@@ -608,7 +608,7 @@ class TutorialTrial {
 
   void Run() {
     table_.WaitForMenu();
-    phone_.Tap("HowToPlay");
+    phone_.Tap("HowToPlay/Open");
     simulator_.Wait(0.5f);
     phone_.Tap("PlayTutorial");
     simulator_.WaitUntil("the tutorial", [&] { return player_.playing(); });

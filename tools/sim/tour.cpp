@@ -98,7 +98,7 @@ class Guide {
     phone_.Kill();
     phone_.Start();
     table_.WaitForMenu();
-    TapAndPicture("HowToPlay", "how-to-play");
+    TapAndPicture("HowToPlay/Open", "how-to-play");
     phone_.Tap("PlayTutorial");
     TutorialPlayer player(simulator_, phone_, 1, false);
     simulator_.WaitUntil("the tutorial", [&] { return player.playing(); });
