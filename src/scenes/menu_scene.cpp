@@ -85,17 +85,21 @@ void BuildMenuScene(Node& root) {
       .tasks = menu::AddDailyTaskPanel(daily_canvas, home),
       .chest = menu::AddMedalChestPanels(daily_canvas, home),
       .reward = menu::AddDailyRewardScreens(AddCanvas(root, "DailyReward", theme::kDialogLayer + 1), home)};
-  menu::AddDailyButtons(home, root.AddChild("DailyTaskManager").Add<DailyTaskManager>(menu, std::move(daily)));
+  DailyTaskManager& daily_manager = root.AddChild("DailyTaskManager").Add<DailyTaskManager>(menu, std::move(daily));
+  menu::AddDailyButtons(home, daily_manager);
+  // Over the daily reward, whose turn comes first.
+  root.AddChild("TutorialOffer")
+      .Add<TutorialOffer>(menu, daily_manager,
+                          menu::AddTutorialOffer(AddCanvas(root, "TutorialOfferCanvas", theme::kDialogLayer + 1)));
   const MenuPages pages =
       AddMenuPages(menu, root.AddChild("Pages"), home, *home.Find(menu::kBannerSlot), menu::kBannerSize, dialogs);
   AddPageButtons(home, menu, pages);
   // The name and picture that a change shows are the profile page's.
   const ProfilePage::View& profile = pages.profile->view();
-  ShopManager& shop_manager =
-      shop_node.Add<ShopManager>(menu, std::move(shop), std::move(change),
-                                 ProfileChange::Menu{loading, profile.card.nameTxt1, profile.panel.nameTxt2,
-                                                     profile.panel.username_txt, profile.card.homeprofilepicimage1,
-                                                     profile.panel.homeprofilepicimage2});
+  ShopManager& shop_manager = shop_node.Add<ShopManager>(
+      menu, std::move(shop), std::move(change),
+      ProfileChange::Menu{loading, profile.card.nameTxt1, profile.panel.nameTxt2, profile.panel.username_txt,
+                          profile.card.homeprofilepicimage1, profile.panel.homeprofilepicimage2});
   menu::AddShopButtons(home, shop_manager);
 }
 

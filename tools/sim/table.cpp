@@ -4,6 +4,7 @@
 #include "game/match/control_manager.h"
 #include "game/menu/match_set_up.h"
 #include "game/menu/terms_gate.h"
+#include "game/menu/tutorial_offer.h"
 #include "game/online/multiplayer_manager.h"
 #include "game/records/game_manager.h"
 #include "game/scene_names.h"
@@ -56,9 +57,10 @@ std::string OnSeat(Colour colour, std::string_view name) {
 }
 
 Table::Table(Simulator& simulator, Phone& phone, Player player) : simulator_(simulator), phone_(phone) {
-  if (player != Player::kReturning) return;
-  phone_.Inside([] {
-    Prefs().SetInt(TermsGate::kPrivacyKey, 1);
+  if (player == Player::kFirstRun) return;
+  phone_.Inside([player] {
+    if (player == Player::kReturning) Prefs().SetInt(TermsGate::kPrivacyKey, 1);
+    Prefs().SetInt(TutorialOffer::kFirstTimeKey, 0);
     Prefs().Flush();
   });
 }
@@ -72,6 +74,11 @@ void CloseDailyReward(Simulator& simulator, Phone& phone) {
       return MultiplayerManager::isSignIn() && daily && daily->loaded();
     });
   };
+  // Nor does such a player want the tutorial, whose offer would come next.
+  phone.Inside([] {
+    Prefs().SetInt(TutorialOffer::kFirstTimeKey, 0);
+    Prefs().Flush();
+  });
   if (!simulator.options().server.guests) return;
   for (Seconds waited = 0; waited < kSettle && !loaded(); waited += Simulator::kFrame) simulator.Step();
   simulator.Step();

@@ -22,17 +22,19 @@ std::string TokenName(Colour colour, int index);
 std::string OnSeat(Colour colour, std::string_view name);
 
 // The seven-day reward opens by itself on a launch once the daily records have come; this waits for them and closes
-// it, as a player who wants the menu would.
+// it, as a player who wants the menu would, and turns down the tutorial's offer that would follow.
 void CloseDailyReward(Simulator& simulator, Phone& phone);
 
 class Table {
  public:
-  // A returning player accepted the menu's terms long ago, so the menu signs in as soon as it opens.
-  enum class Player { kReturning, kNew };
+  // A returning player accepted the menu's terms long ago, so the menu signs in as soon as it opens. A new one sees the
+  // terms first; both have answered the offer of the tutorial already. A first run is a fresh install in every way: the
+  // terms, then the daily reward, then the offer.
+  enum class Player { kReturning, kNew, kFirstRun };
 
   Table(Simulator& simulator, Phone& phone, Player player = Player::kReturning);
 
-  // Accepts the terms if they are shown.
+  // Accepts the terms if they are shown, and closes the daily reward.
   void WaitForMenu();
   void StartMatch(MatchMode mode, int players, Colour colour);
   // The stored match, or `position` in its place, by the offer to resume. The game is started afresh.

@@ -12,6 +12,7 @@
 #include "game/economy/wheel_sectors.h"
 #include "game/marketing/ads_manager.h"
 #include "game/menu/menu_manager.h"
+#include "game/menu/tutorial_offer.h"
 #include "game/online/multiplayer_manager.h"
 #include "game/online/server_custom_data.h"
 #include "game/powerups/power_up_manager.h"
@@ -77,6 +78,8 @@ class Guide {
     Picture("terms", 2);
     phone_.Tap("Accept & Play");
     ShowDailyReward();
+    Picture("tutorial-offer", TutorialOffer::kSettle + 0.5f);
+    phone_.Tap("LearnToPlay/Card/NotNow");
     Picture("menu", 0.5f);
     ShowMenuPanels();
     ShowOnlineRooms();
@@ -616,7 +619,7 @@ class Guide {
   std::filesystem::path folder_;
   std::ostream& output_;
   Phone& phone_ = simulator_.phone();
-  Table table_{simulator_, phone_, Table::Player::kNew};
+  Table table_{simulator_, phone_, Table::Player::kFirstRun};
   int pictures_ = 0;
 };
 

@@ -197,6 +197,7 @@ void DailyRewards::CheckDailyReward() {
     return;
   }
   checkOwed_ = false;
+  checked_ = true;
   if (std::ssize(data_->rewards) != kDays) {
     data_->GenerateDailyRewards();
     ApplyDayAmounts();

@@ -88,6 +88,9 @@ class DailyRewards : public Owner {
   void OnCancelStreakContinuation();
 
   bool streak_debit_waiting() const { return streakDebitWaiting_; }
+  // Whether today has been checked on the server's clock in this visit of the menu, which is when the panel opens by
+  // itself if a reward waits.
+  bool checked() const { return checked_; }
 
  private:
   DailyReward* Day(int day);
@@ -121,6 +124,7 @@ class DailyRewards : public Owner {
   int streakDay_ = 0;                // The last day reached before the gap, while its dialog is open.
   bool streakDebitWaiting_ = false;
   bool checkOwed_ = false;  // A check waits for the server's time.
+  bool checked_ = false;
   int doubleDay_ = 0;  // The day that a video for twice the coins was asked for.
   std::int64_t shownRemaining_ = -1;
 };

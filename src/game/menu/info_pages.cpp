@@ -20,6 +20,7 @@ void InfoPages::Awake() {
   Listen(view_.HeroPanel.close->OnClick, &InfoPages::HerosCloseButton);
   Listen(view_.PowerupsPanel.close->OnClick, &InfoPages::PowerupsCloseButton);
   Listen(view_.tutorialPage.close->OnClick, &InfoPages::CloseTutorialPage);
+  Listen(view_.playTutorial->OnClick, &InfoPages::PlayTutorial);
 }
 
 void InfoPages::Open(const Page& page) {
@@ -56,5 +57,10 @@ void InfoPages::OpenTutorialPage() {
 }
 
 void InfoPages::CloseTutorialPage() { Close(view_.tutorialPage); }
+
+void InfoPages::PlayTutorial() {
+  PlayClick();
+  shell_.StartManualTutorial();
+}
 
 }  // namespace kestrune

@@ -1,5 +1,5 @@
-// The pages that explain the game: the four heroes, the nine power-ups and how to play. Each opens over the home
-// screen and closes with its own button or Back.
+// The pages that explain the game: the four heroes, the nine power-ups and how to play, from which the tutorial
+// starts. Each opens over the home screen and closes with its own button or Back.
 #pragma once
 
 #include "engine/widgets/button.h"
@@ -15,6 +15,7 @@ class InfoPages final : public Behaviour {
   };
   struct View {
     Page HeroPanel, PowerupsPanel, tutorialPage;
+    Ref<Button> playTutorial;  // On the tutorial page.
   };
 
   InfoPages(MenuShell& shell, View view) : shell_(shell), view_(std::move(view)) {}
@@ -25,6 +26,7 @@ class InfoPages final : public Behaviour {
   void PowerupsCloseButton();
   void OpenTutorialPage();
   void CloseTutorialPage();
+  void PlayTutorial();
 
   // Places kept for buttons that the home screen does not have; none of them does anything, so none is shown.
   static void GiftButton() {}

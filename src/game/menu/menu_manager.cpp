@@ -1,13 +1,15 @@
 #include "game/menu/menu_manager.h"
 
+#include <utility>
+
 #include "engine/input.h"
 #include "engine/preferences.h"
 #include "engine/scene_manager.h"
 #include "game/audio/audio_manager.h"
 #include "game/economy/shop_manager.h"
 #include "game/marketing/game_analytics_manager.h"
-#include "game/menu/entry_fee_answers.h"
 #include "game/marketing/social_analytics.h"
+#include "game/menu/entry_fee_answers.h"
 #include "game/online/multiplayer_manager.h"
 #include "game/online/server_custom_data.h"
 #include "game/records/game_manager.h"
@@ -107,6 +109,19 @@ void MenuManager::OfferVideoForFee(AdsManager::AdType type) {
 void MenuManager::OfferRoomKey() {
   if (const Ref<ShopManager> shop = ShopManager::Instance())
     shop->OnInsuffientCardsPanel(ShopManager::CardType::PrivateRoomkey);
+}
+
+void MenuManager::StartManualTutorial() {
+  if (std::exchange(tutorial_starting_, true)) return;
+  Run(TutorialCoroutine());
+}
+
+bool MenuManager::HomeScreenClear() const {
+  for (const Ref<Node>& over : {view_.terms.privacyPolicyPage, view_.terms.loginPage, view_.update.updatePanel,
+                                view_.quit.quitPanel, view_.loading.loadingpanel}) {
+    if (over && over->active()) return false;
+  }
+  return stack.count() == 0 && !setUp.open() && !offlineStart.locked() && !tutorial_starting_ && !isSpinnerActive;
 }
 
 Routine MenuManager::TutorialCoroutine() {

@@ -81,7 +81,11 @@ class MenuManager final : public Single<MenuManager>, public MenuShell {
 
   // The tutorial match: seats Red against the computer's Yellow and loads the match, with no fee and no count.
   static Routine TutorialCoroutine();
-  void StartManualTutorial() { Run(TutorialCoroutine()); }
+  // Once: a second tap while the match loads is ignored.
+  void StartManualTutorial() override;
+
+  // Nothing is open over the home screen: no panel, gate, prompt or loading overlay, and no match being started.
+  bool HomeScreenClear() const;
 
   // Whether the prize wheel is open; its page sets it.
   bool isSpinnerActive = false;
@@ -123,6 +127,7 @@ class MenuManager final : public Single<MenuManager>, public MenuShell {
   static void OfferRoomKey();
 
   bool store_channel_ = true;
+  bool tutorial_starting_ = false;
 };
 
 }  // namespace kestrune

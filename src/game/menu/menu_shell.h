@@ -26,6 +26,8 @@ class MenuShell {
   virtual bool AI_Local_PanelOpen() const { return false; }
   // Coins fly from `from` to the coin count. They only show: the count follows the wallet.
   virtual void CoinAnimationToCounter(const Node& from) = 0;
+  // Leaves the menu for the tutorial match.
+  virtual void StartManualTutorial() = 0;
 };
 
 }  // namespace kestrune

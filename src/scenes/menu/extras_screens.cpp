@@ -165,7 +165,8 @@ InfoPages::Page AddPowerUps(Node& parent) {
   return {dialog.root->SetActive(false), kit::CloseButton(card)};
 }
 
-InfoPages::Page AddHowToPlay(Node& parent) {
+// The rules in short, and the way into the tutorial, which shows them in a match.
+std::pair<InfoPages::Page, Ref<Button>> AddHowToPlay(Node& parent) {
   constexpr std::pair<const char*, const char*> kRules[] = {
       {"hud/die_6", "Tap your die to roll. A <color=#FFD800>6</color> brings a token out, and you roll again."},
       {"icons/home", "Walk all four tokens round the island and up your lane to <color=#FFD800>win</color>."},
@@ -175,18 +176,24 @@ InfoPages::Page AddHowToPlay(Node& parent) {
       {"hud/heart",
        "Skipping or running out of time costs a <color=#FFD800>heart</color>. The fifth time ends the match."},
   };
-  const kit::DialogParts dialog = kit::Dialog(parent, "TutorialPage", "How to Play", {1640, 820});
+  const kit::DialogParts dialog = kit::Dialog(parent, "TutorialPage", "How to Play", {1640, 940});
   for (int i = 0; i < std::ssize(kRules); ++i) {
     Node& cell = kit::Well(*dialog.card, "Rule", {760, 204})
-                     .SetPosition(i % 2 ? 390 : -390, 196 - 220 * static_cast<float>(i / 2));
+                     .SetPosition(i % 2 ? 390 : -390, 256 - 220 * static_cast<float>(i / 2));
     At(-286, 0, kit::Picture(cell, "Icon", Sprite(kRules[i].first), Vec2(130)));
     At(80, 0, kit::Text(cell, "Text", "", {560, 170}, theme::FlushLeft(theme::Body(40)))).SetRichText(kRules[i].second);
   }
-  return {dialog.root->SetActive(false), kit::CloseButton(*dialog.card)};
+  Button& play = At(
+      0, -372,
+      kit::TextButton(*dialog.card, "PlayTutorial", "Play the tutorial", Hue::kGreen, "play", {560, theme::kButton.y}));
+  return {{dialog.root->SetActive(false), kit::CloseButton(*dialog.card)}, play};
 }
 
 }  // namespace
 
-InfoPages::View AddInfoPages(Node& parent) { return {AddHeroes(parent), AddPowerUps(parent), AddHowToPlay(parent)}; }
+InfoPages::View AddInfoPages(Node& parent) {
+  auto [how_to_play, play_tutorial] = AddHowToPlay(parent);
+  return {AddHeroes(parent), AddPowerUps(parent), how_to_play, play_tutorial};
+}
 
 }  // namespace kestrune

@@ -6,6 +6,7 @@
 
 #include "game/economy/shop_manager.h"
 #include "game/menu/menu_manager.h"
+#include "game/menu/tutorial_offer.h"
 #include "ui/kit.h"
 
 namespace kestrune::menu {
@@ -31,6 +32,8 @@ ShopManager::View AddShop(Node& canvas);
 void AddShopButtons(Node& home, ShopManager& shop);
 // The toast and the flying coins, over everything.
 void AddToast(Node& canvas, MenuManager::View& view);
+// The offer of the tutorial to a new player, with the tutorial's banner.
+TutorialOffer::View AddTutorialOffer(Node& canvas);
 
 // Where the other pages go on the home screen, by name. The player's card takes the top left corner itself.
 inline constexpr const char* kLeaderboardSlot = "LeaderboardSlot";

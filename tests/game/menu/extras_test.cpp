@@ -192,5 +192,12 @@ TEST_F(Extras, TheInformationPagesOpenOverTheHomeScreenAndCloseTheSetUp) {
   }
 }
 
+TEST_F(Extras, TheTutorialPageStartsTheTutorial) {
+  InfoPages& info = canvas->AddChild("InfoPages").Add<InfoPages>(shell, AddInfoPages(*canvas));
+  info.OpenTutorialPage();
+  phone.Tap("TutorialPage/Card/PlayTutorial");
+  EXPECT_EQ(shell.tutorials, 1);
+}
+
 }  // namespace
 }  // namespace kestrune

@@ -26,12 +26,14 @@ class FakeShell final : public MenuShell {
   void ShowLoginPage(bool pop_in) override { logins.push_back(pop_in); }
   void CloseAI_Local_Panel() override { ++set_up_closed; }
   void CoinAnimationToCounter(const Node&) override { ++coin_flights; }
+  void StartManualTutorial() override { ++tutorials; }
 
   std::vector<Ref<Node>> stack;
   std::vector<std::string> toasts;
   std::vector<bool> logins;
   int set_up_closed = 0;
   int coin_flights = 0;
+  int tutorials = 0;
 };
 
 class MenuPagesTest : public testing::Test {
