@@ -624,7 +624,8 @@ class TutorialTrial {
         since = simulator_.elapsed();
       }
       if (simulator_.elapsed() - since > kLongestStep)
-        throw Failure(fmt::format("the tutorial does not go on from step {}", step.value_or(0)));
+        throw Failure(fmt::format("the tutorial does not go on from step {}; the screen:\n{}", step.value_or(0),
+                                  phone_.DescribeScreen()));
     }
     table_.WaitForMenu();
     if (!phone_.Inside([] { return GameManager::Instance()->playerdata.IsTutorialCompleted == 1; }))

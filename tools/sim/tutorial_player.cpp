@@ -61,13 +61,14 @@ void TutorialPlayer::Act() {
     return std::nullopt;
   });
   if (lit && phone_.CanTap(fmt::format("RedPower{}", *lit + 1))) return phone_.Tap(fmt::format("RedPower{}", *lit + 1));
-  if (phone_.Inside([] { return Match().dice.invites(Colour::kRed); }) && phone_.CanTap(OnSeat(Colour::kRed, "Dice")))
-    return phone_.Tap(OnSeat(Colour::kRed, "Dice"));
+  const std::string dice = phone_.Inside([] { return OnSeat(Colour::kRed, "Dice"); });
+  if (phone_.Inside([] { return Match().dice.invites(Colour::kRed); }) && phone_.CanTap(dice)) return phone_.Tap(dice);
 
   std::vector<std::string> tokens;
   for (const Colour colour : kColours) {
     for (int index = 0; index < kTokensPerColour; ++index) {
-      if (phone_.CanTap(TokenName(colour, index))) tokens.push_back(TokenName(colour, index));
+      if (const std::string token = phone_.Inside([&] { return TokenName(colour, index); }); phone_.CanTap(token))
+        tokens.push_back(token);
     }
   }
   if (!tokens.empty()) return phone_.Tap(tokens[random_.Range(0, static_cast<int>(tokens.size()))]);
