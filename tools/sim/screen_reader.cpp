@@ -106,7 +106,7 @@ Target Aimed(Target target, const BoxCollider& collider) {
     }
   }
   Aim(target, points, [&](Vec2 point) -> std::string {
-    if (const auto hits = Pointer().HitsAt(point); !hits.empty()) return CoveredBy(hits.front());
+    if (const Ref<Node> cover = Pointer().WorldCoverAt(point)) return CoveredBy(cover);
     const Ref<Node> hit = Raycast(camera->ScreenPointToRay(point));
     return hit == target.node ? "" : CoveredBy(hit);
   });

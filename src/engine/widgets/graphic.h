@@ -17,6 +17,9 @@ class Graphic : public Behaviour {
   // Off at first. A control needs no help: it always takes the pointer over its own rectangle.
   bool blocks_pointer() const { return blocks_pointer_; }
   void SetBlocksPointer(bool blocks) { blocks_pointer_ = blocks; }
+  // A veil over the screen stops the pointer from reaching the interface beneath it, but not the world.
+  bool veil() const { return veil_; }
+  void SetVeil(bool veil) { veil_ = veil; }
 
  protected:
   explicit Graphic(Rgba colour) : colour_(colour) {}
@@ -24,6 +27,7 @@ class Graphic : public Behaviour {
  private:
   Rgba colour_;
   bool blocks_pointer_ = false;
+  bool veil_ = false;
 };
 
 }  // namespace kestrune

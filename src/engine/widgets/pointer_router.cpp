@@ -40,6 +40,14 @@ std::vector<Ref<Node>> PointerRouter::HitsAt(Vec2 point) const {
   return hits;
 }
 
+Ref<Node> PointerRouter::WorldCoverAt(Vec2 point) const {
+  for (const Ref<Node>& hit : HitsAt(point)) {
+    const Ref<Graphic> graphic = hit->Get<Graphic>();
+    if (!graphic || !graphic->veil() || hit->Get<Control>()) return hit;
+  }
+  return {};
+}
+
 void PointerRouter::CollectHits(Node& node, Vec2 point, std::vector<Ref<Node>>& hits) {
   bool takes_pointer = false;
   for (const Behaviour& behaviour : node.behaviours()) {

@@ -16,6 +16,8 @@ class PointerRouter {
   // The controls and blocking graphics under a screen point, from the front to the back.
   std::vector<Ref<Node>> HitsAt(Vec2 point) const;
   bool IsOverInterface(Vec2 point) const { return !HitsAt(point).empty(); }
+  // What of the interface keeps a press there from reaching the world: the front hit that is not a veil.
+  Ref<Node> WorldCoverAt(Vec2 point) const;
   // The control that a press there would reach: on the front hit, or the nearest above it.
   Ref<Control> ControlAt(Vec2 point) const;
 

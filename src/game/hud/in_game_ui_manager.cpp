@@ -81,11 +81,12 @@ void InGameUIManager::GoToMenuScene() {
   const MatchSetup& setup = Match().setup;
   if (!results.isGameover()) ReportDrop(setup.gameMode, clock.text());
   if (setup.online()) MultiplayerManager::Instance()->LeaveRoom();
-  if (std::exchange(game.isTutorialActive, false)) {
+  const bool tutorial = std::exchange(game.isTutorialActive, false);
+  if (tutorial) {
     game.playerdata.IsTutorialCompleted = 1;
     CloudPlayerData::Instance()->SaveGameData();
   }
-  if (results.isGameover()) game.DeleteRejoinGameData();
+  if (results.isGameover() && !tutorial) game.DeleteRejoinGameData();
   // The scene lives to the end of this frame, and a menu that is still moving would stop the time again.
   pause.Retire();
   Scenes().Load(kMenuScene.name);

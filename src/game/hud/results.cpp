@@ -13,6 +13,7 @@
 #include "game/online/multiplayer_manager.h"
 #include "game/powerups/power_up_script.h"
 #include "game/records/game_manager.h"
+#include "game/tutorial/tutorial_manager.h"
 
 namespace kestrune {
 namespace {
@@ -43,7 +44,8 @@ void Results::OnGameOver(const WinnerData& winner) {
     match.turns.finalGameoverState = true;
     match.arrows.HideArrowMarkers();
     AudioManager::Instance()->PlayWinnerTheme();
-    GameManager::Instance()->DeleteRejoinGameData();
+    // The tutorial's win is scripted: the match that the player left to resume is still theirs.
+    if (!match.in_tutorial()) GameManager::Instance()->DeleteRejoinGameData();
     screen_.OnMatchEnded();
     // Online the server has taken the fee and paid the prize: the balance to show is the wallet's, which only its
     // first answer tells.
@@ -79,6 +81,13 @@ void Results::CountMatch() const {
 }
 
 Routine Results::TapToContinue() {
+  // The tutorial's last lines are still being spoken when its match is won.
+  if (Match().in_tutorial()) {
+    co_await Until([] {
+      const Ref<TutorialManager> director = TutorialManager::Instance();
+      return !director || director->ended();
+    });
+  }
   co_await Wait(kCelebration);
   view_.result_btn->SetActive(true);
   for (const Stopwatch watch; !watch.Reached(kCountDown) && Input().touches().empty(); co_await NextFrame()) {

@@ -33,7 +33,7 @@ bool ControlManager::in_tutorial() const { return GameManager::Instance()->isTut
 
 Ref<TokenScript> ControlManager::TappedToken(std::optional<std::string_view> layer) const {
   // A press on a button or a panel is not meant for the token behind it.
-  if (!Input().PointerWentDown() || Time::Scale() == 0 || Pointer().IsOverInterface(Input().pointer())) return {};
+  if (!Input().PointerWentDown() || Time::Scale() == 0 || Pointer().WorldCoverAt(Input().pointer())) return {};
   const Ref<Node> hit = Raycast(Camera::Main()->ScreenPointToRay(Input().pointer()), layer);
   return hit ? hit->Get<TokenScript>() : Ref<TokenScript>();
 }

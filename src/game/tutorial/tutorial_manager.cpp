@@ -26,7 +26,11 @@ TutorialManager::TutorialManager(View view, std::vector<TutorialStep> steps)
       spotlight_(*this, view_.spotlight),
       guide_(*this, view_.guide) {}
 
-void TutorialManager::Awake() { BecomeInstance(); }
+void TutorialManager::Awake() {
+  BecomeInstance();
+  // It keeps the player from the match's buttons while a step talks, but not from the tokens it shows.
+  if (view_.spotlight.BlackBg) view_.spotlight.BlackBg->SetVeil(true);
+}
 
 void TutorialManager::Start() {
   if (!GameManager::Instance()->isTutorialActive) {
