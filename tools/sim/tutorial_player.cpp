@@ -50,7 +50,11 @@ void TutorialPlayer::Act() {
   if (!playing()) return;
   if (careless_ && random_.Range(0, kActsPerFidget) == 0) return Fidget();
 
-  if (phone_.Inside([] { return Shown("PausePanel"); })) return phone_.Tap("Resume");
+  // A pause panel on its way in or out is waited for.
+  if (phone_.Inside([] { return Shown("PausePanel"); })) {
+    if (phone_.CanTap("Resume")) phone_.Tap("Resume");
+    return;
+  }
   if (phone_.Inside([] { return Shown("FreezePanel"); }) && phone_.CanTap("Homes/Yellow"))
     return phone_.Tap("Homes/Yellow");
   const std::optional<int> lit = phone_.Inside([]() -> std::optional<int> {
