@@ -44,5 +44,29 @@ TEST(Event, AHandlerMayDestroyTheEvent) {
   (*event)();
 }
 
+TEST(Event, EitherHandleOnASubscriptionEndsIt) {
+  Event<> event;
+  int calls = 0;
+  auto own = std::make_shared<Subscription>();
+  *own = event.Subscribe([&calls, own] {
+    own->Cancel();
+    ++calls;
+  });
+  {
+    const Subscription held = own->Alias();
+    event();
+    event();
+    EXPECT_EQ(calls, 1);  // It ended itself.
+  }
+  Subscription kept;
+  {
+    const Subscription dropped = event.Subscribe([&calls] { calls += 10; });
+    kept = dropped.Alias();
+  }
+  EXPECT_FALSE(event.has_handlers());  // Dropping one handle was enough.
+  event();
+  EXPECT_EQ(calls, 1);
+}
+
 }  // namespace
 }  // namespace kestrune

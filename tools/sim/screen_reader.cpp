@@ -106,7 +106,7 @@ Target Aimed(Target target, const BoxCollider& collider) {
     }
   }
   Aim(target, points, [&](Vec2 point) -> std::string {
-    if (const Ref<Node> cover = Pointer().WorldCoverAt(point)) return CoveredBy(cover);
+    if (Pointer().IsOverInterface(point)) return CoveredBy(Pointer().HitsAt(point).front());
     const Ref<Node> hit = Raycast(camera->ScreenPointToRay(point));
     return hit == target.node ? "" : CoveredBy(hit);
   });

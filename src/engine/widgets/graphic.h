@@ -17,7 +17,7 @@ class Graphic : public Behaviour {
   // Off at first. A control needs no help: it always takes the pointer over its own rectangle.
   bool blocks_pointer() const { return blocks_pointer_; }
   void SetBlocksPointer(bool blocks) { blocks_pointer_ = blocks; }
-  // A veil over the screen stops the pointer from reaching the interface beneath it, but not the world.
+  // A veil that blocks the pointer keeps it only from the interface below: the world behind still takes a press.
   bool veil() const { return veil_; }
   void SetVeil(bool veil) { veil_ = veil; }
 

@@ -40,12 +40,21 @@ std::vector<Ref<Node>> PointerRouter::HitsAt(Vec2 point) const {
   return hits;
 }
 
-Ref<Node> PointerRouter::WorldCoverAt(Vec2 point) const {
-  for (const Ref<Node>& hit : HitsAt(point)) {
-    const Ref<Graphic> graphic = hit->Get<Graphic>();
-    if (!graphic || !graphic->veil() || hit->Get<Control>()) return hit;
+bool PointerRouter::IsOverInterface(Vec2 point) const {
+  return std::ranges::any_of(HitsAt(point), [](const Ref<Node>& hit) { return !IsVeil(*hit); });
+}
+
+bool PointerRouter::IsVeil(const Node& node) {
+  bool veil = false;
+  for (const Behaviour& behaviour : node.behaviours()) {
+    if (!behaviour.enabled()) continue;
+    if (dynamic_cast<const Control*>(&behaviour)) return false;
+    if (const auto* graphic = dynamic_cast<const Graphic*>(&behaviour); graphic && graphic->blocks_pointer()) {
+      if (!graphic->veil()) return false;
+      veil = true;
+    }
   }
-  return {};
+  return veil;
 }
 
 void PointerRouter::CollectHits(Node& node, Vec2 point, std::vector<Ref<Node>>& hits) {

@@ -15,9 +15,8 @@ class PointerRouter {
 
   // The controls and blocking graphics under a screen point, from the front to the back.
   std::vector<Ref<Node>> HitsAt(Vec2 point) const;
-  bool IsOverInterface(Vec2 point) const { return !HitsAt(point).empty(); }
-  // What of the interface keeps a press there from reaching the world: the front hit that is not a veil.
-  Ref<Node> WorldCoverAt(Vec2 point) const;
+  // Whether a press there is for the interface, not for the world behind it: anything hit but a veil takes it.
+  bool IsOverInterface(Vec2 point) const;
   // The control that a press there would reach: on the front hit, or the nearest above it.
   Ref<Control> ControlAt(Vec2 point) const;
 
@@ -35,6 +34,8 @@ class PointerRouter {
   void Hover(Ref<Control> control);
   // The nearest usable control on or above `node` for which `wanted` holds.
   static Ref<Control> Nearest(const Node& node, const std::function<bool(const Control&)>& wanted);
+  // A hit that only veils, and so lets the world have the press.
+  static bool IsVeil(const Node& node);
   static void CollectHits(Node& node, Vec2 point, std::vector<Ref<Node>>& hits);
 
   Subscription polling_;

@@ -9,6 +9,7 @@
 #include "game/match/match_start.h"
 #include "game/match/resume_snapshot.h"
 #include "game/online/multiplayer_manager.h"
+#include "game/powerups/power_up_script.h"
 #include "game/records/game_manager.h"
 #include "game/scene_names.h"
 
@@ -33,7 +34,7 @@ bool ControlManager::in_tutorial() const { return GameManager::Instance()->isTut
 
 Ref<TokenScript> ControlManager::TappedToken(std::optional<std::string_view> layer) const {
   // A press on a button or a panel is not meant for the token behind it.
-  if (!Input().PointerWentDown() || Time::Scale() == 0 || Pointer().WorldCoverAt(Input().pointer())) return {};
+  if (!Input().PointerWentDown() || Time::Scale() == 0 || Pointer().IsOverInterface(Input().pointer())) return {};
   const Ref<Node> hit = Raycast(Camera::Main()->ScreenPointToRay(Input().pointer()), layer);
   return hit ? hit->Get<TokenScript>() : Ref<TokenScript>();
 }
@@ -103,8 +104,10 @@ void ControlManager::SetUp() {
 }
 
 void ControlManager::Update() {
-  // A chosen token stops catching taps at once, so the same tap would reach a power's target behind it.
-  if (!chooser.WatchForTap()) targets.WatchForTap();
+  // A chosen token stops catching taps at once, so the same tap would reach a power's target behind it. The missile
+  // goes first: its targets may be on offer for the roll as well.
+  const Ref<PowerUpScript> powers = PowerUpScript::Instance();
+  if (!(powers && powers->older.WatchForMissileTap()) && !chooser.WatchForTap()) targets.WatchForTap();
   timer.Advance();
 }
 

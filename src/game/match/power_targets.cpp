@@ -4,6 +4,7 @@
 #include "game/match/control_manager.h"
 #include "game/powerups/power_up_effects_handler.h"
 #include "game/powerups/power_up_reports.h"
+#include "game/powerups/power_up_script.h"
 
 namespace kestrune {
 
@@ -32,6 +33,8 @@ void PowerTargets::HandlePowerActToken(TokenScript& token, Colour actor) {
   const auto audio = AudioManager::Instance();
   if (action == PowerAction::kShield) {
     audio->PlaySound(AudioManager::ShieldSounds, AudioManager::ShieldApply);
+    // The tutorial's shield lesson waits for the shield to be on its token.
+    if (match_.in_tutorial()) PowerUpScript::Instance()->OnPowerupBtnActivatedTTAction(OlderPowers::Shield);
   } else {
     audio->PlaySound(AudioManager::FreezeSounds, AudioManager::FreezeApply);
   }

@@ -74,6 +74,7 @@ class TokenScript final : public Behaviour {
   Tokens Snapshot() const;
   // For the tutorial's script: only the count and where the token heads for change, and it glides there.
   void SetCountTT(int count, Vec3 target);
+  void SetStateTT(TokenState state) { piece_.state = state; }  // Its count and place stay.
   void ForcePositionChangeOnRejoinGame(const Tokens& saved);
 
   // Shield and ice.

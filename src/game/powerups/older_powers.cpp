@@ -1,5 +1,9 @@
 #include "game/powerups/older_powers.h"
 
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
 #include "engine/random.h"
 #include "game/audio/audio_manager.h"
 #include "game/match/board_layout.h"
@@ -15,6 +19,8 @@ namespace {
 
 constexpr Seconds kMissileWindow = 10, kFlashTime = 0.8f;
 constexpr float kFlashAlpha = 0.3f;
+// A ready button's glow breathes between its size and this much more, this many times a second.
+constexpr float kPulseGrowth = 0.15f, kPulsesPerSecond = 1.2f;
 constexpr int kSixesForShield = 3, kUseExperience = 5;
 
 // In the order of the powers.
@@ -48,7 +54,8 @@ bool SpawnFirstInBase(Colour colour) {
 
 }  // namespace
 
-OlderPowers::OlderPowers(PowerUpScript& script, const Buttons& PowerButtons) : Owner(PartOf{script}), script_(script) {
+OlderPowers::OlderPowers(PowerUpScript& script, const Buttons& PowerButtons)
+    : Owner(PartOf{script}), script_(script), buttons_(PowerButtons) {
   for (const Colour colour : kColours) {
     for (const Power power : {Shield, Spawn, DoubleTurn, Freeze, Nuke}) {
       if (const Ref<Button>& button = PowerButtons[colour][power])
@@ -58,7 +65,9 @@ OlderPowers::OlderPowers(PowerUpScript& script, const Buttons& PowerButtons) : O
   Listen(ControlManager::OnTurnSkip, [this](Colour) {
     missilelaunching = false;
     messileTeam.reset();
+    missileTargets_.clear();
   });
+  Run(ShowReadiness());
   Listen(MultiplayerManager::OnPowerupActivateOnline, &OlderPowers::OnPowerupActivateOnline);
   Listen(MultiplayerManager::OnPowerupUseOnline, &OlderPowers::OnPowerupUseOnline);
 }
@@ -114,10 +123,12 @@ void OlderPowers::UseMissile(Colour colour) {
 
 void OlderPowers::ShowEnemyToKill(Colour colour) {
   ControlManager& match = Match();
+  missileTargets_.clear();
   for (const Ref<TokenScript>& token : match.AllTokens()) {
     const Piece& piece = token->piece();
     if (!piece.on_ring() || piece.colour == colour || piece.shielded || token->InSafeZone) continue;
     token->CanTakeTurn();
+    missileTargets_.push_back(token);
     missilelaunching = true;
   }
   if (!missilelaunching) return;
@@ -125,11 +136,12 @@ void OlderPowers::ShowEnemyToKill(Colour colour) {
   match.timer.Refill();
   match.seats.ToggleMyDiceButton(colour, false);
   Run(FlashScreen(colour));
-  if (!match.in_tutorial()) After(kMissileWindow, [this] { CloseMissileWindow(); });
+  if (!match.in_tutorial()) missileWindow_ = After(kMissileWindow, [this] { CloseMissileWindow(); });
 }
 
 void OlderPowers::CloseMissileWindow() {
   missilelaunching = false;
+  missileTargets_.clear();
   if (messileTeam) {
     if (Status& nuke = status[*messileTeam][Nuke]; nuke != Status::kUsed) nuke = Status::kReady;
     Match().seats.ToggleMyDiceButton(*messileTeam, true);
@@ -144,13 +156,45 @@ Routine OlderPowers::FlashScreen(Colour colour) {
   }
 }
 
+bool OlderPowers::WatchForMissileTap() {
+  if (!missilelaunching || !messileTeam) return false;
+  // Whether touches are let through to the roll's offers has no say here: the missile's targets are its own.
+  const Ref<TokenScript> token = Match().TappedToken(TokenScript::kLayer);
+  if (!token || !token->canTakeTurnStatus() || std::ranges::find(missileTargets_, token) == missileTargets_.end())
+    return false;
+  status[*messileTeam][Nuke] = Status::kUsed;
+  MissileLaunchON(*token, *messileTeam);
+  return true;
+}
+
 void OlderPowers::MissileLaunchON(TokenScript& selectToken, Colour messile_team) {
   Log::Debug("Yellow team launched nuke ");
   messileTeam = messile_team;
   missilelaunching = false;
+  missileTargets_.clear();
+  missileWindow_.Cancel();  // Else its end would take back the offers of a later turn.
   script_.missileScript().LaunchMissile(HomePosition(aiming_), selectToken, kPureColours[aiming_]);
   Match().chooser.WithdrawOffers();
   Match().arrows.HideArrowMarkers();
+}
+
+Routine OlderPowers::ShowReadiness() {
+  for (;;) {
+    const auto phase = static_cast<float>(Time::RealNow()) * kPulsesPerSecond * 2 * std::numbers::pi_v<float>;
+    const float glow_scale = 1 + kPulseGrowth * (0.5f + 0.5f * std::sin(phase));
+    for (const Colour colour : kColours) {
+      for (int power = 0; power < kPowerCount; ++power) {
+        const Ref<Button>& button = buttons_[colour][power];
+        if (!button) continue;
+        // While the missile chooses, neither it nor the shield answers a press.
+        const bool ready =
+            status[colour][power] == Status::kReady && !(missilelaunching && (power == Shield || power == Nuke));
+        if (button->interactable() != ready) button->SetInteractable(ready);
+        if (const Ref<Node> glow = button->node().Find("Glow")) glow->SetActive(ready).SetScale(glow_scale);
+      }
+    }
+    co_await WaitReal(0);
+  }
 }
 
 void OlderPowers::TellTutorial(Colour colour, Power power) const {

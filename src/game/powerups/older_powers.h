@@ -4,6 +4,7 @@
 
 #include <array>
 #include <optional>
+#include <vector>
 
 #include "engine/widgets/button.h"
 #include "game/match/token_script.h"
@@ -24,7 +25,11 @@ class OlderPowers : public Owner {
 
   // A press of that colour's button. A power that is not ready does nothing.
   void Hit(Colour colour, Power power);
+  void MakeReady(Colour colour, Power power) { status[colour][power] = Status::kReady; }
   void MissileLaunchON(TokenScript& selectToken, Colour messile_team);
+  // Each frame, before the roll's offers: a tap on a token that the missile may strike launches it there, uses the
+  // power up and moves nothing. True if it did.
+  bool WatchForMissileTap();
 
   void OnEnterPowerupTile(Colour colour);
   // The third six, and each after it, brings a shield to a colour that has never had one.
@@ -43,6 +48,8 @@ class OlderPowers : public Owner {
   void ShowEnemyToKill(Colour colour);
   void CloseMissileWindow();
   Routine FlashScreen(Colour colour);
+  // A ready button pulses in its glow; the others cannot be pressed and look it.
+  Routine ShowReadiness();
   void TellTutorial(Colour colour, Power power) const;
   void Announce(Colour colour, Power power) const;
 
@@ -50,6 +57,9 @@ class OlderPowers : public Owner {
   void OnPowerupUseOnline(int team, int tokenid, bool is_shoot, int powerupno);
 
   PowerUpScript& script_;
+  Buttons buttons_;
+  std::vector<Ref<TokenScript>> missileTargets_;
+  DelayedCall missileWindow_;
   PerColour<int> sixCount_;
   Colour aiming_ = Colour::kRed;  // Whose home the missile starts from.
 };

@@ -1,5 +1,6 @@
 #include "game/tutorial/click_animator.h"
 
+#include "engine/application.h"
 #include "engine/world/camera.h"
 
 namespace kestrune {
@@ -17,24 +18,39 @@ void ClickAnimator::Awake() {
 }
 
 Routine ClickAnimator::ShowClickGuide(Ref<Node> targetObject, TutorialStep::OBJECTTYPE type) {
-  Vec3 point{0};
-  if (type == TutorialStep::OBJECTTYPE::isUI) {
-    point = Vec3(targetObject->WorldRect().centre(), 0);
-  } else if (const Ref<Camera> camera = Camera::Main()) {
-    point = Vec3(camera->WorldToScreen(targetObject->WorldPosition()), 0);
-  }
   ToggleClickAnimation(true);
   isuserresponded = false;
-  view_.fingerImage->node().SetWorldPosition(point + kFingerOffset);
-  view_.highlightCircle->node().SetWorldPosition(point);
-  view_.rippleEffect->node().SetWorldPosition(point);
+  Place(*targetObject, type);
   while (!isuserresponded) {
     co_await WaitReal(pauseBetweenClicks);
+    // Each tap lands where the target is now: a seat grows when its colour is handed the turn.
+    if (targetObject) Place(*targetObject, type);
     clickcoroutine.Cancel();
     clickcoroutine = Run(AnimateOneClick());
     co_await Finished(clickcoroutine);
   }
   ToggleClickAnimation(false);
+}
+
+void ClickAnimator::Place(const Node& targetObject, TutorialStep::OBJECTTYPE type) const {
+  Vec3 point{0};
+  if (type == TutorialStep::OBJECTTYPE::isUI) {
+    point = Vec3(targetObject.WorldRect().centre(), 0);
+  } else if (const Ref<Camera> camera = Camera::Main()) {
+    point = Vec3(camera->WorldToScreen(targetObject.WorldPosition()), 0);
+  }
+  PlaceFinger(point);
+  view_.highlightCircle->node().SetWorldPosition(point);
+  view_.rippleEffect->node().SetWorldPosition(point);
+}
+
+// A finger that would reach off the screen points at the place from the other side.
+void ClickAnimator::PlaceFinger(Vec3 point) const {
+  Node& finger = view_.fingerImage->node();
+  finger.SetScale(1).SetWorldPosition(point + kFingerOffset);
+  const Rect reach = finger.WorldRect();
+  const Vec3 side{reach.max.x > Screen::Size().x ? -1 : 1, reach.min.y < 0 ? -1 : 1, 1};
+  finger.SetScale(side).SetWorldPosition(point + kFingerOffset * side);
 }
 
 void ClickAnimator::ToggleClickAnimation(bool show) const {

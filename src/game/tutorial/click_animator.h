@@ -33,6 +33,9 @@ class ClickAnimator final : public Behaviour {
 
  private:
   void Awake() override;
+  // On the middle of an element, or where the board camera sees a node.
+  void Place(const Node& targetObject, TutorialStep::OBJECTTYPE type) const;
+  void PlaceFinger(Vec3 point) const;
 
   View view_;
   Job clickcoroutine;

@@ -44,22 +44,13 @@ Routine Spotlight::FadeInOutBlackBackground(bool isfadeout) {
 }
 
 void Spotlight::HighlightObject(Ref<Node> targetObject, TutorialStep::OBJECTTYPE type, OBJECTSHAPE shape) {
-  const bool mesh = type == TutorialStep::OBJECTTYPE::isMesh;
-  if (!targetObject || !view_.highlightMaterial || (mesh && !Camera::Main())) {
+  if (!targetObject || !view_.highlightMaterial || (type == TutorialStep::OBJECTTYPE::isMesh && !Camera::Main())) {
     Log::Error("Missing references for highlighting.");
     return;
   }
-  Vec2 centre;
-  if (mesh) {
-    const Ref<MeshRenderer> renderer = targetObject->GetBelow<MeshRenderer>();
-    centre = WorldToShaderPosition(renderer ? renderer->WorldBounds().centre() : targetObject->WorldPosition());
-  } else {
-    centre = CanvasToScreenCoords(targetObject->WorldRect().centre());
-  }
-  material().SetVector("_Center", Vec4(centre, 0, 0));
-  const Vec2 size = CalculateObjectSize(*targetObject, type);
-  TakeOver();
-  Run(LerpHighlightShape(shape, size));
+  material().SetVector("_Center", Vec4(CentreOf(*targetObject, type), 0, 0));
+  Run(LerpHighlightShape(shape, CalculateObjectSize(*targetObject, type)));
+  Run(FollowTarget(targetObject, type, animation_));
 }
 
 Routine Spotlight::LerpHighlightShape(OBJECTSHAPE shape, Vec2 targetSize) {
@@ -81,6 +72,23 @@ Routine Spotlight::LerpHighlightShape(OBJECTSHAPE shape, Vec2 targetSize) {
     if (mine != animation_) co_return;
   }
   material().SetFloat("_ShapeLerp", corners);
+}
+
+// A target may still be moving into place, as a seat that grows when its colour is handed the turn: the hole stays on
+// it until another animation takes over.
+Routine Spotlight::FollowTarget(Ref<Node> targetObject, TutorialStep::OBJECTTYPE type, int animation) {
+  co_await NextFrame();
+  while (animation == animation_ && targetObject && targetObject->shown() &&
+         (type == TutorialStep::OBJECTTYPE::isUI || Camera::Main())) {
+    material().SetVector("_Center", Vec4(CentreOf(*targetObject, type), 0, 0));
+    co_await NextFrame();
+  }
+}
+
+Vec2 Spotlight::CentreOf(const Node& targetObject, TutorialStep::OBJECTTYPE type) const {
+  if (type == TutorialStep::OBJECTTYPE::isUI) return CanvasToScreenCoords(targetObject.WorldRect().centre());
+  const Ref<MeshRenderer> renderer = targetObject.GetBelow<MeshRenderer>();
+  return WorldToShaderPosition(renderer ? renderer->WorldBounds().centre() : targetObject.WorldPosition());
 }
 
 void Spotlight::SetBlocking(bool blocks) const { view_.BlackBg->SetBlocksPointer(blocks); }

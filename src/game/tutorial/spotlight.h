@@ -31,7 +31,8 @@ class Spotlight : public Owner {
   void InitializeHighlightMaterial();
   void HideBlackBackground();
   Routine FadeInOutBlackBackground(bool isfadeout);
-  // Each of these four ends the animation under way, if any. A mesh's hole lies round its renderer.
+  // Each of these four ends the animation under way, if any. A mesh's hole lies round its renderer, and a hole follows
+  // its target until another animation begins.
   // Logs "Missing references for highlighting." when the target, or for a mesh the board camera, is missing.
   void HighlightObject(Ref<Node> targetObject, TutorialStep::OBJECTTYPE type, OBJECTSHAPE shape);
   Routine LerpHighlightShape(OBJECTSHAPE shape, Vec2 targetSize);
@@ -51,6 +52,9 @@ class Spotlight : public Owner {
  private:
   // Makes the animation that calls it the latest one, and returns its number.
   int TakeOver();
+  Routine FollowTarget(Ref<Node> targetObject, TutorialStep::OBJECTTYPE type, int animation);
+  // The middle of an element, or of a mesh as the board camera sees it.
+  Vec2 CentreOf(const Node& targetObject, TutorialStep::OBJECTTYPE type) const;
   void SetSize(Vec2 size) const;
 
   View view_;

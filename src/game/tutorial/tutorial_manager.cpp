@@ -26,11 +26,7 @@ TutorialManager::TutorialManager(View view, std::vector<TutorialStep> steps)
       spotlight_(*this, view_.spotlight),
       guide_(*this, view_.guide) {}
 
-void TutorialManager::Awake() {
-  BecomeInstance();
-  // It keeps the player from the match's buttons while a step talks, but not from the tokens it shows.
-  if (view_.spotlight.BlackBg) view_.spotlight.BlackBg->SetVeil(true);
-}
+void TutorialManager::Awake() { BecomeInstance(); }
 
 void TutorialManager::Start() {
   if (!GameManager::Instance()->isTutorialActive) {
@@ -141,7 +137,9 @@ void TutorialManager::ToggleVoiceSound() {
 }
 
 void TutorialManager::ShowVoiceState() const {
-  if (const Ref<Image> image = view_.voiceTogglebtn->node().GetBelow<Image>())
+  // The button's icon, not its face.
+  const Ref<Node> icon = view_.voiceTogglebtn->node().Find("Icon");
+  if (const Ref<Image> image = icon ? icon->Get<Image>() : Ref<Image>())
     image->SetSprite(isVoiceSoundOn ? view_.voiceOn : view_.voiceOff);
 }
 

@@ -104,6 +104,9 @@ OlderPowers::Buttons AddOlderPowerButtons(Node& hud) {
     Button& button =
         At(112 * static_cast<float>(power - 2), 0, kit::IconButton(row, fmt::format("RedPower{}", power + 1), "star"));
     button.node().Find("Icon")->SetScale(1.2f).Get<Image>()->SetSprite(OlderPowerIcon(power));
+    // Behind the icon; shown while the power is ready.
+    kit::Picture(button.node(), "Glow", Art("card_glow"), Vec2(theme::kIconButton * 1.6f)).node().SetSiblingIndex(0);
+    button.node().Find("Glow")->SetActive(false);
     buttons[Colour::kRed][power] = button;
   }
   return buttons;

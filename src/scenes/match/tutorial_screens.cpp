@@ -1,7 +1,5 @@
 #include "scenes/match/tutorial_screens.h"
 
-#include <map>
-
 #include "engine/widgets/canvas.h"
 #include "ui/kit.h"
 
@@ -14,46 +12,50 @@ using kit::At;
 // whatever the overlay blocks meanwhile.
 constexpr int kTutorialLayer = theme::kDialogLayer - 1;
 
-constexpr Rgba kDarkness = Hex(0x0D0726, 0.74f);
+constexpr Rgba kDarkness = Hex(0x0D0726, 0.8f);
 
-// The guide comes in at the top left, beside the pause button, and the dialog box lies to its right, under the top
-// edge: clear of both seats, the buttons at the sides and the middle of the board, where the targets are.
+// The guide stands in the top left corner, which no seat of the tutorial uses, above the clock, and the dialog box
+// lies under the top edge to its right, as far as the top right seat: clear of the board's squares, the seats and the
+// buttons at the sides, where the targets are. Only the top of the far home lies under it.
+constexpr float kEdge = 12;
 constexpr Vec2 kGuideSize{300, 400};
-constexpr Vec2 kDialogSize{900, 230};
-constexpr Vec2 kDialogPlace{GuideCharacter::kIn.x + 20 + kDialogSize.x / 2, -24 - kDialogSize.y / 2};
-constexpr Insets kTextInsets{.left = 74, .bottom = 30, .right = 40, .top = 30};
+constexpr Vec2 kDialogSize{1100, 180};
+constexpr Vec2 kDialogPlace{kEdge + kGuideSize.x + 8 + kDialogSize.x / 2, -kEdge - kDialogSize.y / 2};
+constexpr Insets kDialogBorder{.left = 120, .bottom = 120, .right = 60, .top = 60};
+constexpr Insets kTextInsets{.left = 96, .bottom = 40, .right = 44, .top = 36};
 
 constexpr float kPointerSide = 120, kCircleSide = 110;
 constexpr Vec2 kFingertip{0.2f, 0.86f};  // Where the finger taps, as a share of its picture.
 
-Sprite Art(const std::string& name) {
-  // Stand-ins until the tutorial's own pictures are drawn.
-  static const std::map<std::string, std::string, std::less<>> kStandIns{
-      {"guide", "menu/avatar_default"}, {"dialog", "kit/panel"},     {"finger", "icons/play"},
-      {"finger_pressed", "icons/play"}, {"circle", "menu/ring_none"}, {"ripple", "menu/ring_none"},
-      {"skip", "icons/skip"},           {"voice_on", "icons/sound"},  {"voice_off", "icons/sound"}};
-  return Sprite(kStandIns.at(name));
-}
+Sprite Art(const std::string& name) { return Sprite("tutorial/" + name); }
 
 void AddGuide(Node& overlay, TutorialScreen& screen) {
-  Node& guide = overlay.AddChild("Guide").SetPivot(anchor::kTopRight);
-  guide.Place(anchor::kTopLeft, GuideCharacter::kOut, kGuideSize).Add<Image>(Art("guide")).SetKeepAspect(true);
+  // The slide moves this node between its two places; the picture hangs off it so that it stands in the corner when
+  // the guide is in, and wholly off the screen when it is out.
+  Node& guide = overlay.AddChild("Guide").Place(anchor::kTopLeft, GuideCharacter::kOut, Vec2(0));
+  const Vec2 standing{kEdge + kGuideSize.x / 2 - GuideCharacter::kIn.x, -kEdge - kGuideSize.y / 2};
+  kit::Picture(guide, "Figure", Art("guide"), kGuideSize).SetKeepAspect(true);
+  guide.Find("Figure")->SetPosition(standing.x, standing.y);
   screen.guide.character = guide;
 
-  Image& dialog = kit::Picture(overlay, "Dialog", Art("dialog").Sliced(Insets::All(60)), kDialogSize);
+  Image& dialog = kit::Picture(overlay, "Dialog", Art("dialog").Sliced(kDialogBorder), kDialogSize);
   dialog.node().Place(anchor::kTopLeft, kDialogPlace, kDialogSize);
   dialog.SetEnabled(false);
   screen.guide.dialog_container = dialog;
   Node& text = dialog.node().AddChild("Text").Stretch(kTextInsets);
-  text.Add<Label>(theme::FlushLeft(theme::Body(40)));
+  text.Add<Label>(theme::FlushLeft(theme::Body(36)));
   screen.guide.dialogtext = text.Add<TyperWriterText>();
 }
 
 void AddButtons(Node& overlay, TutorialScreen& screen) {
-  // Under the top right seat, beside the buttons at the right edge.
-  Node& row = overlay.AddChild("TutorialButtons").Place(anchor::kTopRight, {-230, -300}, Vec2(0));
-  screen.skipbtn = At(-40, 0, kit::TextButton(row, "Skip", "Skip", kit::Hue::kPurple, "skip", theme::kSmallButton));
-  screen.voiceTogglebtn = At(156, 0, kit::IconButton(row, "Voice", "sound", kit::Hue::kBlue, 88));
+  // In a row at the left edge, between the pause button and the bottom left seat as it grows on its turn, and short of
+  // the panels in the middle of the screen.
+  constexpr Vec2 kSkipSize{190, 80};
+  constexpr float kVoiceSide = 80, kGap = 12;
+  Node& row = overlay.AddChild("TutorialButtons").Place(anchor::kLeft, {20, -190}, Vec2(0));
+  screen.voiceTogglebtn = At(kVoiceSide / 2, 0, kit::IconButton(row, "Voice", "sound", kit::Hue::kBlue, kVoiceSide));
+  screen.skipbtn = At(kVoiceSide + kGap + kSkipSize.x / 2, 0,
+                      kit::TextButton(row, "Skip", "Skip", kit::Hue::kPurple, "skip", kSkipSize));
   screen.voiceOn = Art("voice_on");
   screen.voiceOff = Art("voice_off");
   screen.voiceTogglebtn->node().Find("Icon")->Get<Image>()->SetSprite(screen.voiceOn);
@@ -87,6 +89,7 @@ TutorialScreen AddTutorialScreen(Node& root) {
   Image& dark = overlay.AddChild("BlackBg").Stretch().Add<Image>(Sprite(), kDarkness);
   auto material = std::make_shared<Material>("spotlight", Blend::kAlpha);
   dark.SetMaterial(material);
+  dark.SetVeil(true);  // While it blocks, the board's tokens can still be picked through it.
   screen.spotlight = {.BlackBg = dark, .highlightMaterial = std::move(material)};
 
   AddGuide(overlay, screen);

@@ -60,6 +60,16 @@ TEST_F(Controls, WhatIsDrawnOnTopTakesTheClick) {
   veil.SetBlocksPointer(true);
   EXPECT_EQ(Clicked(), "");
   EXPECT_FALSE(Pointer().selected());
+  EXPECT_TRUE(Pointer().IsOverInterface(kMiddle));
+
+  // One that lets the world have a press still keeps it from the interface below, and not on its own.
+  veil.SetVeil(true);
+  EXPECT_EQ(Clicked(), "");
+  EXPECT_TRUE(Pointer().IsOverInterface(kMiddle));
+  for (Node& under : canvas.children()) under.SetActive(&under == &veil.node());
+  Scenes().root().Find("Low")->SetActive(false);
+  EXPECT_FALSE(Pointer().IsOverInterface(kMiddle));
+  EXPECT_FALSE(Pointer().HitsAt(kMiddle).empty());
 }
 
 TEST_F(Controls, AHandlerMayReplaceItselfOrDestroyItsButton) {

@@ -179,6 +179,33 @@ TEST_F(MatchScreen, TheTutorialEndsInTheMenuWithItsFlagSaved) {
   EXPECT_EQ(std::pair(TimesLogged("to be saved to the cloud"), TimesLogged("Wallet credit")), std::pair(saves + 1, 0));
 }
 
+// And the scripted win leaves alone the match that the player may resume.
+TEST_F(MatchScreen, InTheTutorialTapToContinueWaitsUntilTheGuideHasSaidItsLastLine) {
+  Begin(Duel({1, kBase, kBase, kBase}, kInBase, MatchMode::kComputer));
+  const std::string saved = Prefs().GetString("RejoinGameData");
+  ASSERT_FALSE(saved.empty());
+  Scenes().Load(kMenuScene.name);
+  BeginScripted(MatchMode::kComputer, true);
+  TutorialManager& director = *TutorialManager::Instance();
+  director.tutorialSteps = {{.Description = "That is all.", .StepNo = 9}};  // It waits for a tap.
+  Wait(0.6f);
+  ControlManager::OnGameOver(kRed);
+  Wait(4);
+  EXPECT_FALSE(phone.Sees("TAP TO CONTINUE"));
+  for (int taps = 0; !director.ended() && taps < 10; ++taps) {
+    phone.TapAt(Screen::kLayout / 2.f);
+    Wait(1);
+  }
+  ASSERT_TRUE(director.ended());
+  EXPECT_FALSE(InMenu());
+  Wait(3.1f);
+  EXPECT_TRUE(phone.Sees("TAP TO CONTINUE"));
+  phone.TapAt(Screen::kLayout / 2.f);
+  Wait(0.1f);
+  EXPECT_TRUE(InMenu() && Player().IsTutorialCompleted == 1);
+  EXPECT_EQ(Prefs().GetString("RejoinGameData"), saved);
+}
+
 TEST_F(MatchScreen, TheStartWatchdogLeavesOnceUnlessATurnOrTheEndComesFirst) {
   BeginScripted(MatchMode::kRandom);
   Wait(45.5f);

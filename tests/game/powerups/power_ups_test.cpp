@@ -278,10 +278,12 @@ TEST_F(OlderPowersTest, ExistOnlyInTheTutorialWhereTilesGrantNothing) {
   BeginTutorialBoard();
   std::vector<int> clicked;
   Match().Listen(PowerUpScript::Instance()->OnPowerupBtnClickedTTAction, [&](int power) { clicked.push_back(power); });
-  phone.Tap("RedPower2");
+  EXPECT_FALSE(phone.CanTap("RedPower2")) << "not ready";
   MakeReady();
-  for (const char* button : {"RedPower1", "RedPower2", "RedPower2", "RedPower1", "RedPower3"}) phone.Tap(button);
+  Wait(0.1f);
+  for (const char* button : {"RedPower1", "RedPower2", "RedPower1", "RedPower3"}) phone.Tap(button);
   Wait(0.4f);
+  EXPECT_FALSE(phone.CanTap("RedPower2")) << "used";
   TapToken(kRed, 0);
   phone.Tap("RedPower4");
   Wait(11);
@@ -315,6 +317,71 @@ TEST_F(OlderPowersTest, TheMissileAlwaysArrivesAndKillsTheWholeStack) {
               ElementsAre(kBase, kBase, 0, 15));
   EXPECT_FALSE(PieceOf(kYellow, 1).frozen);
   EXPECT_EQ(OnTurn(), kGreen);
+}
+
+TEST_F(OlderPowersTest, OnlyAReadyPowerCanBePressedAndItGlows) {
+  BeginTutorialBoard();
+  const auto glows = [](int power) {
+    return Scenes().Find(fmt::format("RedPower{}", power + 1))->Find("Glow")->shown();
+  };
+  Wait(0.1f);
+  for (int power = 0; power < OlderPowers::kPowerCount; ++power)
+    EXPECT_FALSE(glows(power) || phone.CanTap(fmt::format("RedPower{}", power + 1))) << power;
+
+  Older().MakeReady(kRed, OlderPowers::DoubleTurn);
+  Wait(0.1f);
+  for (int power = 0; power < OlderPowers::kPowerCount; ++power) {
+    const bool ready = power == OlderPowers::DoubleTurn;
+    EXPECT_EQ(std::pair(glows(power), phone.CanTap(fmt::format("RedPower{}", power + 1))), std::pair(ready, ready))
+        << power;
+  }
+  phone.Tap("RedPower3");
+  Wait(0.1f);
+  EXPECT_FALSE(glows(OlderPowers::DoubleTurn) || phone.CanTap("RedPower3"));
+}
+
+TEST_F(OlderPowersTest, TheShieldTellsTheTutorialOnceItIsOnItsToken) {
+  BeginTutorialBoard();
+  Match().Token(kRed, 1).ForcePositionChange(3);
+  std::vector<int> activated;
+  Match().Listen(PowerUpScript::Instance()->OnPowerupBtnActivatedTTAction,
+                 [&](int power) { activated.push_back(power); });
+  Older().MakeReady(kRed, OlderPowers::Shield);
+  Wait(0.1f);
+  phone.Tap("RedPower1");
+  Wait(0.2f);
+  EXPECT_TRUE(activated.empty()) << "pressed, not yet applied";
+  TapToken(kRed, 1);
+  Wait(0.2f);
+  EXPECT_THAT(activated, ElementsAre(0));
+  EXPECT_TRUE(PieceOf(kRed, 1).shielded);
+}
+
+TEST_F(OlderPowersTest, ATapOnAMarkedTokenLaunchesTheMissileAndMovesNothing) {
+  BeginTutorialBoard();
+  Match().Token(kRed, 1).ForcePositionChange(5);
+  Match().Token(kYellow, 3).ForcePositionChange(0);  // On its start square, which the missile spares.
+  int target = 0;
+  for (const bool allowTouch : {false, true}) {
+    Match().Token(kYellow, target).ForcePositionChange(34);
+    Match().chooser.allowTouch = allowTouch;
+    Older().MakeReady(kRed, OlderPowers::Nuke);
+    Wait(0.1f);
+    phone.Tap("RedPower5");
+    Wait(0.1f);
+    EXPECT_FALSE(CanTapToken(kYellow, 3) || phone.CanTap("RedPower5")) << "while it chooses";
+    TapToken(kYellow, target);
+    Wait(0.2f);
+    EXPECT_EQ(std::pair(CountOf(kYellow, target), CountOf(kRed, 1)), std::pair(34, 5)) << allowTouch;
+    EXPECT_TRUE(PowerUpScript::Instance()->missileScript().go);
+    EXPECT_EQ(Older().status[kRed][OlderPowers::Nuke], OlderPowers::Status::kUsed);
+    Wait(3.5f);
+    EXPECT_EQ(std::tuple(CountOf(kYellow, target), CountOf(kYellow, 3), CountOf(kRed, 1)), std::tuple(kBase, 0, 5))
+        << allowTouch;
+    EXPECT_FALSE(phone.CanTap("RedPower5"));
+    ++target;
+  }
+  EXPECT_TRUE(PowerUpScript::Instance()->missileScript().onhit);
 }
 
 }  // namespace

@@ -112,6 +112,23 @@ TEST_F(SpotlightTest, ANewerAnimationEndsTheOneUnderWay) {
   }
 }
 
+TEST_F(SpotlightTest, TheHoleStaysOnATargetThatMovesUntilAnotherAnimationBegins) {
+  const Ref<Node> seat = Element({480, 270}, {100, 100});
+  spotlight.HighlightObject(seat, OBJECTTYPE::isUI, OBJECTSHAPE::isRectangle);
+  RunFor(0.1f);
+  seat->SetPosition(960, 540);
+  RunFrames();
+  EXPECT_EQ(Centre(), Vec2(0.5f));
+  RunFor(2);
+  seat->SetPosition(480, 810);
+  RunFrames();
+  EXPECT_EQ(Centre(), Vec2(0.25f, 0.75f));
+  director.Run(spotlight.FadeInOutBlackBackground(true));
+  seat->SetPosition(960, 540);
+  RunFrames();
+  EXPECT_EQ(Centre(), Vec2(0.25f, 0.75f));
+}
+
 TEST_F(SpotlightTest, AMissingTargetOrCameraIsAnErrorAndMovesNothing) {
   spotlight.InitializeHighlightMaterial();
   spotlight.HighlightObject({}, OBJECTTYPE::isUI, OBJECTSHAPE::isCircle);

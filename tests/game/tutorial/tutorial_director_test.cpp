@@ -37,25 +37,35 @@ class TutorialDirector : public MatchTest {
   // Taps that, whenever it can be tapped, until the step is over: a first tap may only finish the text, before the
   // step lets it work.
   void TapThrough(int step, std::string_view name) {
-    for (int taps = 0; Step() == step; Wait(0.5f)) {
+    for (int taps = 0, waits = 0; Step() == step; Wait(0.5f)) {
+      ASSERT_LT(++waits, 200) << "step " << step << " never lets " << name << " be tapped";
       if (!phone.CanTap(name)) continue;
       ASSERT_LT(++taps, 20) << "step " << step << " wants more than taps on " << name;
       phone.Tap(name);
     }
   }
 
-  // Steps 1 to 8, with the player's pick of a token for the four.
-  void PlayTo9(int pick) {
-    TapAwayThrough(1);
-    TapThrough(2, "Seat0/Dice");
-    TapAwayThrough(3);
-    TapThrough(4, sim::TokenName(kRed, 3));
-    TapThrough(5, "Seat0/Dice");
-    TapThrough(6, "Seat0/Dice");
-    TapThrough(7, sim::TokenName(kRed, 1));
-    simulator.WaitUntil("the four", [&] { return phone.CanTap("Seat0/Dice"); });
-    phone.Tap("Seat0/Dice");
-    TapThrough(8, sim::TokenName(kRed, pick));
+  // Does what the step asks of the player, with that pick of a token for the four of step 8.
+  void Play(int step, int pick = 1) {
+    switch (Director().tutorialSteps.at(step - 1).StepNo) {
+      case 2: case 5: case 6: return TapThrough(step, "Seat0/Dice");
+      case 4: return TapThrough(step, sim::TokenName(kRed, 3));
+      case 7: return TapThrough(step, sim::TokenName(kRed, 1));
+      case 8:
+        simulator.WaitUntil("the four", [&] { return phone.CanTap("Seat0/Dice"); });
+        phone.Tap("Seat0/Dice");
+        return TapThrough(step, sim::TokenName(kRed, pick));
+      default: return TapAwayThrough(step);
+    }
+  }
+  void PlayTo(int step, int pick = 1) {
+    while (Step() < step) Play(Step(), pick);
+  }
+
+  // A first-time player's tutorial is reported under a name of its own.
+  int Reported(std::string_view moment) const {
+    return TimesLogged(fmt::format("Design event Tutorial_Event:{}", moment)) +
+           TimesLogged(fmt::format("Design event Tutorial_Event_FTU:{}", moment));
   }
 
   sim::Counts Counts(Colour colour) const {
@@ -66,23 +76,109 @@ class TutorialDirector : public MatchTest {
 TEST_F(TutorialDirector, TheOpeningStepsArePlayedByTapsAndLeaveTheBoardForTheKill) {
   for (const auto& [pick, red] : {std::pair(1, sim::Counts{kBase, 4, kBase, 5}), {3, {kBase, 0, kBase, 9}}}) {
     BeginTutorial();
-    PlayTo9(pick);
+    PlayTo(9, pick);
     Wait(1);  // Yellow's token walks its four.
     EXPECT_EQ(Counts(kRed), red) << "picked " << pick;
     EXPECT_EQ(Counts(kYellow), (sim::Counts{4, 2, kBase, kBase}));
     EXPECT_EQ(OnTurn(), kYellow);
 
-    TapAwayThrough(9);
-    WaitForStep(10);
+    Play(9);
     EXPECT_EQ(Counts(kRed), (sim::Counts{kBase, 0, kBase, 17})) << "picked " << pick;
     EXPECT_EQ(Counts(kYellow), (sim::Counts{4, 2, kBase, kBase}));
-    // Red token 3 has gone where its count says, and no turn has been handed on.
+    // Red token 3 has gone where its count says, and the next turn is the one that the kill lesson hands to Red.
     Wait(1);
     EXPECT_EQ(Match().Token(kRed, 3).body().target(), PositionOfCount(kRed, 17));
-    EXPECT_EQ(OnTurn(), kYellow);
+    EXPECT_EQ(OnTurn(), kRed);
     EXPECT_FALSE(Prefs().HasKey("RejoinGameData"));
     Scenes().Load(kMenuScene.name);
   }
+}
+
+TEST_F(TutorialDirector, ASkipInAnyStepLeavesNoHandlerAndANormalMatchAfterItShowsNothingOfTheTutorial) {
+  for (int step = 1; step <= 9; ++step) {
+    BeginTutorial();
+    PlayTo(step);
+    Wait(0.3f);
+    const Ref<ControlManager> match = ControlManager::Instance();
+    phone.Tap("Skip");
+    simulator.Step();  // The skip takes effect at the start of the next frame.
+    ASSERT_TRUE(match) << "skipped in step " << step;
+    const TutorialHooks& hooks = match->tutorial;
+    EXPECT_FALSE(hooks.OnDiceRollCompleteAction.has_handlers() || hooks.OnTokenSelectionAction.has_handlers() ||
+                 hooks.OnMyTokenRunComplete.has_handlers() || hooks.OnEnemyTokenChoose.has_handlers() ||
+                 hooks.OnMyTurn.has_handlers())
+        << "skipped in step " << step;
+    table.WaitForMenu();
+    phone.CloseAdvert();
+    EXPECT_EQ(Reported("Skipped"), step);
+    EXPECT_EQ(Time::Scale(), 1) << "skipped in step " << step;  // Steps 1 and 3 pause the match.
+    EXPECT_EQ(Prefs().GetInt("Tutorial"), 1);
+    EXPECT_FALSE(GameManager::Instance()->isTutorialActive || Prefs().HasKey("RejoinGameData"));
+  }
+
+  table.StartMatch(MatchMode::kComputer, 2, kRed);
+  EXPECT_THAT(phone.DescribeScreen(), testing::Not(testing::HasSubstr("Tutorial")));
+  EXPECT_FALSE(phone.CanTap("RedPower1"));
+  WaitForTurnOf(kYellow);  // The computer rolls for itself again, and the turns go round.
+  WaitForTurnOf(kRed);
+  EXPECT_TRUE(Prefs().HasKey("RejoinGameData"));
+}
+
+TEST_F(TutorialDirector, TheVoiceButtonFollowsTheVoiceAndStopsALineAtOnce) {
+  BeginTutorial();
+  AudioManager& audio = *AudioManager::Instance();
+  simulator.WaitUntil("the greeting", [&] { return audio.audioSource->playing(); });
+  phone.Tap("Voice");
+  EXPECT_FALSE(audio.audioSource->playing());
+  EXPECT_EQ(audio.tutorialVolume, 0);
+  Play(1);
+  Wait(0.5f);
+  EXPECT_FALSE(audio.audioSource->playing());  // The next step's line is silent, but still typed.
+  EXPECT_TRUE(phone.Sees("Tap your dice to roll it."));
+
+  // The next tutorial begins as the last one left the voice.
+  phone.Tap("Skip");
+  BeginTutorial();
+  EXPECT_FALSE(Director().isVoiceSoundOn);
+  Wait(3);
+  EXPECT_FALSE(audio.audioSource->playing());
+  phone.Tap("Voice");
+  EXPECT_EQ(std::pair(Director().isVoiceSoundOn, audio.tutorialVolume), std::pair(true, 1.f));
+  EXPECT_FALSE(audio.audioSource->playing());  // Until the next line.
+  Play(1);
+  Wait(0.5f);
+  EXPECT_TRUE(audio.audioSource->playing());
+}
+
+TEST_F(TutorialDirector, AnUnknownStepIsPassedOverAndTheLastStepEndsTheTutorial) {
+  BeginScripted(MatchMode::kComputer, true);
+  Director().tutorialSteps = {{.StepNo = 42}, {.StepNo = 3}};
+  Wait(0.6f);
+  EXPECT_EQ(TimesLogged("Unknown tutorial step: 42"), 1);
+  EXPECT_EQ(Step(), 2);
+  EXPECT_FALSE(Director().ended());
+  Play(2);  // The explanation, which only wants a tap.
+  EXPECT_TRUE(Director().ended());
+  EXPECT_EQ(Reported("Ended"), 1);
+  EXPECT_EQ(TimesLogged("Tutorial completed!"), 1);
+}
+
+TEST_F(TutorialDirector, AForcedCountFromThirtyFiveOnIsInTheHomeColumnAndChangesNothingElse) {
+  BeginTutorialBoard();
+  const struct { int team, token, count; Vec3 place; } cases[] = {
+      {1, 1, 0, ReturnposUsingCount(RingSquare(kRed, 0))},
+      {1, 2, 35, ReturnposSafeCount(kRed, 0)},
+      {1, 3, 38, ReturnposSafeCount(kRed, 3)},
+      {3, 0, 34, ReturnposUsingCount(RingSquare(kYellow, 34))},
+  };
+  for (const auto& c : cases) {
+    TokenScript& token = Match().Token(*ColourOfTeam(c.team), c.token);
+    Director().ForceSetTokenPosition(c.team, c.token, c.count);
+    EXPECT_EQ(std::pair(token.piece().count, token.body().target()), std::pair(c.count, c.place)) << c.count;
+    EXPECT_TRUE(token.piece().in_base()) << c.count;
+  }
+  EXPECT_THROW(Director().ForceSetTokenPosition(1, 0, 39), std::out_of_range);
+  EXPECT_THROW(Director().ForceSetTokenPosition(1, 4, 0), std::exception);
 }
 
 }  // namespace

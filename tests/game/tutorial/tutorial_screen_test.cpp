@@ -33,7 +33,7 @@ class TutorialScreenTest : public InterfaceTest {
 TEST_F(TutorialScreenTest, TheGuideSlidesInBeforeItsDialogShowsAndHidingItClearsTheText) {
   GuideCharacter guide(director, screen.guide);
   const Node& character = *screen.guide.character;
-  EXPECT_LE(character.WorldRect().max.x, 0);  // Out of sight.
+  EXPECT_LE(character.Find("Figure")->WorldRect().max.x, 0);  // Out of sight.
   director.Run(guide.HideCharacterCoroutine(false));
   RunFor(1);
   EXPECT_FALSE(screen.guide.dialog_container->enabled());
@@ -72,6 +72,26 @@ TEST_F(TutorialScreenTest, ANewGuideJumpsToItsTargetAndTapsAfterItsPause) {
   RunFor(0.2f);
   EXPECT_TRUE(Pressed());
   EXPECT_TRUE(FingerShown());
+
+  // In a corner the finger comes from the other side, and stays on the screen.
+  const Rect screen_rect{{0, 0}, Screen::kLayout};
+  for (const Vec2 corner : {Vec2(1880, 40), Vec2(40, 40), Vec2(1880, 1040)}) {
+    guide.Cancel();
+    guide = director.Run(pointer.ShowClickGuide(Target(corner), OBJECTTYPE::isUI));
+    const Rect finger = screen.clickGuide->node().Find("Finger")->WorldRect();
+    EXPECT_TRUE(screen_rect.Contains(finger.min) && screen_rect.Contains(finger.max)) << corner.x << ',' << corner.y;
+    EXPECT_EQ(Circle(), corner);
+  }
+}
+
+TEST_F(TutorialScreenTest, EachTapLandsWhereTheTargetIsNow) {
+  const Ref<Node> dice = Target({300, 300});
+  director.Run(pointer.ShowClickGuide(dice, OBJECTTYPE::isUI));
+  dice->SetPosition(360, 320);  // As a seat grows when its colour is handed the turn.
+  EXPECT_EQ(Circle(), Vec2(300, 300));
+  RunFor(0.6f);
+  EXPECT_EQ(Circle(), Vec2(360, 320));
+  EXPECT_EQ(Finger(), Vec2(370, 310));
 }
 
 TEST_F(TutorialScreenTest, AResponseDuringThePauseLetsOneMoreTapPlayBeforeTheGuideHides) {
@@ -104,7 +124,10 @@ TEST_F(TutorialScreenTest, OnlySkipAndVoiceTakeTapsAndTheyStayAboveTheOverlayWhi
     EXPECT_EQ(Pointer().ControlAt(point), under) << point.x << ',' << point.y;
     spotlight.SetBlocking(true);
     EXPECT_FALSE(Pointer().ControlAt(point)) << point.x << ',' << point.y;
+    EXPECT_TRUE(Pointer().IsOverInterface(point));  // Nor does the board take a press on the button.
   }
+  // Where nothing of the interface lies below, the board still takes a press through the blocking overlay.
+  EXPECT_FALSE(Pointer().IsOverInterface({960, 300}));
   for (const Ref<Button>& button : {screen.skipbtn, screen.voiceTogglebtn}) {
     const Vec2 middle = button->node().WorldRect().centre();
     EXPECT_EQ(Pointer().ControlAt(middle), button) << button->node().name();

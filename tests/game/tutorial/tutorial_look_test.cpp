@@ -1,0 +1,90 @@
+// Where the tutorial's screen lies over the match: clear of everything that a step points at, on the screen, and with
+// its buttons in reach over the overlay.
+#include <ranges>
+
+#include "engine/world/camera.h"
+#include "game/match/board_layout.h"
+#include "support/match_test.h"
+
+namespace kestrune {
+namespace {
+
+class TutorialLook : public MatchTest {
+ protected:
+  TutorialLook() {
+    BeginTutorialBoard();  // Red is handed the turn, so that its seat has grown.
+    TutorialManager& director = *TutorialManager::Instance();
+    director.Run(director.HideCharacterCoroutine(false));
+    Wait(2);
+  }
+
+  // By the names on the way down to it, with slashes between them.
+  static Ref<Node> Named(std::string_view path) {
+    Ref<Node> node = Scenes().root();
+    for (const auto name : std::views::split(path, '/')) {
+      if (node) node = node->Find(std::string_view(name.begin(), name.end()));
+    }
+    return node;
+  }
+  static Rect RectOf(std::string_view path) {
+    const Ref<Node> node = Named(path);
+    return node ? node->WorldRect() : Rect{};
+  }
+  static bool Overlap(const Rect& a, const Rect& b) { return !a.Intersection(b).empty(); }
+};
+
+TEST_F(TutorialLook, TheGuideDialogAndButtonsClearEveryTargetAndStayOnTheScreen) {
+  const std::vector<std::string> parts{"TutorialOverlay/Guide/Figure", "TutorialOverlay/Dialog",
+                                       "TutorialButtons/Voice", "TutorialButtons/Skip"};
+  std::vector<std::pair<std::string, Rect>> targets;
+  for (const char* name : {"Seat0/Plate", "Seat0/Tray", "Seat0/Slot0", "Seat0/Slot2", "PowerInfoToggle", "TokensHome",
+                           "Pause", "Clock", "Seat2/Plate", "Seat2/Tray", "Seat2/Slot0"}) {
+    targets.emplace_back(name, RectOf(name));
+  }
+  for (int power = 1; power <= 5; ++power) targets.emplace_back("RedPower", RectOf(fmt::format("RedPower{}", power)));
+  // Red's tokens wherever a step shows one: in the base and on the squares up to the first kill.
+  const Camera& camera = *Camera::Main();
+  const auto token_at = [&](Vec3 feet) {
+    const Vec2 low = camera.WorldToScreen(feet), high = camera.WorldToScreen(feet + kUp * 0.9f);
+    return Rect{glm::min(low, high) - Vec2(30, 0), glm::max(low, high) + Vec2(30, 0)};
+  };
+  for (int token = 0; token < kTokensPerColour; ++token)
+    targets.emplace_back("base", token_at(BasePosition(Colour::kRed, token)));
+  for (int count = 0; count <= 20; ++count)
+    targets.emplace_back(fmt::format("count {}", count), token_at(PositionOfCount(Colour::kRed, count)));
+
+  const Rect screen{{0, 0}, Screen::Size()};
+  for (const std::string& part : parts) {
+    const Rect seen = RectOf(part);
+    ASSERT_FALSE(seen.empty()) << part;
+    EXPECT_EQ(seen.Intersection(screen), seen) << part;
+    for (const auto& [name, target] : targets) {
+      ASSERT_FALSE(target.empty()) << name;
+      EXPECT_FALSE(Overlap(seen, target)) << part << " covers " << name;
+    }
+  }
+
+  // The panels that open in the middle of the screen during the steps.
+  Named("FreezePanel")->SetActive(true);
+  const Rect card = RectOf("FreezePanel/Card");
+  EXPECT_FALSE(Overlap(card, RectOf("TutorialButtons/Skip")));
+  EXPECT_FALSE(Overlap(card, RectOf("TutorialButtons/Voice")));
+  EXPECT_FALSE(Overlap(RectOf("TutorialOverlay/Dialog"), RectOf("FreezePanel/Yellow")));
+}
+
+TEST_F(TutorialLook, SkipAndVoiceAnswerOverTheBlockingOverlayAndTheVoiceShowsOnTheIcon) {
+  TutorialManager& director = *TutorialManager::Instance();
+  director.spotlight().SetBlocking(true);
+  EXPECT_FALSE(phone.CanTap("Seat0/Dice"));
+  const Ref<Node> voice = Named("TutorialButtons/Voice");
+  const Image& face = *voice->GetBelow<Image>();
+  const Sprite look = face.sprite();
+  phone.Tap("TutorialButtons/Voice");
+  EXPECT_FALSE(director.isVoiceSoundOn);
+  EXPECT_EQ(voice->Find("Icon")->Get<Image>()->sprite(), Sprite("tutorial/voice_off"));
+  EXPECT_EQ(face.sprite(), look);
+  EXPECT_TRUE(phone.CanTap("TutorialButtons/Skip"));
+}
+
+}  // namespace
+}  // namespace kestrune
