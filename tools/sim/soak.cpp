@@ -604,7 +604,9 @@ class OnlineTrial {
 // done and nothing of it left behind.
 class TutorialTrial {
  public:
-  explicit TutorialTrial(std::uint64_t seed) : seed_(seed), player_(simulator_, phone_, seed, seed % 4 != 0) {}
+  explicit TutorialTrial(std::uint64_t seed) : seed_(seed), player_(simulator_, phone_, seed, (seed >> 2) % 2 == 1) {
+    phone_.ports.log.least_level = LogLevel::kDebug;  // To hear the director end.
+  }
 
   void Run() {
     table_.WaitForMenu();

@@ -75,6 +75,10 @@ void TutorialPlayer::Act() {
         tokens.push_back(token);
     }
   }
+  if (const std::optional<int> now = step(); tokens.size() > 1 && (now == 8 || now == 16)) {
+    const bool later = now == 8 ? seed_ & 1 : seed_ >> 1 & 1;
+    return phone_.Tap(later ? tokens.back() : tokens.front());
+  }
   if (!tokens.empty()) return phone_.Tap(tokens[random_.Range(0, static_cast<int>(tokens.size()))]);
   if (const std::optional<Vec2> target = PointerTarget()) return phone_.TapAt(*target);
   // To read on: a part of the screen where nothing is.
