@@ -5,6 +5,8 @@
 #include <ostream>
 #include <thread>
 
+#include <fmt/ranges.h>
+
 #include "game/marketing/ads_manager.h"
 #include "game/match/control_manager.h"
 #include "game/match/resume_snapshot.h"
@@ -20,6 +22,7 @@
 #include "sim/online_table.h"
 #include "sim/screen_reader.h"
 #include "sim/table.h"
+#include "sim/tutorial_player.h"
 #include "wire/envelope.h"
 
 namespace kestrune::sim {
@@ -595,9 +598,86 @@ class OnlineTrial {
   std::map<Phone*, double> heard_;  // When each phone last heard of a turn.
 };
 
+// A new player takes the tutorial from the menu and plays it to its scripted win by taps alone, with either token in
+// the steps that leave the choice, with stray taps and pauses when careless. The board must be as the script has it
+// after the kill lesson and after the token reaches home, and the player must be back in the menu with the tutorial
+// done and nothing of it left behind.
+class TutorialTrial {
+ public:
+  explicit TutorialTrial(std::uint64_t seed) : seed_(seed), player_(simulator_, phone_, seed, (seed >> 2) % 2 == 1) {
+    phone_.ports.log.least_level = LogLevel::kDebug;  // To hear the director end.
+  }
+
+  void Run() {
+    table_.WaitForMenu();
+    phone_.Tap("HowToPlay/Open");
+    simulator_.Wait(0.5f);
+    phone_.Tap("PlayTutorial");
+    simulator_.WaitUntil("the tutorial", [&] { return player_.playing(); });
+    std::optional<int> step;
+    double since = simulator_.elapsed();
+    while (player_.playing()) {
+      player_.Act();
+      const std::optional<int> now = player_.step();
+      if (now != step) {
+        if (step == 11) Expect("after the kill", {kBase, 0, kBase, 20}, {4, kBase, kBase, kBase});
+        if (step == 18) ExpectHomeAndAway();
+        step = now;
+        since = simulator_.elapsed();
+      }
+      if (simulator_.elapsed() - since > kLongestStep)
+        throw Failure(fmt::format("the tutorial does not go on from step {}; the screen:\n{}", step.value_or(0),
+                                  phone_.DescribeScreen()));
+    }
+    table_.WaitForMenu();
+    if (!phone_.Inside([] { return GameManager::Instance()->playerdata.IsTutorialCompleted == 1; }))
+      throw Finding{kLost, "the tutorial ended but is not marked done"};
+    if (phone_.ports.log.Count("Tutorial completed!") != 1) throw Finding{kError, "the tutorial did not end by its script"};
+    for (const auto& line : phone_.ports.log.lines) {
+      if (line.level == LogLevel::kWarning && !Expected(line.text)) throw Finding{kError, line.text};
+    }
+  }
+
+ private:
+  static constexpr double kLongestStep = 240;
+
+  using Counts = std::array<int, kTokensPerColour>;
+  static Counts CountsOf(Colour colour) {
+    Counts counts{};
+    for (int index = 0; index < kTokensPerColour; ++index) {
+      const Piece& piece = Match().Token(colour, index).piece();
+      counts[index] = piece.in_base() ? kBase : piece.count;
+    }
+    return counts;
+  }
+
+  void Expect(std::string_view when, Counts red, Counts yellow) {
+    const auto [seen_red, seen_yellow] = phone_.Inside([] { return std::pair(CountsOf(Colour::kRed), CountsOf(Colour::kYellow)); });
+    if (seen_red != red || seen_yellow != yellow)
+      throw Finding{kDiverged, fmt::format("{}: Red {} and Yellow {}, not Red {} and Yellow {}", when,
+                                           fmt::join(seen_red, ","), fmt::join(seen_yellow, ","), fmt::join(red, ","),
+                                           fmt::join(yellow, ","))};
+  }
+
+  void ExpectHomeAndAway() {
+    const auto [red, yellow] = phone_.Inside([] { return std::pair(CountsOf(Colour::kRed), CountsOf(Colour::kYellow)); });
+    if (red[1] != kHomeCount || yellow[0] != 34)
+      throw Finding{kDiverged, fmt::format("after reaching home: Red token 1 on {} and Yellow token 0 on {}", red[1],
+                                           yellow[0])};
+  }
+
+  std::uint64_t seed_;
+  Simulator simulator_{{.seed = seed_}};
+  Phone& phone_ = simulator_.phone();
+  Table table_{simulator_, phone_};
+  TutorialPlayer player_;
+};
+
 std::optional<Finding> Try(const SoakOptions& options, std::uint64_t seed) try {
   if (options.mode == "monkey") {
     MonkeyTrial(options, seed).Run();
+  } else if (options.mode == "tutorial") {
+    TutorialTrial(seed).Run();
   } else if (options.mode == "random" || options.mode == "private") {
     OnlineTrial(options, seed).Run();
   } else {

@@ -3,7 +3,10 @@
 #include <optional>
 #include <ostream>
 
+#include "engine/world/camera.h"
+#include "engine/world/mesh_renderer.h"
 #include "game/economy/daily_task_manager.h"
+#include "game/match/control_manager.h"
 #include "game/economy/shop_manager.h"
 #include "game/economy/spinner_script.h"
 #include "game/economy/wheel_sectors.h"
@@ -15,6 +18,7 @@
 #include "game/powerups/power_up_manager.h"
 #include "game/records/game_manager.h"
 #include "game/records/inventory.h"
+#include "game/tutorial/tutorial_manager.h"
 #include "game/scene_names.h"
 #include "sdk/sign_in_screen.h"
 #include "services/game_services_platform.h"
@@ -22,6 +26,7 @@
 #include "sim/kit_sheet.h"
 #include "sim/online_table.h"
 #include "sim/table.h"
+#include "sim/tutorial_player.h"
 #include "wire/leaderboards.h"
 
 namespace kestrune::sim {
@@ -89,6 +94,81 @@ class Guide {
     table_.StartMatch(MatchMode::kComputer, 4, kRed);
     Picture("match-start", 1);
   }
+
+  // The tutorial from its page in the menu to the scripted win: a picture of each step once its spotlight has closed
+  // in, and a check that the hole and the pointer are on what the step is about.
+  void ShowTutorial() {
+    phone_.Kill();
+    phone_.Start();
+    table_.WaitForMenu();
+    TapAndPicture("HowToPlay/Open", "how-to-play");
+    phone_.Tap("PlayTutorial");
+    TutorialPlayer player(simulator_, phone_, 1, false);
+    simulator_.WaitUntil("the tutorial", [&] { return player.playing(); });
+    std::optional<int> shown;
+    while (player.playing()) {
+      if (const std::optional<int> step = player.step(); step && step != shown) {
+        shown = step;
+        simulator_.Wait(kSettled);
+        if (player.step() == step) {
+          Picture(fmt::format("tutorial-step-{:02}", *step));
+          if (const std::string off = phone_.Inside(OffTarget); !off.empty())
+            output_ << fmt::format("  step {}: {}\n", *step, off);
+        }
+      }
+      player.Act();
+    }
+    Picture("tutorial-done", 2);
+  }
+
+  static constexpr Seconds kSettled = 1.7f;  // The hole closes in for 1 s and changes its shape for 0.5 s.
+
+  // What is wrong with where the hole and the pointer are, or nothing. They may be on the step's target, on one of
+  // Red's tokens, or on the dialog's text.
+  static std::string OffTarget() {
+    const TutorialManager& director = *TutorialManager::Instance();
+    std::vector<Rect> targets;
+    const auto add = [&](const Ref<Node>& node, bool in_world) {
+      if (!node || !node->shown()) return;
+      if (const Ref<MeshRenderer> mesh = node->GetBelow<MeshRenderer>(); mesh && in_world) {
+        const Bounds box = mesh->WorldBounds();
+        Rect rect{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+        for (int corner = 0; corner < 8; ++corner) {
+          const Vec3 point(corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
+                           corner & 4 ? box.max.z : box.min.z);
+          const Vec2 seen = Camera::Main()->WorldToScreen(point);
+          rect = {glm::min(rect.min, seen), glm::max(rect.max, seen)};
+        }
+        targets.push_back(rect);
+      } else {
+        targets.push_back(node->WorldRect());
+      }
+    };
+    add(director.step().TargetElement, director.step().ObjectType == TutorialStep::OBJECTTYPE::isMesh);
+    for (const Ref<TokenScript>& token : Match().TokensOf(Colour::kRed)) add(token->view().figure->node(), true);
+    add(Scenes().Find("Dialog"), false);
+    const auto on_target = [&](Vec2 point) {
+      return std::ranges::any_of(targets, [&](const Rect& rect) {
+        return Rect{rect.min - Vec2(kSlack), rect.max + Vec2(kSlack)}.Contains(point);
+      });
+    };
+
+    std::string off;
+    const Material& hole = const_cast<TutorialManager&>(director).spotlight().material();
+    const float size = hole.GetFloat("_RectWidth", Spotlight::kAllDark);
+    if (size > 0 && size < 1) {
+      const Vec2 centre = Vec2(hole.GetVector("_Center")) * Screen::Size();
+      if (!on_target(centre)) off += fmt::format("the hole is at ({:.0f}, {:.0f}), on nothing of the step. ", centre.x, centre.y);
+    }
+    if (const Ref<Node> finger = Scenes().Find("Finger"); finger && finger->shown()) {
+      const Ref<Node> circle = finger->Find("Circle");
+      const Vec2 tip(circle ? circle->WorldPosition() : finger->WorldPosition());
+      if (!on_target(tip)) off += fmt::format("the pointer taps at ({:.0f}, {:.0f}), on nothing of the step.", tip.x, tip.y);
+    }
+    return off;
+  }
+
+  static constexpr float kSlack = 12;
 
   // The seven-day reward, which opens by itself on the first launch, over two days and then a missed one.
   void ShowDailyReward() {
@@ -548,6 +628,7 @@ class Guide {
 void Tour(Simulator& simulator, const std::filesystem::path& folder, std::ostream& output) {
   Guide guide(simulator, folder, output);
   guide.ShowStart();
+  guide.ShowTutorial();
   guide.ShowKills();
   guide.ShowGrantAndArrival();
   guide.ShowPowerUps();

@@ -8,8 +8,9 @@ namespace {
 
 using kit::At;
 
-// Above every canvas of the match, and below the platform's own screens.
-constexpr int kTutorialLayer = theme::kDialogLayer + 5;
+// Over the match's interface and its power-up panels, and under its dialogs: a player who pauses can always resume,
+// whatever the overlay blocks meanwhile.
+constexpr int kTutorialLayer = theme::kDialogLayer - 1;
 
 constexpr Rgba kDarkness = Hex(0x0D0726, 0.8f);
 
