@@ -16,6 +16,8 @@ void ExpectClean(const char* mode, bool faults = true) {
 TEST(Soaking, AgainstTheComputer) { ExpectClean("computer"); }
 TEST(Soaking, PassAndPlay) { ExpectClean("local"); }
 TEST(Soaking, RandomTapsAnywhere) { ExpectClean("monkey"); }
+// Any eight seeds in a row take both tokens in both choices of the script, with and without stray taps and pauses.
+TEST(Soaking, TheTutorialByTaps) { ExpectClean("tutorial", false); }
 
 // Without faults every board must be right before each turn message puts it right; with them, after.
 TEST(Soaking, OnlineWithStrangers) {

@@ -101,14 +101,20 @@ class Guide {
     phone_.Kill();
     phone_.Start();
     table_.WaitForMenu();
+    simulator_.Wait(1);
+    if (phone_.CanTap("RejoinGamePanel/Card/Discard")) phone_.Tap("RejoinGamePanel/Card/Discard");
     TapAndPicture("HowToPlay/Open", "how-to-play");
     phone_.Tap("PlayTutorial");
     TutorialPlayer player(simulator_, phone_, 1, false);
     simulator_.WaitUntil("the tutorial", [&] { return player.playing(); });
     std::optional<int> shown;
     while (player.playing()) {
+      player.Dawdle();
       if (const std::optional<int> step = player.step(); step && step != shown) {
         shown = step;
+        // The step's text is typed before it shows what it is about.
+        for (Seconds waited = 0; waited < kLongestText && !phone_.Inside(TextShown); waited += Simulator::kFrame)
+          simulator_.Step();
         simulator_.Wait(kSettled);
         if (player.step() == step) {
           Picture(fmt::format("tutorial-step-{:02}", *step));
@@ -116,12 +122,19 @@ class Guide {
             output_ << fmt::format("  step {}: {}\n", *step, off);
         }
       }
-      player.Act();
+      player.Move();
     }
     Picture("tutorial-done", 2);
   }
 
   static constexpr Seconds kSettled = 1.7f;  // The hole closes in for 1 s and changes its shape for 0.5 s.
+  static constexpr Seconds kLongestText = 10;
+
+  static bool TextShown() {
+    const TutorialManager& director = *TutorialManager::Instance();
+    const TyperWriterText& text = const_cast<TutorialManager&>(director).guide().dialogtext();
+    return text.IsTypewritingComplete() && !text.originalText().empty();
+  }
 
   // What is wrong with where the hole and the pointer are, or nothing. They may be on the step's target, on one of
   // Red's tokens, or on the dialog's text.
@@ -146,7 +159,7 @@ class Guide {
     };
     add(director.step().TargetElement, director.step().ObjectType == TutorialStep::OBJECTTYPE::isMesh);
     for (const Ref<TokenScript>& token : Match().TokensOf(Colour::kRed)) add(token->view().figure->node(), true);
-    add(Scenes().Find("Dialog"), false);
+    add(Scenes().Find("TutorialOverlay")->Find("Dialog"), false);
     const auto on_target = [&](Vec2 point) {
       return std::ranges::any_of(targets, [&](const Rect& rect) {
         return Rect{rect.min - Vec2(kSlack), rect.max + Vec2(kSlack)}.Contains(point);

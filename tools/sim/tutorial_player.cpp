@@ -45,8 +45,9 @@ std::optional<Vec2> TutorialPlayer::PointerTarget() const {
   });
 }
 
-void TutorialPlayer::Act() {
-  simulator_.Wait(random_.Between(0.1f, 0.6f));
+void TutorialPlayer::Dawdle() { simulator_.Wait(random_.Between(0.1f, 0.6f)); }
+
+void TutorialPlayer::Move() {
   if (!playing()) return;
   if (careless_ && random_.Range(0, kActsPerFidget) == 0) return Fidget();
 

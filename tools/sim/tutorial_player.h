@@ -22,7 +22,13 @@ class TutorialPlayer {
   bool playing() const;
   // The number of the running step, 1..19, or none before the first and after the last.
   std::optional<int> step() const;
-  void Act();
+  // A moment's thought, then one tap.
+  void Act() {
+    Dawdle();
+    Move();
+  }
+  void Dawdle();
+  void Move();
 
  private:
   std::optional<Vec2> PointerTarget() const;

@@ -20,7 +20,7 @@ std::vector<TutorialStep> TutorialSteps(const TutorialTargets& targets) {
   const Authored authored[TutorialManager::kStepCount] = {
       {targets.redSeat, isUI, 0},               // 1: the greeting
       {targets.redDice, isUI, 1},               // 2: roll a six
-      {targets.redSeat, isUI, 2},               // 3: what a six does
+      {targets.redDice, isUI, 2},               // 3: what a six does
       {targets.redTokenMeshes[3], isMesh, 3},   // 4: bring token 3 out
       {targets.redDice, isUI, 4},               // 5: roll again
       {targets.redDice, isUI, -1},              // 6: another six
