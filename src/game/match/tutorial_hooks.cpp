@@ -5,6 +5,7 @@
 namespace kestrune {
 
 void TutorialHooks::ChooseParticularToken(int index) const {
+  match_.arrows.HideArrowMarkers();  // Those of the offer before, on every token.
   for (const Ref<TokenScript>& token : match_.TokensOf(Colour::kRed))
     token->CanTakeTurnOnline(token->TeamPos() == index);
 }

@@ -74,6 +74,36 @@ TEST_F(Rendering, FillsAndClipsImagesInOneCallEach) {
   EXPECT_EQ(offscreen.renderer.stats().draw_calls, 3);
 }
 
+// The tutorial's overlay: dark all over but for a hole, of half extents in screen heights, whatever its shape.
+TEST_F(Rendering, TheSpotlightDarkensAllButItsHole) {
+  auto material = std::make_shared<Material>("spotlight", Blend::kAlpha);
+  canvas.AddChild("Veil").Stretch().Add<Image>(Sprite(), kRed).SetMaterial(material);
+  const Vec2 centre = kMiddle + Vec2(300, -100);
+  material->SetVector("_Center", Vec4(centre / Screen::kLayout, 0, 0));
+  material->SetFloat("_AspectRatio", Screen::kLayout.x / Screen::kLayout.y);
+  for (const float shape : {0.f, 0.4f, 1.f}) {
+    material->SetFloat("_ShapeLerp", shape);
+    for (const float size : {0.1f, 0.2f}) {
+      material->SetFloat("_RectWidth", size);
+      material->SetFloat("_RectHeight", size);
+      Render();
+      const float inside = 0.8f * size * Screen::kLayout.y;
+      EXPECT_THAT(At(centre), Is(kBlack)) << shape << ' ' << size;
+      EXPECT_THAT(At(centre + Vec2(inside * 0.7f, 0)), Is(kBlack)) << shape << ' ' << size;
+      EXPECT_THAT(At(centre + Vec2(0, inside * 1.6f)), Is(kRed)) << shape << ' ' << size;
+      EXPECT_THAT(At(Vec2(40)), Is(kRed)) << shape << ' ' << size;
+    }
+  }
+  material->SetFloat("_RectWidth", -1);
+  material->SetFloat("_RectHeight", -1);
+  Render();
+  EXPECT_THAT(At(centre), Is(kRed));
+  material->SetFloat("_RectWidth", 5);
+  material->SetFloat("_RectHeight", 5);
+  Render();
+  EXPECT_THAT(At(Vec2(40)), Is(kBlack));
+}
+
 TEST_F(Rendering, ASlicedSpriteKeepsItsCornersAndAMissingOneIsLoggedOnce) {
   Image& image = canvas.AddChild("Wide").SetSize({1600, 800}).Add<Image>(Sprite("kit/row"));
   const Vec2 near_corner = kMiddle + Vec2(-770, 370);
