@@ -37,9 +37,15 @@ TEST_F(TutorialLook, TheGuideDialogAndButtonsClearEveryTargetAndStayOnTheScreen)
   const std::vector<std::string> parts{"TutorialOverlay/Guide/Figure", "TutorialOverlay/Dialog",
                                        "TutorialButtons/Voice", "TutorialButtons/Skip"};
   std::vector<std::pair<std::string, Rect>> targets;
-  for (const char* name : {"Seat0/Plate", "Seat0/Tray", "Seat0/Slot0", "Seat0/Slot2", "PowerInfoToggle", "TokensHome",
-                           "Pause", "Clock", "Seat2/Plate", "Seat2/Tray", "Seat2/Slot0"}) {
-    targets.emplace_back(name, RectOf(name));
+  for (const char* name : {"PowerInfoToggle", "TokensHome", "Pause", "Clock"}) targets.emplace_back(name, RectOf(name));
+  // Each seat as it grows when its colour is handed the turn.
+  for (const int team : {TutorialManager::kRed, TutorialManager::kYellow}) {
+    TutorialManager::Instance()->Giveturn(team);
+    Wait(0.5f);
+    for (const char* part : {"Plate", "Tray", "Slot0", "Slot2"}) {
+      const std::string name = fmt::format("Seat{}/{}", team - 1, part);
+      targets.emplace_back(name, RectOf(name));
+    }
   }
   for (int power = 1; power <= 5; ++power) targets.emplace_back("RedPower", RectOf(fmt::format("RedPower{}", power)));
   // Red's tokens wherever they may stand: in the base, round the ring and up the home column.
