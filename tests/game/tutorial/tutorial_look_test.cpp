@@ -9,9 +9,10 @@
 namespace kestrune {
 namespace {
 
-class TutorialLook : public MatchTest {
+// At the narrowest and the widest screen, as well as at the usual one.
+class TutorialLook : public MatchTest, public testing::WithParamInterface<glm::ivec2> {
  protected:
-  TutorialLook() {
+  TutorialLook() : MatchTest({.pixels = GetParam()}) {
     BeginTutorialBoard();  // Red is handed the turn, so that its seat has grown.
     TutorialManager& director = *TutorialManager::Instance();
     director.Run(director.HideCharacterCoroutine(false));
@@ -33,7 +34,7 @@ class TutorialLook : public MatchTest {
   static bool Overlap(const Rect& a, const Rect& b) { return !a.Intersection(b).empty(); }
 };
 
-TEST_F(TutorialLook, TheGuideDialogAndButtonsClearEveryTargetAndStayOnTheScreen) {
+TEST_P(TutorialLook, TheGuideDialogAndButtonsClearEveryTargetAndStayOnTheScreen) {
   const std::vector<std::string> parts{"TutorialOverlay/Guide/Figure", "TutorialOverlay/Dialog",
                                        "TutorialButtons/Voice", "TutorialButtons/Skip"};
   std::vector<std::pair<std::string, Rect>> targets;
@@ -78,7 +79,7 @@ TEST_F(TutorialLook, TheGuideDialogAndButtonsClearEveryTargetAndStayOnTheScreen)
   EXPECT_FALSE(Overlap(RectOf("TutorialOverlay/Dialog"), RectOf("FreezePanel/Yellow")));
 }
 
-TEST_F(TutorialLook, SkipAndVoiceAnswerOverTheBlockingOverlayAndTheVoiceShowsOnTheIcon) {
+TEST_P(TutorialLook, SkipAndVoiceAnswerOverTheBlockingOverlayAndTheVoiceShowsOnTheIcon) {
   TutorialManager& director = *TutorialManager::Instance();
   director.spotlight().SetBlocking(true);
   EXPECT_FALSE(phone.CanTap("Seat0/Dice"));
@@ -91,6 +92,10 @@ TEST_F(TutorialLook, SkipAndVoiceAnswerOverTheBlockingOverlayAndTheVoiceShowsOnT
   EXPECT_EQ(face.sprite(), look);
   EXPECT_TRUE(phone.CanTap("TutorialButtons/Skip"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Screens, TutorialLook,
+                         testing::Values(glm::ivec2{1280, 720}, glm::ivec2{1024, 768}, glm::ivec2{2520, 1080}),
+                         [](const auto& info) { return fmt::format("{}x{}", info.param.x, info.param.y); });
 
 }  // namespace
 }  // namespace kestrune
