@@ -23,7 +23,7 @@ class MatchTest : public testing::Test {
   static constexpr int kBase = sim::kBase, kHome = kHomeCount;
   static constexpr sim::Counts kInBase{kBase, kBase, kBase, kBase};
 
-  MatchTest() {
+  explicit MatchTest(sim::SimulatorOptions options = {}) : simulator(std::move(options)) {
     phone.ports.log.least_level = LogLevel::kDebug;
     scope_.emplace(phone.device());
   }

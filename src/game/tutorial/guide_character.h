@@ -21,7 +21,7 @@ class GuideCharacter : public Owner {
 
   GuideCharacter(Owner& owner, View view);
 
-  // Hiding hides the dialog box at once; showing shows it when the slide ends.
+  // Hiding hides the dialog box at once; showing shows it when the slide ends. A newer slide ends the older.
   Routine HideCharacterCoroutine(bool hide);
   // Hiding also clears the text, which completes a dialog that is still typing.
   void toggleDialogVisibilty(bool hide) const;
@@ -30,6 +30,7 @@ class GuideCharacter : public Owner {
 
  private:
   View view_;
+  int slide_ = 0;  // The latest.
 };
 
 }  // namespace kestrune

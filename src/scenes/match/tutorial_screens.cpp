@@ -15,11 +15,11 @@ constexpr int kTutorialLayer = theme::kDialogLayer - 1;
 constexpr Rgba kDarkness = Hex(0x0D0726, 0.8f);
 
 // The guide stands in the top left corner, which no seat of the tutorial uses, above the clock, and the dialog box
-// lies under the top edge to its right, as far as the top right seat: clear of the board's squares, the seats and the
-// buttons at the sides, where the targets are. Only the top of the far home lies under it.
+// lies under the top edge to its right, short of the top right seat as it grows on its turn: clear of the board's
+// squares, the seats and the buttons at the sides, where the targets are. Only the top of the far home lies under it.
 constexpr float kEdge = 12;
 constexpr Vec2 kGuideSize{300, 400};
-constexpr Vec2 kDialogSize{1100, 180};
+constexpr Vec2 kDialogSize{1010, 180};
 constexpr Vec2 kDialogPlace{kEdge + kGuideSize.x + 8 + kDialogSize.x / 2, -kEdge - kDialogSize.y / 2};
 constexpr Insets kDialogBorder{.left = 120, .bottom = 120, .right = 60, .top = 60};
 constexpr Insets kTextInsets{.left = 96, .bottom = 40, .right = 44, .top = 36};

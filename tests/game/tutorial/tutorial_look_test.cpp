@@ -9,9 +9,10 @@
 namespace kestrune {
 namespace {
 
-class TutorialLook : public MatchTest {
+// At the narrowest and the widest screen, as well as at the usual one.
+class TutorialLook : public MatchTest, public testing::WithParamInterface<glm::ivec2> {
  protected:
-  TutorialLook() {
+  TutorialLook() : MatchTest({.pixels = GetParam()}) {
     BeginTutorialBoard();  // Red is handed the turn, so that its seat has grown.
     TutorialManager& director = *TutorialManager::Instance();
     director.Run(director.HideCharacterCoroutine(false));
@@ -33,13 +34,19 @@ class TutorialLook : public MatchTest {
   static bool Overlap(const Rect& a, const Rect& b) { return !a.Intersection(b).empty(); }
 };
 
-TEST_F(TutorialLook, TheGuideDialogAndButtonsClearEveryTargetAndStayOnTheScreen) {
+TEST_P(TutorialLook, TheGuideDialogAndButtonsClearEveryTargetAndStayOnTheScreen) {
   const std::vector<std::string> parts{"TutorialOverlay/Guide/Figure", "TutorialOverlay/Dialog",
                                        "TutorialButtons/Voice", "TutorialButtons/Skip"};
   std::vector<std::pair<std::string, Rect>> targets;
-  for (const char* name : {"Seat0/Plate", "Seat0/Tray", "Seat0/Slot0", "Seat0/Slot2", "PowerInfoToggle", "TokensHome",
-                           "Pause", "Clock", "Seat2/Plate", "Seat2/Tray", "Seat2/Slot0"}) {
-    targets.emplace_back(name, RectOf(name));
+  for (const char* name : {"PowerInfoToggle", "TokensHome", "Pause", "Clock"}) targets.emplace_back(name, RectOf(name));
+  // Each seat as it grows when its colour is handed the turn.
+  for (const int team : {TutorialManager::kRed, TutorialManager::kYellow}) {
+    TutorialManager::Instance()->Giveturn(team);
+    Wait(0.5f);
+    for (const char* part : {"Plate", "Tray", "Slot0", "Slot2"}) {
+      const std::string name = fmt::format("Seat{}/{}", team - 1, part);
+      targets.emplace_back(name, RectOf(name));
+    }
   }
   for (int power = 1; power <= 5; ++power) targets.emplace_back("RedPower", RectOf(fmt::format("RedPower{}", power)));
   // Red's tokens wherever they may stand: in the base, round the ring and up the home column.
@@ -72,7 +79,7 @@ TEST_F(TutorialLook, TheGuideDialogAndButtonsClearEveryTargetAndStayOnTheScreen)
   EXPECT_FALSE(Overlap(RectOf("TutorialOverlay/Dialog"), RectOf("FreezePanel/Yellow")));
 }
 
-TEST_F(TutorialLook, SkipAndVoiceAnswerOverTheBlockingOverlayAndTheVoiceShowsOnTheIcon) {
+TEST_P(TutorialLook, SkipAndVoiceAnswerOverTheBlockingOverlayAndTheVoiceShowsOnTheIcon) {
   TutorialManager& director = *TutorialManager::Instance();
   director.spotlight().SetBlocking(true);
   EXPECT_FALSE(phone.CanTap("Seat0/Dice"));
@@ -85,6 +92,10 @@ TEST_F(TutorialLook, SkipAndVoiceAnswerOverTheBlockingOverlayAndTheVoiceShowsOnT
   EXPECT_EQ(face.sprite(), look);
   EXPECT_TRUE(phone.CanTap("TutorialButtons/Skip"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Screens, TutorialLook,
+                         testing::Values(glm::ivec2{1280, 720}, glm::ivec2{1024, 768}, glm::ivec2{2520, 1080}),
+                         [](const auto& info) { return fmt::format("{}x{}", info.param.x, info.param.y); });
 
 }  // namespace
 }  // namespace kestrune

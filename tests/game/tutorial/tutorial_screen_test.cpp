@@ -52,6 +52,14 @@ TEST_F(TutorialScreenTest, TheGuideSlidesInBeforeItsDialogShowsAndHidingItClears
   EXPECT_EQ(screen.guide.dialog_container->node().GetBelow<Label>()->text(), "");
   RunFor(1.55f);
   EXPECT_EQ(Vec2(character.position()), GuideCharacter::kOut);
+
+  // Sent away while it still comes in, it goes, and its dialog stays hidden.
+  director.Run(guide.HideCharacterCoroutine(false));
+  RunFor(0.5f);
+  director.Run(guide.HideCharacterCoroutine(true));
+  RunFor(2);
+  EXPECT_EQ(Vec2(character.position()), GuideCharacter::kOut);
+  EXPECT_FALSE(screen.guide.dialog_container->enabled());
 }
 
 TEST_F(TutorialScreenTest, ANewGuideJumpsToItsTargetAndTapsAfterItsPause) {
