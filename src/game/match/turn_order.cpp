@@ -130,7 +130,8 @@ void TurnOrder::UpdateFinalState(Colour colour) {
 void TurnOrder::Gameover(Colour winner) {
   Log::Debug("Final State reached by Team {}", TeamNumber(winner));
   Log::Debug("{}is a winner", TeamNumber(winner));
-  GameManager::Instance()->DeleteRejoinGameData();
+  // The tutorial's scripted win is no end of the match that the player may have saved.
+  if (!match_.in_tutorial()) GameManager::Instance()->DeleteRejoinGameData();
   finalGameoverState = true;
   ControlManager::OnGameOver(winner);
 }

@@ -17,6 +17,7 @@ class GuideCharacter : public Owner {
     Ref<Node> character;
     Ref<Image> dialog_container;
     Ref<TyperWriterText> dialogtext;
+    Ref<Node> readOn;  // In the dialog box, clear of the text: where the pointer taps to read on.
   };
 
   GuideCharacter(Owner& owner, View view);
@@ -27,6 +28,8 @@ class GuideCharacter : public Owner {
   void toggleDialogVisibilty(bool hide) const;
 
   TyperWriterText& dialogtext() const { return *view_.dialogtext; }
+  // Where to tap to read on; the text itself where the box has no such place.
+  Ref<Node> readOn() const { return view_.readOn ? view_.readOn : Ref<Node>(view_.dialogtext->node()); }
 
  private:
   View view_;

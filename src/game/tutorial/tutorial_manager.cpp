@@ -74,6 +74,7 @@ Routine TutorialManager::StartTutorial() {
   GameAnalyticsManager::Instance()->SendEvents(AnalyticsEvent(), "Ended");
   Log::Debug("Tutorial completed!");
   ended_ = true;
+  if (view_.skipbtn) view_.skipbtn->node().SetActive(false);  // Nothing is left to skip.
   AdsManager::Instance()->ShowInterstitialAd("tutorialend");
 }
 
@@ -104,7 +105,7 @@ Routine TutorialManager::GetStepCoroutine(int stepNo) {
 }
 
 void TutorialManager::SkipTutorial() {
-  if (skipping_) return;
+  if (skipping_ || ended_) return;
   skipping_ = true;
   MainThreadDispatcher::Instance().Enqueue([self = Ref<TutorialManager>(*this)] {
     if (!self) return;

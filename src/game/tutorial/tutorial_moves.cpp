@@ -69,7 +69,8 @@ Routine TutorialManager::WaitForTapOutsideButtons() {
   co_await Until(PressedOutsideButtons);
 }
 
-void TutorialManager::GuideOnText() { PointAt(guide_.dialogtext().node(), OBJECTTYPE::isUI); }
+// At the end of the box, so that the finger hides none of the words.
+void TutorialManager::GuideOnText() { PointAt(guide_.readOn(), OBJECTTYPE::isUI); }
 
 void TutorialManager::PointAt(Ref<Node> target, OBJECTTYPE type) {
   clickAnimCoroutine.Cancel();

@@ -32,7 +32,7 @@ Routine TutorialManager::PerformStep11() {
   CTRLMg().tutorial.ChooseParticularToken(last);
   co_await WaitReal(1);
 
-  CTRLMg().chooser.allowTouch = true;
+  CTRLMg().tutorial.AllowPlayerToTouchTT(true);
   {
     const Subscription picked =
         Once(CTRLMg().tutorial.OnTokenSelectionAction, &TutorialManager::OnTokenSelectionComplete);
@@ -121,7 +121,7 @@ Routine TutorialManager::PerformStep15() {
   co_await PlayerRoll();
   isdicerolled = false;
 
-  CTRLMg().chooser.allowTouch = true;
+  CTRLMg().tutorial.AllowPlayerToTouchTT(true);
   SpotlightOn(view_.myTokenMeshes[last], OBJECTTYPE::isMesh);
   CTRLMg().tutorial.ChooseParticularToken(last);
   {
@@ -161,7 +161,7 @@ Routine TutorialManager::PerformStep16() {
   co_await PlayerRoll();
   isdicerolled = false;
 
-  CTRLMg().chooser.allowTouch = true;
+  CTRLMg().tutorial.AllowPlayerToTouchTT(true);
   {
     const Subscription picked =
         Once(CTRLMg().tutorial.OnMyTokenSelectionWithIndexAction, &TutorialManager::OnTokenSelectionWithIndexComplete);
@@ -170,7 +170,7 @@ Routine TutorialManager::PerformStep16() {
 
   isTokenSelected = false;
   LetTouchesThrough();
-  // Either way, Yellow's first token lands on the token that the player left behind.
+  // Either way, Yellow's first token lands on Red token 3.
   local.dicenum = SelectedTokenTeamindex == 3 ? 6 : 4;
   Log::Debug("{} {}", local.dicenum, SelectedTokenTeamindex);
   co_await OpponentChooses(local.dicenum, 0);

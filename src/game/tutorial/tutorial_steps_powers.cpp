@@ -17,7 +17,7 @@ Routine TutorialManager::PerformStep17() {
   OlderPowers& older = PowerUpScript::Instance()->older;
   TutorialHooks& hooks = CTRLMg().tutorial;
 
-  CTRLMg().chooser.allowTouch = false;
+  CTRLMg().tutorial.AllowPlayerToTouchTT(false);
   Log::Debug("Onstep 17 {}", DiceNumber);
   // On both paths of the kill before, Yellow's first token comes up close behind the player's last one.
   int dicenum = DiceNumber == 6 ? 4 : 6;
@@ -166,7 +166,7 @@ Routine TutorialManager::PerformStep18() {
 
   co_await PlayerTurn(5);
   Got_My_Turn = false;
-  CTRLMg().chooser.allowTouch = true;
+  CTRLMg().tutorial.AllowPlayerToTouchTT(true);
   co_await PlayerRoll();
   isdicerolled = false;
   co_await PlayerRun();
@@ -193,7 +193,7 @@ Routine TutorialManager::PerformStep18() {
     co_await CharacterOut();
 
     PauseGame(false);
-    CTRLMg().chooser.allowTouch = true;
+    CTRLMg().tutorial.AllowPlayerToTouchTT(true);
     co_await Until([&] { return isdicerolled; });
     isdicerolled = false;
     co_await Until([&] { return onmytokenruncomplete; });

@@ -168,6 +168,7 @@ void BuildMatchScene(Node& root) {
     targets.redTokenMeshes[index] = tokens[index]->view().figure->node();
   if (const Ref<Button> shield = older_buttons[Colour::kRed][OlderPowers::Shield]) targets.shieldButton = shield->node();
   targets.yellowFreeze = freeze_panel.homes[Colour::kYellow]->node();
+  for (const Colour colour : kColours) targets.homes[colour] = board.homes[colour]->node();
   AddTutorial(root, targets);
 }
 

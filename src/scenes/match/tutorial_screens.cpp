@@ -22,7 +22,8 @@ constexpr Vec2 kGuideSize{300, 400};
 constexpr Vec2 kDialogSize{1010, 180};
 constexpr Vec2 kDialogPlace{kEdge + kGuideSize.x + 8 + kDialogSize.x / 2, -kEdge - kDialogSize.y / 2};
 constexpr Insets kDialogBorder{.left = 120, .bottom = 120, .right = 60, .top = 60};
-constexpr Insets kTextInsets{.left = 96, .bottom = 40, .right = 44, .top = 36};
+constexpr Insets kTextInsets{.left = 96, .bottom = 40, .right = 150, .top = 36};
+constexpr float kReadOnSide = 90;  // At the right end of the box, beyond the text.
 
 constexpr float kPointerSide = 120, kCircleSide = 110;
 constexpr Vec2 kFingertip{0.2f, 0.86f};  // Where the finger taps, as a share of its picture.
@@ -45,6 +46,7 @@ void AddGuide(Node& overlay, TutorialScreen& screen) {
   Node& text = dialog.node().AddChild("Text").Stretch(kTextInsets);
   text.Add<Label>(theme::FlushLeft(theme::Body(36)));
   screen.guide.dialogtext = text.Add<TyperWriterText>();
+  screen.guide.readOn = dialog.node().AddChild("ReadOn").Place(anchor::kRight, {-kReadOnSide, 4}, Vec2(kReadOnSide));
 }
 
 void AddButtons(Node& overlay, TutorialScreen& screen) {

@@ -29,11 +29,11 @@ std::vector<TutorialStep> TutorialSteps(const TutorialTargets& targets) {
       {targets.redSeat, isUI, 7},               // 9: a kill comes next
       {targets.redDice, isUI, -1},              // 10: roll a three
       {targets.redTokenMeshes[3], isMesh, -1},  // 11: token 3 kills
-      {targets.redSeat, isUI, 8},               // 12: the kill explained
+      {targets.homes[Colour::kYellow], isMesh, 8},  // 12: the kill explained
       {targets.powerInfoToggle, isUI, 9},       // 13: the power-up information
       {targets.redDice, isUI, 10},              // 14: sixes bring extra turns
       {targets.redTokenMeshes[3], isMesh, 11},  // 15: a six can also walk
-      {targets.redSeat, isUI, 12},              // 16: killed back
+      {targets.homes[Colour::kRed], isMesh, 12},    // 16: killed back
       {targets.shieldButton, isUI, 14},         // 17: the shield
       {targets.yellowFreeze, isUI, 16},         // 18: the freeze
       {targets.redSeat, isUI, 23},              // 19: home, and the win

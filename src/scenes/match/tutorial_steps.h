@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "game/tutorial/tutorial_step.h"
+#include "rules/colour.h"
 
 namespace kestrune {
 
@@ -12,6 +13,7 @@ struct TutorialTargets {
   Ref<Node> redDice;
   std::array<Ref<Node>, 4> redTokenMeshes;
   Ref<Node> redSeat;
+  PerColour<Ref<Node>> homes;  // The buildings in the corners of the board.
   Ref<Node> powerInfoToggle;
   Ref<Node> shieldButton;    // Red's older shield.
   Ref<Node> yellowFreeze;    // Yellow's home on the freeze panel.

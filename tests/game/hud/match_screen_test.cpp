@@ -189,7 +189,9 @@ TEST_F(MatchScreen, InTheTutorialTapToContinueWaitsUntilTheGuideHasSaidItsLastLi
   TutorialManager& director = *TutorialManager::Instance();
   director.tutorialSteps = {{.Description = "That is all.", .StepNo = 9}};  // It waits for a tap.
   Wait(0.6f);
-  ControlManager::OnGameOver(kRed);
+  // The last token home, as the script brings it.
+  Match().turns.FinalState[kRed] = kTokensPerColour - 1;
+  Match().turns.UpdateFinalState(kRed);
   Wait(4);
   EXPECT_FALSE(phone.Sees("TAP TO CONTINUE"));
   for (int taps = 0; !director.ended() && taps < 10; ++taps) {
@@ -198,6 +200,7 @@ TEST_F(MatchScreen, InTheTutorialTapToContinueWaitsUntilTheGuideHasSaidItsLastLi
   }
   ASSERT_TRUE(director.ended());
   EXPECT_FALSE(InMenu());
+  EXPECT_FALSE(phone.CanTap("TutorialButtons/Skip"));  // Nothing is left to skip.
   Wait(3.1f);
   EXPECT_TRUE(phone.Sees("TAP TO CONTINUE"));
   phone.TapAt(Screen::kLayout / 2.f);

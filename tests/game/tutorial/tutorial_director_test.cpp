@@ -5,6 +5,7 @@
 #include "game/audio/audio_manager.h"
 #include "game/match/board_layout.h"
 #include "game/tutorial/tutorial_lines.h"
+#include "sim/tutorial_player.h"
 #include "support/match_test.h"
 
 namespace kestrune {
@@ -99,22 +100,34 @@ TEST_F(TutorialDirector, TheOpeningStepsArePlayedByTapsAndLeaveTheBoardForTheKil
 }
 
 TEST_F(TutorialDirector, ASkipInAnyStepLeavesNoHandlerAndANormalMatchAfterItShowsNothingOfTheTutorial) {
-  for (int step = 1; step <= 9; ++step) {
+  // Every opening step, and the later ones that wait on a kill, the information panel, a power or a token home.
+  for (const int step : {1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 13, 16, 17, 18, 19}) {
     BeginTutorial();
-    PlayTo(step);
+    if (step <= 9) {
+      PlayTo(step);
+    } else {
+      sim::TutorialPlayer player(simulator, phone, 1, false);
+      while (Step() < step) player.Act();
+    }
     Wait(0.3f);
     const Ref<ControlManager> match = ControlManager::Instance();
+    const int skipped = Reported("Skipped");
     phone.Tap("Skip");
     simulator.Step();  // The skip takes effect at the start of the next frame.
     ASSERT_TRUE(match) << "skipped in step " << step;
     const TutorialHooks& hooks = match->tutorial;
+    const PowerUpScript& powers = *PowerUpScript::Instance();
     EXPECT_FALSE(hooks.OnDiceRollCompleteAction.has_handlers() || hooks.OnTokenSelectionAction.has_handlers() ||
-                 hooks.OnMyTokenRunComplete.has_handlers() || hooks.OnEnemyTokenChoose.has_handlers() ||
-                 hooks.OnMyTurn.has_handlers())
+                 hooks.OnMyTokenSelectionWithIndexAction.has_handlers() || hooks.OnMyTokenRunComplete.has_handlers() ||
+                 hooks.OnEnemyTokenChoose.has_handlers() || hooks.OnEnemyTokenRunComplete.has_handlers() ||
+                 hooks.OnAnyTokenKillDone.has_handlers() || hooks.OnMyTurn.has_handlers() ||
+                 powers.OnPowerupBtnClickedTTAction.has_handlers() ||
+                 powers.OnPowerupBtnActivatedTTAction.has_handlers() ||
+                 InGameUIManager::Instance()->powerInfo.OnClickedOnPowerupBtn.has_handlers())
         << "skipped in step " << step;
     table.WaitForMenu();
     phone.CloseAdvert();
-    EXPECT_EQ(Reported("Skipped"), step);
+    EXPECT_EQ(Reported("Skipped"), skipped + 1) << "skipped in step " << step;
     EXPECT_EQ(Time::Scale(), 1) << "skipped in step " << step;  // Steps 1 and 3 pause the match.
     EXPECT_EQ(Prefs().GetInt("Tutorial"), 1);
     EXPECT_FALSE(GameManager::Instance()->isTutorialActive || Prefs().HasKey("RejoinGameData"));
