@@ -14,6 +14,8 @@ class TutorialLook : public MatchTest, public testing::WithParamInterface<glm::i
  protected:
   TutorialLook() : MatchTest({.pixels = GetParam()}) {
     BeginTutorialBoard();  // Red is handed the turn, so that its seat has grown.
+    // A tutorial without steps is over at once, and hides its skip; here it stands as it does while a step runs.
+    Named("TutorialButtons/Skip")->SetActive(true);
     TutorialManager& director = *TutorialManager::Instance();
     director.Run(director.HideCharacterCoroutine(false));
     Wait(2);
