@@ -3,8 +3,8 @@
 #include "engine/widgets/canvas.h"
 #include "game/economy/daily_task_manager.h"
 #include "game/economy/spinner_script.h"
-#include "game/menu/menu_manager.h"
 #include "game/menu/menu_links.h"
+#include "game/menu/menu_manager.h"
 #include "scenes/menu/daily_reward_screens.h"
 #include "scenes/menu/daily_screens.h"
 #include "scenes/menu/menu_pages.h"
@@ -21,12 +21,13 @@ using kit::Hue;
 // The buttons of the home screen that open the pages: the leaderboard under the coins, sharing beside them, and a
 // column of the information pages down the left.
 void AddPageButtons(Node& home, MenuShell& shell, const MenuPages& pages) {
-  Button& leaderboard = kit::TextButton(*home.Find(menu::kLeaderboardSlot), "Leaderboard", "Leaders", Hue::kPurple,
-                                        "trophy", {330, 100});
+  Button& leaderboard =
+      kit::TextButton(*home.Find(menu::kLeaderboardSlot), "Leaderboard", "Leaders", Hue::kPurple, "trophy", {330, 100});
   leaderboard.SetAction([page = pages.leaderboard] { page->OpenLeaderboardPanel(); });
   Node& share_slot = *home.Find(menu::kShareSlot);
-  kit::IconButton(share_slot, "ShareGame", "share", Hue::kBlue, share_slot.Size().x)
-      .SetAction([&shell] { ShareGame(shell); });
+  kit::IconButton(share_slot, "ShareGame", "share", Hue::kBlue, share_slot.Size().x).SetAction([&shell] {
+    ShareGame(shell);
+  });
 
   struct Entry {
     const char* name;
@@ -61,8 +62,7 @@ void BuildMenuScene(Node& root) {
   menu::AddDialogs(dialogs, view);
   menu::AddOnlineRooms(AddCanvas(root, "Online", theme::kDialogLayer + 1), view);
   // Under the shop, whose purchase panel offers the card that a change needs.
-  ProfileChange::View change =
-      menu::AddProfileChangePanels(AddCanvas(root, "ProfileChange", theme::kDialogLayer + 1));
+  ProfileChange::View change = menu::AddProfileChangePanels(AddCanvas(root, "ProfileChange", theme::kDialogLayer + 1));
   ShopManager::View shop = menu::AddShop(AddCanvas(root, "Shop", theme::kDialogLayer + 1));
   shop.cardCounts = {change.avatarcards_count_Txt, change.namecards_count_Txt};
   Node& wheel_place = *root.Find(menu::kRewardColumn)->Find(menu::kRewardPlaces[1]);

@@ -58,10 +58,9 @@ bool Expected(std::string_view warning) {
 // started then cannot read its cloud save, and a player's picture does not come.
 bool ExpectedOnline(std::string_view warning, bool faults) {
   const bool unreachable = warning.ends_with(": no such host");
-  return Expected(warning) ||
-         (faults && (warning.find("could not be read, so a point is lost") != std::string::npos ||
-                     warning.starts_with("The cloud save could not be read") ||
-                     (warning.starts_with("Error in load imageuser: ") && unreachable)));
+  return Expected(warning) || (faults && (warning.find("could not be read, so a point is lost") != std::string::npos ||
+                                          warning.starts_with("The cloud save could not be read") ||
+                                          (warning.starts_with("Error in load imageuser: ") && unreachable)));
 }
 
 class Trial {
@@ -164,7 +163,8 @@ class MonkeyTrial {
         Restart();
       }
       Act();
-      if (phone_->running() && phone_->DescribeScreen().find("\ntap ") != std::string::npos) last_seen = simulator_->elapsed();
+      if (phone_->running() && phone_->DescribeScreen().find("\ntap ") != std::string::npos)
+        last_seen = simulator_->elapsed();
       if (simulator_->elapsed() - last_seen > kLongestWithoutControls) throw Failure("there is nothing left to tap");
     }
     Settle();
@@ -179,9 +179,7 @@ class MonkeyTrial {
   static constexpr std::int64_t kFeeRefunded = 2;  // A match fee's state, once it is paid back.
 
   // The game may quit through its own menu half way through a gesture, which then goes nowhere.
-  void Act() try {
-    Gesture();
-  } catch (const LoggedError&) {
+  void Act() try { Gesture(); } catch (const LoggedError&) {
     throw;
   } catch (const Failure&) {
     if (phone_->running()) throw;
@@ -234,7 +232,8 @@ class MonkeyTrial {
       phone_->uplink.latency = random_.Range(0, 2) == 0 ? 0.02 : random_.Between(0.05f, 0.8f);
     if (random_.Range(0, kActsPerCalendarJump) == 0) simulator_->SkipTime(random_.Between(60, kLongestJump));
     const bool paid = ledger_.changes() != changes_before;
-    if (!phone_->running() || !(random_.Range(0, kActsPerKill) == 0 || (paid && random_.Range(0, kChangesPerKill) == 0)))
+    if (!phone_->running() ||
+        !(random_.Range(0, kActsPerKill) == 0 || (paid && random_.Range(0, kChangesPerKill) == 0)))
       return;
     // Inside whatever the tap started: an animation, a wait for the wallet, a scene being loaded.
     simulator_->Wait(random_.Range(0, kMostFramesToKill) * Simulator::kFrame);
@@ -284,13 +283,13 @@ class MonkeyTrial {
     if (video_token_.use_count() > 1) return;
     video_token_ = std::make_shared<int>();
     // The token lives as long as the handler does.
-    videos_ = AdsManager::updateOnRewardSuccess.Subscribe(
-        [this, token = video_token_](bool status, AdsManager::AdType type) {
+    videos_ =
+        AdsManager::updateOnRewardSuccess.Subscribe([this, token = video_token_](bool status, AdsManager::AdType type) {
           if (!status) return;
           using enum AdsManager::AdType;
-          const auto video = type == BuyCoins            ? Ledger::Video::kCoins
-                             : type == BuyShopItem       ? Ledger::Video::kShopItem
-                             : type == SpinWheel         ? Ledger::Video::kSpin
+          const auto video = type == BuyCoins             ? Ledger::Video::kCoins
+                             : type == BuyShopItem        ? Ledger::Video::kShopItem
+                             : type == SpinWheel          ? Ledger::Video::kSpin
                              : type == DialyReward_Double ? Ledger::Video::kDoubleDay
                                                           : Ledger::Video::kOther;
           ledger_.Watched(simulator_->elapsed(), video);
@@ -327,7 +326,8 @@ class MonkeyTrial {
     server::Database& database = simulator_->network().database();
     const auto row = database.First("SELECT coins FROM wallets WHERE user = ?", user);
     const std::int64_t wallet = row ? row->Whole(0) : coins;
-    if (wallet != coins) throw Finding{kLost, fmt::format("the game shows {} coins, but the wallet holds {}", coins, wallet)};
+    if (wallet != coins)
+      throw Finding{kLost, fmt::format("the game shows {} coins, but the wallet holds {}", coins, wallet)};
 
     // Nothing but the wallet's requests and the matches' fees, refunds and prizes moves coins.
     const std::int64_t opening = simulator_->options().server.opening_balance;
@@ -632,7 +632,8 @@ class TutorialTrial {
     table_.WaitForMenu();
     if (!phone_.Inside([] { return GameManager::Instance()->playerdata.IsTutorialCompleted == 1; }))
       throw Finding{kLost, "the tutorial ended but is not marked done"};
-    if (phone_.ports.log.Count("Tutorial completed!") != 1) throw Finding{kError, "the tutorial did not end by its script"};
+    if (phone_.ports.log.Count("Tutorial completed!") != 1)
+      throw Finding{kError, "the tutorial did not end by its script"};
     for (const auto& line : phone_.ports.log.lines) {
       if (line.level == LogLevel::kWarning && !Expected(line.text)) throw Finding{kError, line.text};
     }
@@ -652,18 +653,20 @@ class TutorialTrial {
   }
 
   void Expect(std::string_view when, Counts red, Counts yellow) {
-    const auto [seen_red, seen_yellow] = phone_.Inside([] { return std::pair(CountsOf(Colour::kRed), CountsOf(Colour::kYellow)); });
+    const auto [seen_red, seen_yellow] =
+        phone_.Inside([] { return std::pair(CountsOf(Colour::kRed), CountsOf(Colour::kYellow)); });
     if (seen_red != red || seen_yellow != yellow)
-      throw Finding{kDiverged, fmt::format("{}: Red {} and Yellow {}, not Red {} and Yellow {}", when,
-                                           fmt::join(seen_red, ","), fmt::join(seen_yellow, ","), fmt::join(red, ","),
-                                           fmt::join(yellow, ","))};
+      throw Finding{kDiverged,
+                    fmt::format("{}: Red {} and Yellow {}, not Red {} and Yellow {}", when, fmt::join(seen_red, ","),
+                                fmt::join(seen_yellow, ","), fmt::join(red, ","), fmt::join(yellow, ","))};
   }
 
   void ExpectHomeAndAway() {
-    const auto [red, yellow] = phone_.Inside([] { return std::pair(CountsOf(Colour::kRed), CountsOf(Colour::kYellow)); });
+    const auto [red, yellow] =
+        phone_.Inside([] { return std::pair(CountsOf(Colour::kRed), CountsOf(Colour::kYellow)); });
     if (red[1] != kHomeCount || yellow[0] != 34)
-      throw Finding{kDiverged, fmt::format("after reaching home: Red token 1 on {} and Yellow token 0 on {}", red[1],
-                                           yellow[0])};
+      throw Finding{kDiverged,
+                    fmt::format("after reaching home: Red token 1 on {} and Yellow token 0 on {}", red[1], yellow[0])};
   }
 
   std::uint64_t seed_;

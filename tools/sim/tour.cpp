@@ -6,11 +6,11 @@
 #include "engine/world/camera.h"
 #include "engine/world/mesh_renderer.h"
 #include "game/economy/daily_task_manager.h"
-#include "game/match/control_manager.h"
 #include "game/economy/shop_manager.h"
 #include "game/economy/spinner_script.h"
 #include "game/economy/wheel_sectors.h"
 #include "game/marketing/ads_manager.h"
+#include "game/match/control_manager.h"
 #include "game/menu/menu_manager.h"
 #include "game/menu/tutorial_offer.h"
 #include "game/online/multiplayer_manager.h"
@@ -18,8 +18,8 @@
 #include "game/powerups/power_up_manager.h"
 #include "game/records/game_manager.h"
 #include "game/records/inventory.h"
-#include "game/tutorial/tutorial_manager.h"
 #include "game/scene_names.h"
+#include "game/tutorial/tutorial_manager.h"
 #include "sdk/sign_in_screen.h"
 #include "services/game_services_platform.h"
 #include "sim/autoplayer.h"
@@ -171,12 +171,14 @@ class Guide {
     const float size = hole.GetFloat("_RectWidth", Spotlight::kAllDark);
     if (size > 0 && size < 1) {
       const Vec2 centre = Vec2(hole.GetVector("_Center")) * Screen::Size();
-      if (!on_target(centre)) off += fmt::format("the hole is at ({:.0f}, {:.0f}), on nothing of the step. ", centre.x, centre.y);
+      if (!on_target(centre))
+        off += fmt::format("the hole is at ({:.0f}, {:.0f}), on nothing of the step. ", centre.x, centre.y);
     }
     if (const Ref<Node> finger = Scenes().Find("Finger"); finger && finger->shown()) {
       const Ref<Node> circle = finger->Find("Circle");
       const Vec2 tip(circle ? circle->WorldPosition() : finger->WorldPosition());
-      if (!on_target(tip)) off += fmt::format("the pointer taps at ({:.0f}, {:.0f}), on nothing of the step.", tip.x, tip.y);
+      if (!on_target(tip))
+        off += fmt::format("the pointer taps at ({:.0f}, {:.0f}), on nothing of the step.", tip.x, tip.y);
     }
     return off;
   }
@@ -594,7 +596,8 @@ class Guide {
     Picture("wheel-ready", 0.5f);
     TapAndPicture("Wheel/Open", "wheel");
     TapAndPicture("Spin", "wheel-spinning", 0.7f);
-    simulator_.WaitUntil("the prize", [&] { return phone_.Sees("Tap to continue"); }, 20);
+    simulator_.WaitUntil(
+        "the prize", [&] { return phone_.Sees("Tap to continue"); }, 20);
     Picture("wheel-prize", 0.2f);
     phone_.Tap("SpinResult/Continue");
     simulator_.Wait(0.5f);

@@ -307,7 +307,8 @@ void DailyRewards::UpdateDailyRewardTimer() {
   }
   const std::int64_t remaining = kWeek - (now - data_->lastResetTimestamp);
   if (remaining > 0) {
-    if (view_.dailyrewardtimer && remaining != shownRemaining_) view_.dailyrewardtimer->SetText(CountdownText(remaining));
+    if (view_.dailyrewardtimer && remaining != shownRemaining_)
+      view_.dailyrewardtimer->SetText(CountdownText(remaining));
     shownRemaining_ = remaining;
     return;
   }

@@ -110,8 +110,9 @@ class MenuManager final : public Single<MenuManager>, public MenuShell {
   ResumeOffer resume{*this, *this, view_.resume, stack};
   RoomSearch search{*this, view_.search, *this, requests_,
                     RoomSearch::Hooks{[this](MatchMode mode) { lobby.Prepare(mode); }, [] { OfferRoomKey(); }}};
-  OnlineLobby lobby{*this, view_.lobby, *this, requests_, search,
-                    OnlineLobby::Hooks{[this](const Node& to) { FlyCoinsTo(to); }, [this] { idle.Stop(); }}};
+  OnlineLobby lobby{*this,  view_.lobby,
+                    *this,  requests_,
+                    search, OnlineLobby::Hooks{[this](const Node& to) { FlyCoinsTo(to); }, [this] { idle.Stop(); }}};
 
  private:
   void Awake() override;

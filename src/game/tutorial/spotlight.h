@@ -17,12 +17,12 @@ class Spotlight : public Owner {
   enum class OBJECTSHAPE { isCircle, isRectangle };
 
   // Sizes are in screen heights. The hole's sizes are its half extents.
-  static constexpr float kAllDark = -1;  // No hole.
+  static constexpr float kAllDark = -1;   // No hole.
   static constexpr float kNoOverlay = 5;  // A hole far larger than the screen.
   static constexpr Seconds kFadeTime = 0.6f, kShrinkTime = 1;
 
   struct View {
-    Ref<Image> BlackBg;  // Covers the screen, drawn with highlightMaterial.
+    Ref<Image> BlackBg;                           // Covers the screen, drawn with highlightMaterial.
     std::shared_ptr<Material> highlightMaterial;  // Shader "spotlight".
   };
 

@@ -131,16 +131,18 @@ class TutorialManager final : public Single<TutorialManager> {
   Routine CharacterOut();
   Routine Narrate(int clip);                    // The step's own text.
   Routine Narrate(int clip, std::string text);  // A text of the script.
-  Routine WaitForTap();                         // Any press that begins from now on.
-  Routine WaitForTapOutsideButtons();           // The same, but not one that lands on a button.
-  void GuideOnText();                           // The pointer taps on the dialog's text.
+  // The script's line, then the pointer on the dialog until the player taps to read on.
+  Routine ReadOn(int clip);
+  Routine WaitForTap();                // Any press that begins from now on.
+  Routine WaitForTapOutsideButtons();  // The same, but not one that lands on a button.
+  void GuideOnText();                  // The pointer taps at the end of the dialog box.
   void PointAt(Ref<Node> target, OBJECTTYPE type);
   void ReleasePointer() const;  // The pointer stops after the tap under way.
   void HidePointer() const;     // It stops, and the finger and the ripple go at once.
   void LetTouchesThrough() const;
   void SpotlightOn(Ref<Node> target, OBJECTTYPE type, OBJECTSHAPE shape = OBJECTSHAPE::isCircle);
   void SpotlightStep(OBJECTSHAPE shape = OBJECTSHAPE::isCircle);  // The running step's target, if it has one.
-  void StartFade();  // The overlay opens, and the step goes on meanwhile.
+  void StartFade();                                               // The overlay opens, and the step goes on meanwhile.
   // The player is handed the dice, which will show `dice`; ends when the turn has begun.
   Routine PlayerTurn(int dice);
   Routine PlayerRoll();
@@ -161,7 +163,7 @@ class TutorialManager final : public Single<TutorialManager> {
   View view_;
   Spotlight spotlight_;
   GuideCharacter guide_;
-  Job steps_;           // The step loop, and in it the running step.
+  Job steps_;  // The step loop, and in it the running step.
   Job clickAnimCoroutine;
   bool skipping_ = false;
   bool ended_ = false;

@@ -3,6 +3,7 @@
 #include "engine/widgets/pointer_router.h"
 #include "game/audio/audio_manager.h"
 #include "game/match/control_manager.h"
+#include "game/tutorial/tutorial_lines.h"
 #include "game/tutorial/tutorial_manager.h"
 
 namespace kestrune {
@@ -56,6 +57,14 @@ Routine TutorialManager::Narrate(int clip, std::string text) {
   AudioManager::Instance()->PlayTutorialSound(AudioManager::TutorialSounds, clip);
   guide_.dialogtext().SetText(std::move(text));
   co_await Until([&complete] { return complete; });
+}
+
+Routine TutorialManager::ReadOn(int clip) {
+  co_await Narrate(clip, std::string(kTutorialLines.at(clip)));
+  co_await WaitReal(0.5f);
+  GuideOnText();
+  co_await WaitForTap();
+  ReleasePointer();
 }
 
 // A press that began in an earlier frame, such as the one that finished the typing, does not count.
@@ -117,7 +126,8 @@ Routine TutorialManager::PlayerPicks(int token) {
     CTRLMg().tutorial.ChooseParticularToken(token);
   }
   CTRLMg().tutorial.AllowPlayerToTouchTT(true);
-  const Subscription picked = Once(CTRLMg().tutorial.OnTokenSelectionAction, &TutorialManager::OnTokenSelectionComplete);
+  const Subscription picked =
+      Once(CTRLMg().tutorial.OnTokenSelectionAction, &TutorialManager::OnTokenSelectionComplete);
   co_await Until([this] { return isTokenSelected; });
   isTokenSelected = false;
 }

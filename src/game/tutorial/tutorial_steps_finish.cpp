@@ -125,22 +125,10 @@ Routine TutorialManager::PerformStep19() {
 
   // The double turn.
   co_await CharacterIn();
-  co_await Narrate(26, line(26));
-  co_await WaitReal(0.5f);
-  GuideOnText();
-  co_await WaitForTap();
-  ReleasePointer();
+  co_await ReadOn(26);
   StartFade();
-  co_await Narrate(27, line(27));
-  co_await WaitReal(0.5f);
-  GuideOnText();
-  co_await WaitForTap();
-  ReleasePointer();
-  co_await Narrate(28, line(28));
-  co_await WaitReal(0.5f);
-  GuideOnText();
-  co_await WaitForTap();
-  ReleasePointer();
+  co_await ReadOn(27);
+  co_await ReadOn(28);
   co_await CharacterOut();
 
   // One more turn each, then how to win.
@@ -149,16 +137,8 @@ Routine TutorialManager::PerformStep19() {
   isTokenSelected = false;
   co_await OpponentWalks(4, 0);
   co_await CharacterIn();
-  co_await Narrate(29, line(29));
-  co_await WaitReal(0.5f);
-  GuideOnText();
-  co_await WaitForTap();
-  ReleasePointer();
-  co_await Narrate(30, line(30));
-  co_await WaitReal(0.5f);
-  GuideOnText();
-  co_await WaitForTap();
-  ReleasePointer();
+  co_await ReadOn(29);
+  co_await ReadOn(30);
   co_await CharacterOut();
 
   // Under cover of black, the board is set for the finish: three of Red's tokens home and the last three squares

@@ -46,11 +46,7 @@ Routine TutorialManager::PerformStep17() {
     isTokenSelected = false;
   }
   co_await CharacterIn();
-  co_await Narrate(13, std::string(kTutorialLines[13]));
-  co_await WaitReal(0.5f);
-  GuideOnText();
-  co_await WaitForTap();
-  ReleasePointer();
+  co_await ReadOn(13);
   co_await CharacterOut();
 
   if (step().TargetElement) {
@@ -96,11 +92,7 @@ Routine TutorialManager::PerformStep17() {
 
   Log::Debug("Starttted1111");
   co_await CharacterIn();
-  co_await Narrate(15, std::string(kTutorialLines[15]));
-  co_await WaitReal(0.5f);
-  GuideOnText();
-  co_await WaitForTap();
-  ReleasePointer();
+  co_await ReadOn(15);
   co_await CharacterOut();
 
   co_await PlayerTurn(3);
@@ -185,11 +177,7 @@ Routine TutorialManager::PerformStep18() {
 
     Got_My_Turn = false;
     co_await CharacterIn();
-    co_await Narrate(18, std::string(kTutorialLines[18]));
-    co_await WaitReal(0.5f);
-    GuideOnText();
-    co_await WaitForTap();
-    ReleasePointer();
+    co_await ReadOn(18);
     co_await CharacterOut();
 
     PauseGame(false);

@@ -143,8 +143,8 @@ void BuildMatchScene(Node& root) {
   AddPowerUpManager(root, seats);
   const FreezePanel::View freeze_panel = AddFreezePanel(overlays);
   root.AddChild("PowerUpScript")
-      .Add<PowerUpScript>(
-          PowerUpScript::View{freeze_panel, AddBoardEffects(root, board), older_buttons, AddHomingMissile(root), camera});
+      .Add<PowerUpScript>(PowerUpScript::View{freeze_panel, AddBoardEffects(root, board), older_buttons,
+                                              AddHomingMissile(root), camera});
 
   Button& debug_quality = kit::TextButton(hud, "GraphicButton", "", kit::Hue::kPurple);
   debug_quality.SetActive(false);
@@ -163,10 +163,12 @@ void BuildMatchScene(Node& root) {
 
   TutorialTargets targets{.redDice = seats.panels.panels[0].diceButton->node(),
                           .redSeat = seats.panels.panels[0].teamUI->node(),
+                          .yellowSeat = seats.panels.panels[2].teamUI->node(),  // Across the board.
                           .powerInfoToggle = power_info_toggle};
   for (int index = 0; index < kTokensPerColour; ++index)
     targets.redTokenMeshes[index] = tokens[index]->view().figure->node();
-  if (const Ref<Button> shield = older_buttons[Colour::kRed][OlderPowers::Shield]) targets.shieldButton = shield->node();
+  if (const Ref<Button> shield = older_buttons[Colour::kRed][OlderPowers::Shield])
+    targets.shieldButton = shield->node();
   targets.yellowFreeze = freeze_panel.homes[Colour::kYellow]->node();
   for (const Colour colour : kColours) targets.homes[colour] = board.homes[colour]->node();
   AddTutorial(root, targets);

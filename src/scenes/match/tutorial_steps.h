@@ -12,11 +12,11 @@ namespace kestrune {
 struct TutorialTargets {
   Ref<Node> redDice;
   std::array<Ref<Node>, 4> redTokenMeshes;
-  Ref<Node> redSeat;
+  Ref<Node> redSeat, yellowSeat;
   PerColour<Ref<Node>> homes;  // The buildings in the corners of the board.
   Ref<Node> powerInfoToggle;
-  Ref<Node> shieldButton;    // Red's older shield.
-  Ref<Node> yellowFreeze;    // Yellow's home on the freeze panel.
+  Ref<Node> shieldButton;  // Red's older shield.
+  Ref<Node> yellowFreeze;  // Yellow's home on the freeze panel.
 };
 
 std::vector<TutorialStep> TutorialSteps(const TutorialTargets& targets);

@@ -17,7 +17,9 @@ class SpotlightTest : public InterfaceTest {
   float Shape() const { return material->GetFloat("_ShapeLerp"); }
   Vec2 Centre() const { return Vec2(material->GetVector("_Center")); }
 
-  Ref<Node> Element(Vec2 middle, Vec2 size) { return canvas.AddChild("Element").Place(anchor::kBottomLeft, middle, size); }
+  Ref<Node> Element(Vec2 middle, Vec2 size) {
+    return canvas.AddChild("Element").Place(anchor::kBottomLeft, middle, size);
+  }
 
   std::shared_ptr<Material> material = std::make_shared<Material>("spotlight", Blend::kAlpha);
   Node& director = NewNode("Director");

@@ -24,7 +24,8 @@ class TutorialDirector : public MatchTest {
   }
 
   void WaitForStep(int step) {
-    simulator.WaitUntil(fmt::format("step {}", step), [step] { return Step() >= step; }, 120);
+    simulator.WaitUntil(
+        fmt::format("step {}", step), [step] { return Step() >= step; }, 120);
   }
 
   // Taps the dark middle of the screen, which is no button, until the step is over: the first tap may only finish
@@ -51,7 +52,9 @@ class TutorialDirector : public MatchTest {
   // Does what the step asks of the player, with that pick of a token for the four of step 8.
   void Play(int step, int pick = 1) {
     switch (Director().tutorialSteps.at(step - 1).StepNo) {
-      case 2: case 5: case 6: return TapThrough(step, "Seat0/Dice");
+      case 2:
+      case 5:
+      case 6: return TapThrough(step, "Seat0/Dice");
       case 4: return TapThrough(step, sim::TokenName(kRed, 3));
       case 7: return TapThrough(step, sim::TokenName(kRed, 1));
       case 8:
@@ -191,8 +194,10 @@ TEST_F(TutorialDirector, TheSceneAuthorsNineteenStepsInOrderEachWithItsLineAndTa
   ASSERT_EQ(steps.size(), 19u);
   const Ref<Node> dice = Match().seats.Of(kRed).diceButton->node();
   const auto mesh = [](int token) { return Ref<Node>(Match().Token(kRed, token).view().figure->node()); };
-  const struct { int step; Ref<Node> target; } targets[] = {
-      {2, dice}, {5, dice}, {6, dice}, {8, dice}, {10, dice}, {4, mesh(3)}, {11, mesh(3)}, {7, mesh(1)}};
+  const struct {
+    int step;
+    Ref<Node> target;
+  } targets[] = {{2, dice}, {5, dice}, {6, dice}, {8, dice}, {10, dice}, {4, mesh(3)}, {11, mesh(3)}, {7, mesh(1)}};
   for (const auto& [step, target] : targets) EXPECT_EQ(steps[step - 1].TargetElement, target) << step;
   EXPECT_EQ(steps[12].TargetElement->Path(), "Hud/PowerInfoToggle");
   EXPECT_EQ(steps[16].TargetElement->Path(), "Hud/OlderPowers/RedPower1");  // The shield.
@@ -210,7 +215,10 @@ TEST_F(TutorialDirector, TheSceneAuthorsNineteenStepsInOrderEachWithItsLineAndTa
 
 TEST_F(TutorialDirector, AForcedCountFromThirtyFiveOnIsInTheHomeColumnAndChangesNothingElse) {
   BeginTutorialBoard();
-  const struct { int team, token, count; Vec3 place; } cases[] = {
+  const struct {
+    int team, token, count;
+    Vec3 place;
+  } cases[] = {
       {1, 1, 0, ReturnposUsingCount(RingSquare(kRed, 0))},
       {1, 2, 35, ReturnposSafeCount(kRed, 0)},
       {1, 3, 38, ReturnposSafeCount(kRed, 3)},

@@ -3,6 +3,7 @@
 #include <ranges>
 
 #include "engine/world/camera.h"
+#include "engine/world/mesh_renderer.h"
 #include "game/match/board_layout.h"
 #include "support/match_test.h"
 
@@ -51,6 +52,15 @@ TEST_P(TutorialLook, TheGuideDialogAndButtonsClearEveryTargetAndStayOnTheScreen)
     }
   }
   for (int power = 1; power <= 5; ++power) targets.emplace_back("RedPower", RectOf(fmt::format("RedPower{}", power)));
+  // The home that the lesson on being killed shows.
+  const Bounds home = Scenes().Find("RedHome")->GetBelow<MeshRenderer>()->WorldBounds();
+  Rect home_seen{Vec2(1e9f), Vec2(-1e9f)};
+  for (int corner = 0; corner < 8; ++corner) {
+    const Vec2 point =
+        Camera::Main()->WorldToScreen(glm::mix(home.min, home.max, Vec3(corner & 1, corner >> 1 & 1, corner >> 2)));
+    home_seen = {glm::min(home_seen.min, point), glm::max(home_seen.max, point)};
+  }
+  targets.emplace_back("Red's home", home_seen);
   // Red's tokens wherever they may stand: in the base, round the ring and up the home column.
   const Camera& camera = *Camera::Main();
   const auto token_at = [&](Vec3 feet) {

@@ -124,7 +124,7 @@ TEST_F(TutorialScreenTest, OnlySkipAndVoiceTakeTapsAndTheyStayAboveTheOverlayWhi
     return canvas.AddChild("Under").Place(anchor::kBottomLeft, point, Vec2(40)).Add<Button>();
   };
   const Vec2 finger = Finger() + Vec2(20, -20);
-  const Vec2 character = screen.guide.character->WorldRect().centre();
+  const Vec2 character = screen.guide.character->Find("Figure")->WorldRect().centre();  // The picture, not its peg.
   const Vec2 dialog = screen.guide.dialog_container->node().WorldRect().centre();
   for (const Vec2 point : {finger, character, dialog}) {
     const Ref<Button> under = button_at(point);

@@ -25,9 +25,9 @@ class Typewriter : public InterfaceTest {
 
 TEST_F(Typewriter, ShowsACharacterOrAWholeTagEachStep) {
   typer->SetText("Hello <b>wor</b>");
-  const std::vector<std::string> steps{"H",          "He",          "Hel",          "Hell",
-                                       "Hello",      "Hello ",      "Hello <b>",    "Hello <b>w",
-                                       "Hello <b>wo", "Hello <b>wor", "Hello <b>wor</b>"};
+  const std::vector<std::string> steps{
+      "H",         "He",         "Hel",         "Hell",         "Hello",           "Hello ",
+      "Hello <b>", "Hello <b>w", "Hello <b>wo", "Hello <b>wor", "Hello <b>wor</b>"};
   RunFor(0.25f);
   EXPECT_EQ(Shown(), "");
   for (const std::string& step : steps) {
