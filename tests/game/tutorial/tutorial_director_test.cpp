@@ -103,8 +103,7 @@ TEST_F(TutorialDirector, TheOpeningStepsArePlayedByTapsAndLeaveTheBoardForTheKil
 }
 
 TEST_F(TutorialDirector, ASkipInAnyStepLeavesNoHandlerAndANormalMatchAfterItShowsNothingOfTheTutorial) {
-  // Every opening step, and the later ones that wait on a kill, the information panel, a power or a token home.
-  for (const int step : {1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 13, 16, 17, 18, 19}) {
+  for (int step = 1; step <= TutorialManager::kStepCount; ++step) {
     BeginTutorial();
     if (step <= 9) {
       PlayTo(step);
