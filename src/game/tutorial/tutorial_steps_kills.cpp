@@ -121,16 +121,8 @@ Routine TutorialManager::PerformStep15() {
   co_await PlayerRoll();
   isdicerolled = false;
 
-  CTRLMg().tutorial.AllowPlayerToTouchTT(true);
-  SpotlightOn(view_.myTokenMeshes[last], OBJECTTYPE::isMesh);
-  CTRLMg().tutorial.ChooseParticularToken(last);
-  {
-    const Subscription picked =
-        Once(CTRLMg().tutorial.OnTokenSelectionAction, &TutorialManager::OnTokenSelectionComplete);
-    co_await Until([&] { return isTokenSelected; });
-  }
+  co_await PlayerPicks(last);
 
-  isTokenSelected = false;
   StartFade();
   co_await CharacterIn();
   co_await Narrate(11);
