@@ -1,5 +1,6 @@
 #include "engine/widgets/rich_text.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "engine/utf8.h"
@@ -81,7 +82,10 @@ std::vector<TextRun> ParseRichText(std::string_view markup, std::span<const Spri
   for (std::string_view rest = valid; !rest.empty();) {
     const std::size_t close = rest.starts_with('<') ? rest.substr(0, kLongestTag).find('>') : rest.npos;
     if (close != rest.npos && builder.ApplyTag(rest.substr(1, close - 1))) {
+      const bool line_break = rest.substr(1, close - 1) == "br";
       rest.remove_prefix(close + 1);
+      // The spaces after a line break would only push its line in.
+      if (line_break) rest.remove_prefix(std::min(rest.find_first_not_of(' '), rest.size()));
     } else {
       const std::string_view text = rest.substr(0, rest.find('<', 1));
       builder.AddText(text);

@@ -21,6 +21,12 @@ TEST(RichText, TagsMakeRuns) {
       expected);
 }
 
+TEST(RichText, ALineBreakStartsItsLineAtTheLeftEdge) {
+  EXPECT_EQ(ParseRichText("When a token reaches home<br>  the nuke <br><b> powers</b> up"),
+            (std::vector<TextRun>{{.text = "When a token reaches home\nthe nuke \n"}, {.text = " powers", .bold = true},
+                                  {.text = " up"}}));
+}
+
 TEST(RichText, AnythingElseIsShownAsItStands) {
   const std::pair<std::string, std::string> cases[] = {
       {"1 < 2 <i> <color=#12> <sprite=-1> <b", "1 < 2 <i> <color=#12> <sprite=-1> <b"},
