@@ -22,9 +22,10 @@ TEST(RichText, TagsMakeRuns) {
 }
 
 TEST(RichText, ALineBreakStartsItsLineAtTheLeftEdge) {
-  EXPECT_EQ(ParseRichText("When a token reaches home<br>  the nuke <br><b> powers</b> up"),
-            (std::vector<TextRun>{{.text = "When a token reaches home\nthe nuke \n"}, {.text = " powers", .bold = true},
-                                  {.text = " up"}}));
+  EXPECT_EQ(
+      ParseRichText("When a token reaches home<br>  the nuke <br><b> powers</b> up"),
+      (std::vector<TextRun>{
+          {.text = "When a token reaches home\nthe nuke \n"}, {.text = " powers", .bold = true}, {.text = " up"}}));
 }
 
 TEST(RichText, AnythingElseIsShownAsItStands) {
