@@ -80,7 +80,7 @@ Button& ColumnButton(Node& place, const char* icon, const char* caption, Hue hue
 void AddHomeScreen(Node& canvas, MenuManager::View& view) {
   Node& home = canvas.AddChild("Home").Stretch();
   AddSky(home);
-  AddLogo(home, 600).SetPosition(0, 346);
+  AddLogo(home, 500).SetPosition(0, 262);  // Under the banner strip at the top, above the heroes.
 
   home.AddChild(kButtonColumn).Place(anchor::kLeft, {84, 10}, {150, 640});
   Node& rewards = home.AddChild(kRewardColumn).Place(anchor::kRight, {-84, 10}, {150, 640});
