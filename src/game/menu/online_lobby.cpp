@@ -18,6 +18,8 @@
 namespace kestrune {
 namespace {
 
+constexpr Seconds kInvitationToastTime = 2;
+
 constexpr const char* kEmptySeat = "Player Name";
 constexpr Seconds kNoticeTime = 2;
 // No lobby waits longer than this for its players, whatever the server says.
@@ -324,6 +326,8 @@ void OnlineLobby::InviteFriends() {
   PlayClick();
   Log::Info("Inviting friends to room {}", view_.roomcodetext->text());
   requests_.ShareRoomButton();
+  // The invitation goes to the clipboard, which shows nothing by itself.
+  shell_.AlertMessage("Invitation copied! Paste it to your friends.", kInvitationToastTime);
 }
 
 void OnlineLobby::ResetMMPlayerDetails() {

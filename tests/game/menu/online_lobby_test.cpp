@@ -176,6 +176,7 @@ TEST_F(Lobby, TheOwnerMayStartOnceAFriendIsInAndTheOthersAreToldWhoWill) {
   EXPECT_EQ(Status(), "Loading...");
   phone.Tap("Invite");
   EXPECT_THAT(requests.Take(), ElementsAre("share"));
+  EXPECT_THAT(shell.toasts, ElementsAre("Invitation copied! Paste it to your friends."));
 
   lobby->CloseMatchMakingPanel();
   search->OpenJoinRoomPanel();
