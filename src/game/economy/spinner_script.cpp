@@ -13,7 +13,6 @@
 #include "game/economy/wheel_sectors.h"
 #include "game/marketing/game_analytics_manager.h"
 #include "game/marketing/loop_manager.h"
-#include "game/marketing/social_analytics.h"
 #include "game/menu/cloud_player_data.h"
 #include "game/menu/menu_shell.h"
 #include "game/menu/reachability.h"
@@ -200,7 +199,6 @@ void SpinnerScript::TapToSpin() {
     return shell_.AlertMessage("Out of cards! Get more in the shop to spin again!", kToastTime);
   }
   GameAnalyticsManager::Instance()->SendEvents("Spinner_Click", kind);
-  SocialAnalytics::LogAppEvent("Spinner_Click", {{"spinner", kind}});
   view_.WatchAdsPanel->SetActive(AdsManager::RewardedVideoReady());
   game->playerdata.AddExperience(kSpinExperience);
 

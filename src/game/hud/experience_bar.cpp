@@ -65,6 +65,7 @@ void ExperienceBar::PlayConfettiParticleEffect() const {
 
 void ExperienceBar::OnTapLevelupPanel() {
   if (!view_.ontaponlevelcomplete->active()) return;
+  PlayClick();
   view_.ontaponlevelcomplete->SetActive(false);
   view_.levelupanimator->SetSpeed(-1);
   view_.levelupanimator->Play("levelUpAnimation", kLevelUpAnimation);

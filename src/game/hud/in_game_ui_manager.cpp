@@ -27,6 +27,7 @@ void InGameUIManager::Awake() {
   alerts.Listen(Match().OnRejoinGameProgress, &AlertPanel::OnRejoinGameProgress);
   Listen(TokenScript::OnTokenKillXPAnim,
          [this](Vec3 pos, const std::string& text) { Run(TriggerXpAnimation(pos, text)); });
+  Listen(view_.share->OnClick, PlayClick);
   Listen(view_.share->OnClick, [this] { Run(TakeScreenshotAndShare()); });
   for (const Ref<Button>& exit : view_.exits) {
     Listen(exit->OnClick, PlayClick);

@@ -58,6 +58,9 @@ void OpenPrivacyPolicy(MenuShell& shell) {
 }
 
 void ShareGame(MenuShell& shell) {
+  // The click counts, as the links' do, whether or not a host is set.
+  GameAnalyticsManager::Instance()->SendEvents("Menu_Click", "ShareGame");
+  SocialAnalytics::LogAppEvent("Menu_Click", {{"click_type", "ShareGame"}});
   if (game_settings->deep_link_host.empty()) {
     Log::Warning("Not sharing the game: no host for its links is set");
     shell.AlertMessage(std::string(links::kNotSet), kToastTime);
@@ -66,8 +69,6 @@ void ShareGame(MenuShell& shell) {
   AndroidDeepLinkManager::inviteWithGeneral(
       "Play Kestrune with me!", "Join me in an epic game of Kestrune! Download now!", game_settings->deep_link_host,
       links::StorePage(links::kThisGame), {{"test_key", "test_value"}}, "Join me in Kestrune!");
-  GameAnalyticsManager::Instance()->SendEvents("Menu_Click", "ShareGame");
-  SocialAnalytics::LogAppEvent("Menu_Click", {{"click_type", "ShareGame"}});
 }
 
 }  // namespace kestrune

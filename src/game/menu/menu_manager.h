@@ -101,7 +101,8 @@ class MenuManager final : public Single<MenuManager>, public MenuShell {
   QuitPanel quit{*this, view_.quit, stack};
   UpdatePrompt update{*this, view_.update};
   CoinCounter coins{*this, view_.coins};
-  IdleAdvert idle{*this, toast, [this] { return isSpinnerActive; }};
+  // Neither the wheel nor a lobby is left for an advertisement.
+  IdleAdvert idle{*this, toast, [this] { return isSpinnerActive || lobby.open(); }};
   SettingsPanel settings{*this, view_.settings.choices};
   OfflineStart offlineStart{*this, view_.loading, *this, coins};
   MatchSetUp setUp{*this, view_.setUp, *this, offlineStart,

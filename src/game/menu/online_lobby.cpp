@@ -111,9 +111,9 @@ void OnlineLobby::OnJoinRoom() {
   view_.mMCloseBtn->SetInteractable(true);
   view_.entryfeeBadge->SetActive(true);
   view_.entryfeeImage->SetSprite(view_.entryfeeimages[friends ? 1 : 0]);
-  view_.entryfeetxtOnline->SetText(
-      friends ? fmt::format("1/{}", Inventory::Current().cards[Inventory::kRoomKey].Quantity())
-              : std::to_string(MultiplayerManager::Instance()->entryfee));
+  view_.entryfeetxtOnline->SetText(friends
+                                       ? fmt::format("1/{}", Inventory::Current().cards[Inventory::kRoomKey].Quantity())
+                                       : std::to_string(MultiplayerManager::Instance()->entryfee));
   view_.roomcodepanel->SetActive(friends);
   view_.pickColour->node().SetActive(friends);
   view_.title->SetText(friends ? "Private Room" : "Online Match");
@@ -196,9 +196,7 @@ void OnlineLobby::OnSelectColor(int index, int color, const std::string& playerI
   // Only the colour held is marked: one given up or swapped loses its mark.
   for (const Colour colour : kColours) view_.colours[colour].mark->SetActive(TeamNumber(colour) == color);
   characterPanelClose_.Cancel();
-  characterPanelClose_ = After(kColourPanelStays, [this] {
-    CloseCharacterPanel();
-  });
+  characterPanelClose_ = After(kColourPanelStays, [this] { CloseCharacterPanel(); });
 }
 
 void OnlineLobby::MatchmakingStop() {

@@ -18,6 +18,8 @@ constexpr float kAbsentAlpha = 0.5f;
 FreezePanel::FreezePanel(PowerUpScript& script, const View& view)
     : Owner(PartOf{script}), script_(script), view_(view) {
   for (const Colour colour : kColours) Listen(view_.homes[colour]->OnClick, [this, colour] { FreezeBase(colour); });
+  // The click is the button's: the countdown closes the panel too, in silence.
+  Listen(view_.close->OnClick, PlayClick);
   Listen(view_.close->OnClick, &FreezePanel::CloseFreezePanel);
   Listen(ControlManager::OnGameOver, [this](Colour) { Hide(); });
 }

@@ -1,5 +1,6 @@
 #include "game/powerups/power_up_info_popup.h"
 
+#include "game/audio/audio_manager.h"
 #include "game/match/control_manager.h"
 #include "game/powerups/power_up_eligibility_checker.h"
 
@@ -13,6 +14,7 @@ constexpr float kSmallScale = 0.7f;
 
 void PowerUpInfoPopup::Awake() {
   BecomeInstance();
+  for (const Ref<Button>& button : {view_.useButton, view_.cancelButton}) Listen(button->OnClick, PlayClick);
   Listen(view_.useButton->OnClick, &PowerUpInfoPopup::OnUseClicked);
   Listen(view_.cancelButton->OnClick, &PowerUpInfoPopup::OnCancelClicked);
   Listen(ControlManager::OnGameOver, [this](Colour) { Hide(); });

@@ -1,5 +1,6 @@
 #include "game/powerups/power_up_slot_ui.h"
 
+#include "game/audio/audio_manager.h"
 #include "game/match/control_manager.h"
 #include "game/powerups/player_power_up_holder.h"
 #include "game/powerups/power_up_info_popup.h"
@@ -49,7 +50,9 @@ bool PowerUpSlotUI::MayBeUsed() const {
 }
 
 void PowerUpSlotUI::OnSlotClicked() {
-  if (MayBeUsed()) PowerUpInfoPopup::Instance()->Show(*data_, slotIndex_, *holder_);
+  if (!MayBeUsed()) return;
+  PlayClick();
+  PowerUpInfoPopup::Instance()->Show(*data_, slotIndex_, *holder_);
 }
 
 }  // namespace kestrune

@@ -166,7 +166,7 @@ TEST_F(Extras, SharingNeedsTheHostOfTheLinks) {
   game_settings->deep_link_host.clear();
   ShareGame(shell);
   EXPECT_THAT(shell.toasts, testing::ElementsAre(std::string(links::kNotSet)));
-  EXPECT_EQ(TimesLogged("ShareGame"), 2);
+  EXPECT_EQ(TimesLogged("ShareGame"), 4);  // Both clicks are reported.
 }
 
 TEST_F(Extras, TheInformationPagesOpenOverTheHomeScreenAndCloseTheSetUp) {

@@ -311,6 +311,17 @@ TEST_F(Menu, TheIdleAdvertIsAskedForAfterThirteenQuietSecondsAndATouchStartsTheC
   EXPECT_EQ(TimesLogged("Idle in the menu"), 1) << "once in a count";
 }
 
+TEST_F(Menu, NoIdleAdvertComesOverAnOpenLobby) {
+  SignIn();
+  ServerCustomData::Instance()->adsJsonConfig = RemoteObject(nlohmann::ordered_json{{"afk_duration", 0}});
+  ReopenMenu();
+  Scenes().Find("Lobby")->SetActive(true);  // As a room search opens it.
+  phone.TapAt({960, 700});
+  simulator.Wait(IdleAdvert::kWarnAt + IdleAdvert::kDefaultDuration);
+  EXPECT_EQ(TimesLogged("Idle in the menu"), 0);
+  EXPECT_FALSE(phone.Sees("Showing ad in 2 sec..."));
+}
+
 TEST_F(Menu, AForcedUpdateCannotBeClosedAndThePartnerChannelIsNeverAsked) {
   SignIn();
   ServerCustomData& config = *ServerCustomData::Instance();

@@ -78,12 +78,14 @@ TEST_F(PowerUps, ARevealThatEndsDuringAKillDoesNotStartTheTimer) {
 
 TEST_F(PowerUps, ThePopupSaysWhyOneCannotBeUsedAndUseEndsWithTheTurn) {
   Begin(Holding(DoubleRoll, Holding(Shield, Duel(kInBase)), kRed, 1));
+  const int clicks = phone.ports.audio.TimesPlayed("button_click");
   table.TapOnSeat("Slot0");
   Wait(0.2f);
   EXPECT_TRUE(phone.Sees("No tokens on the board to apply this to!"));
   EXPECT_FALSE(phone.CanTap("Use") || phone.CanTap("Seat0/Dice"));
   phone.Tap("Cancel");
   Wait(0.2f);
+  EXPECT_EQ(phone.ports.audio.TimesPlayed("button_click"), clicks + 2) << "the slot and Cancel click";
 
   table.TapOnSeat("Slot1");
   WaitForTurnOf(kYellow);
