@@ -51,9 +51,11 @@ void TutorialPlayer::Move() {
   if (!playing()) return;
   if (careless_ && random_.Range(0, kActsPerFidget) == 0) return Fidget();
 
-  // A pause panel on its way in or out is waited for.
-  if (phone_.Inside([] { return Shown("PausePanel"); })) {
-    if (phone_.CanTap("Resume")) phone_.Tap("Resume");
+  // A stray tap may have paused the match or asked to leave it: the player stays. A panel on its way in or out is
+  // waited for.
+  for (const auto& [panel, stay] : {std::pair("PausePanel", "Resume"), {"QuitPanel", "QuitPanel/Card/Stay"}}) {
+    if (!phone_.Inside([panel = panel] { return Shown(panel); })) continue;
+    if (phone_.CanTap(stay)) phone_.Tap(stay);
     return;
   }
   if (phone_.Inside([] { return Shown("FreezePanel"); }) && phone_.CanTap("Homes/Yellow"))
