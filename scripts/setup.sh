@@ -1,13 +1,14 @@
 # Shared by ./play and ./test, which set $root to the checkout before reading this file.
 
-# Installs those of packages.txt that this machine lacks.
+# Installs those of packages.txt (or of the list given) that this machine lacks.
 install_packages() {
+  local list=${1:-$root/packages.txt}
   if ! command -v dpkg-query >/dev/null; then
     echo "This is not Debian: install the equivalents of packages.txt yourself if the build fails." >&2
     return
   fi
   local package missing=() sudo=()
-  for package in $(sed 's/#.*//' "$root/packages.txt"); do
+  for package in $(sed 's/#.*//' "$list"); do
     dpkg-query -W -f='${db:Status-Status}\n' "$package" 2>/dev/null | grep -qx installed || missing+=("$package")
   done
   ((${#missing[@]})) || return 0
