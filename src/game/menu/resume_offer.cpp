@@ -22,7 +22,7 @@ void ResumeOffer::Offer() {
   const RejoinGameData match = game.LoadRejoinGameData();
   const Colour mine = ColourAt(match.myTeam).value_or(Colour::kRed);
   view_.details->SetText(match.gamemode == MatchMode::kLocal
-                             ? fmt::format("A pass and play match of {} players is waiting for you.", match.numPlayer)
+                             ? fmt::format("A pass and play match of {} players awaits you.", match.numPlayer)
                              : fmt::format("Your {}-player match against the computer, as {}, is waiting for you.",
                                            match.numPlayer, kCharacterNames[mine]));
   view_.rejoinGamePanel->SetActive(true);
