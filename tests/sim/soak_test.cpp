@@ -29,5 +29,18 @@ TEST(Soaking, OnlineWithFriends) {
   ExpectClean("private");
 }
 
+// Matches in which the soak once went wrong, with faults: a player thought of skipping before the server had handed out
+// the first turn.
+TEST(Soaking, OnlineMatchesThatOnceWentWrong) {
+  const struct {
+    const char* mode;
+    std::uint64_t seed;
+  } cases[] = {{"random", 20012}, {"random", 20199}};
+  for (const auto& c : cases) {
+    std::ostringstream output;
+    EXPECT_TRUE(Soak({.mode = c.mode, .matches = 1, .seed = c.seed, .faults = true}, output)) << output.str();
+  }
+}
+
 }  // namespace
 }  // namespace kestrune::sim
