@@ -509,7 +509,13 @@ class OnlineTrial {
     Phone& phone = *playing[random_.Range(0, static_cast<int>(playing.size()))];
     const int choice = random_.Range(0, kFaultsPerRestart);
     if (choice == 0) {
-      restarted_ = true;
+      // Only a match still in play is cut off: one that the referee has ended keeps its fees spent and its prize paid,
+      // though some phone may not have shown its end yet.
+      if (!std::exchange(restarted_, true)) {
+        const auto rooms = simulator_.network().server().Matches();
+        const auto room = rooms.find(room_);
+        cut_off_ = room != rooms.end() && room->second->phase != server::Phase::kOver;
+      }
       simulator_.network().RestartServer();
     } else if (choice < 6) {
       // It comes back within the time for which the server holds its seat.
@@ -548,7 +554,7 @@ class OnlineTrial {
     }
     simulator_.Wait(10);
 
-    const bool priced = seen_.priced && !restarted_;
+    const bool priced = seen_.priced && !cut_off_;
     const std::int64_t prize = static_cast<std::int64_t>(seen_.fee) * seen_.seats_at_start;
     // The referee's room may be gone in the frame in which it ended, so the winner is the one that the ledger
     // names; it must be the winner last seen, if one was, and a player of this match.
@@ -595,6 +601,7 @@ class OnlineTrial {
   std::string room_;
   server::MatchState seen_;  // The referee's room, as last seen before any restart.
   bool seen_room_ = false, faulted_ = false, restarted_ = false;
+  bool cut_off_ = false;            // The server restarted while the match was in play.
   std::map<Phone*, double> heard_;  // When each phone last heard of a turn.
 };
 
