@@ -54,12 +54,14 @@ bool Expected(std::string_view warning) {
   return warning.starts_with("Cannot save game: Not authenticated") || warning.starts_with("TotalWins exceeds");
 }
 
-// And online with faults, what a link that is down gives: a score that cannot be read cannot be added to, a game
-// started then cannot read its cloud save, and a player's picture does not come.
+// And online with faults, what a link that is down or a server that restarts gives: a score that cannot be read cannot
+// be added to, a game started then cannot read its cloud save, a save under way gets no answer, and a player's picture
+// does not come. What the save would have sent is sent with the next one.
 bool ExpectedOnline(std::string_view warning, bool faults) {
   const bool unreachable = warning.ends_with(": no such host");
   return Expected(warning) || (faults && (warning.find("could not be read, so a point is lost") != std::string::npos ||
                                           warning.starts_with("The cloud save could not be read") ||
+                                          warning == "Game save to cloud failed." ||
                                           (warning.starts_with("Error in load imageuser: ") && unreachable)));
 }
 
