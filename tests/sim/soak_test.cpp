@@ -29,5 +29,21 @@ TEST(Soaking, OnlineWithFriends) {
   ExpectClean("private");
 }
 
+// Matches in which the soak once went wrong, with faults. In the first two a player thought of skipping before the
+// server had handed out the first turn; in the next three the server restarted after the referee had ended the match,
+// whose fees stay spent and whose prize stays paid; in the last it restarted while a game that had just come back was
+// saving its records to the cloud.
+TEST(Soaking, OnlineMatchesThatOnceWentWrong) {
+  const struct {
+    const char* mode;
+    std::uint64_t seed;
+  } cases[] = {{"random", 20012}, {"random", 20199}, {"random", 20162},
+               {"random", 20506}, {"random", 21084}, {"private", 40577}};
+  for (const auto& c : cases) {
+    std::ostringstream output;
+    EXPECT_TRUE(Soak({.mode = c.mode, .matches = 1, .seed = c.seed, .faults = true}, output)) << output.str();
+  }
+}
+
 }  // namespace
 }  // namespace kestrune::sim

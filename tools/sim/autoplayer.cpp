@@ -12,10 +12,11 @@ constexpr int kActsPerDawdle = 60, kActsPerSkip = 150;
 // With more it stops taking chances, so as never to be put out of the match.
 constexpr int kMostSkipsRisked = 2;
 
+// Online, nobody is on turn until the server hands out the first turn, and there is nothing to skip.
 bool CanAffordASkip() {
-  const Colour on_turn = Match().turns.whoseTurn().value();
-  return Match().setup.UserTeam[on_turn] &&
-         InGameUIManager::Instance()->lives.turnSkipCount[on_turn] <= kMostSkipsRisked;
+  const std::optional<Colour> on_turn = Match().turns.whoseTurn();
+  return on_turn && Match().setup.UserTeam[*on_turn] &&
+         InGameUIManager::Instance()->lives.turnSkipCount[*on_turn] <= kMostSkipsRisked;
 }
 
 }  // namespace

@@ -54,12 +54,14 @@ bool Expected(std::string_view warning) {
   return warning.starts_with("Cannot save game: Not authenticated") || warning.starts_with("TotalWins exceeds");
 }
 
-// And online with faults, what a link that is down gives: a score that cannot be read cannot be added to, a game
-// started then cannot read its cloud save, and a player's picture does not come.
+// And online with faults, what a link that is down or a server that restarts gives: a score that cannot be read cannot
+// be added to, a game started then cannot read its cloud save, a save under way gets no answer, and a player's picture
+// does not come. What the save would have sent is sent with the next one.
 bool ExpectedOnline(std::string_view warning, bool faults) {
   const bool unreachable = warning.ends_with(": no such host");
   return Expected(warning) || (faults && (warning.find("could not be read, so a point is lost") != std::string::npos ||
                                           warning.starts_with("The cloud save could not be read") ||
+                                          warning == "Game save to cloud failed." ||
                                           (warning.starts_with("Error in load imageuser: ") && unreachable)));
 }
 
@@ -509,7 +511,13 @@ class OnlineTrial {
     Phone& phone = *playing[random_.Range(0, static_cast<int>(playing.size()))];
     const int choice = random_.Range(0, kFaultsPerRestart);
     if (choice == 0) {
-      restarted_ = true;
+      // Only a match still in play is cut off: one that the referee has ended keeps its fees spent and its prize paid,
+      // though some phone may not have shown its end yet.
+      if (!std::exchange(restarted_, true)) {
+        const auto rooms = simulator_.network().server().Matches();
+        const auto room = rooms.find(room_);
+        cut_off_ = room != rooms.end() && room->second->phase != server::Phase::kOver;
+      }
       simulator_.network().RestartServer();
     } else if (choice < 6) {
       // It comes back within the time for which the server holds its seat.
@@ -548,7 +556,7 @@ class OnlineTrial {
     }
     simulator_.Wait(10);
 
-    const bool priced = seen_.priced && !restarted_;
+    const bool priced = seen_.priced && !cut_off_;
     const std::int64_t prize = static_cast<std::int64_t>(seen_.fee) * seen_.seats_at_start;
     // The referee's room may be gone in the frame in which it ended, so the winner is the one that the ledger
     // names; it must be the winner last seen, if one was, and a player of this match.
@@ -595,6 +603,7 @@ class OnlineTrial {
   std::string room_;
   server::MatchState seen_;  // The referee's room, as last seen before any restart.
   bool seen_room_ = false, faulted_ = false, restarted_ = false;
+  bool cut_off_ = false;            // The server restarted while the match was in play.
   std::map<Phone*, double> heard_;  // When each phone last heard of a turn.
 };
 
