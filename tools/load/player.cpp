@@ -46,7 +46,7 @@ void Player::Start() {
   line_ = Line::Dial(surroundings_.io, plan_.source, surroundings_.port,
                      {.opened = [this] { SignIn(); },
                       .received = [this](const std::string& text) { Hear(text); },
-                      .closed = [this](const std::string&) { Lost(); }});
+                      .closed = [this](const std::string& reason) { Lost(reason); }});
 }
 
 void Player::Stop() {
@@ -80,15 +80,16 @@ void Player::Hear(const std::string& text) try {
   Fault(fmt::format("a message that could not be taken: {}", error.what()));
 }
 
-void Player::Lost() {
+void Player::Lost(const std::string& reason) {
   waiting_.clear();
+  const bool signed_in_before = signed_in_;
   if (in_match_) surroundings_.census.in_matches--;
   if (signed_in_) surroundings_.census.signed_in--;
   in_match_ = signed_in_ = false;
   GiveUpTap();
   pause_.cancel();
   pinger_.cancel();
-  if (!stopping_) Fault("link lost");
+  if (!stopping_) Fault(fmt::format("link lost {} ({})", signed_in_before ? "in play" : "before signing in", reason));
   stopping_ = true;
   if (finished_) std::exchange(finished_, {})();
 }

@@ -68,7 +68,7 @@ class Player {
 
   void Ask(std::string op, wire::Json body, OnAnswer on_answer = {});
   void Hear(const std::string& text);
-  void Lost();
+  void Lost(const std::string& reason);
   void Fault(const std::string& what) { ++surroundings_.tally.faults[what]; }
   // Refusals are faults; one that is worth trying again is tried again after a while.
   bool Accepted(const std::string& op, const wire::Answer& answer);
