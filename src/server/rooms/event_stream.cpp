@@ -7,10 +7,10 @@ constexpr char kEvent[] = "room.event";
 
 }  // namespace
 
-void EventStream::Push(Json event) {
-  event["number"] = ++count_;
-  if (!paused_at_) hub_->Send(user_, kEvent, event);
-  kept_.push_back(std::move(event));
+void EventStream::Push(Json told, std::shared_ptr<const KeptEvent> kept) {
+  told["number"] = ++count_;
+  if (!paused_at_) hub_->Send(user_, kEvent, std::move(told));
+  kept_.push_back(std::move(kept));
   if (kept_.size() > kMostKept) kept_.pop_front();
 }
 
@@ -19,7 +19,12 @@ void EventStream::Pause() { paused_at_ = hub_->environment().Now(); }
 bool EventStream::Resume(std::int64_t heard) {
   if (heard > count_ || heard < count_ - std::ssize(kept_)) return false;
   paused_at_.reset();
-  for (auto event = kept_.end() - (count_ - heard); event != kept_.end(); ++event) hub_->Send(user_, kEvent, *event);
+  for (std::int64_t number = heard + 1; number <= count_; ++number) {
+    const auto later = static_cast<std::size_t>(count_ - number);  // Events kept after this one.
+    Json event = kept_.at(kept_.size() - 1 - later)->Told();
+    event["number"] = number;
+    hub_->Send(user_, kEvent, std::move(event));
+  }
   return true;
 }
 

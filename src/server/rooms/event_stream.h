@@ -5,7 +5,7 @@
 #include <deque>
 #include <optional>
 
-#include "server/service.h"
+#include "server/rooms/kept_event.h"
 
 namespace kestrune::server {
 
@@ -16,7 +16,9 @@ class EventStream {
 
   EventStream(Hub& hub, UserId user) : hub_(&hub), user_(user) {}
 
-  void Push(Json event);
+  void Push(Json event) { Push(event, KeptEvent::Other(event)); }
+  // `told` is what `kept` tells, which is worked out once when several streams are told the same.
+  void Push(Json told, std::shared_ptr<const KeptEvent> kept);
 
   // Events are only kept from now on.
   void Pause();
@@ -28,7 +30,7 @@ class EventStream {
   Hub* hub_;
   UserId user_;
   std::int64_t count_ = 0;
-  std::deque<Json> kept_;
+  std::deque<std::shared_ptr<const KeptEvent>> kept_;  // The last is number `count_`.
   std::optional<double> paused_at_;
 };
 

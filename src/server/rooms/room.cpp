@@ -9,10 +9,6 @@ namespace {
 
 constexpr int kRealTimeInvitation = 0;
 
-Json Message(const std::string& from, std::span<const std::uint8_t> bytes, bool reliable) {
-  return {{"kind", "message"}, {"from", from}, {"data", wire::ToBase64(bytes)}, {"reliable", reliable}};
-}
-
 }  // namespace
 
 Room::Room(Hub& hub, std::string id, std::string code, RoomTerms terms, const RefereeMaker& make_referee)
@@ -39,11 +35,29 @@ Json Room::Describe(UserId user, wire::Membership status, bool connected, std::i
 }
 
 void Room::Send(UserId user, std::string_view message) {
-  if (Has(user)) MemberOf(user).events.Push(Message(wire::kToServer, Blob(message.begin(), message.end()), true));
+  Tell([&](const Member& member) { return member.user == user; }, wire::kToServer, AsBytes(message), true);
 }
 
 void Room::Broadcast(std::string_view message) {
-  for (const Member& member : members_) Send(member.user, message);
+  Tell([](const Member&) { return true; }, wire::kToServer, AsBytes(message), true);
+}
+
+std::span<const std::uint8_t> Room::AsBytes(std::string_view text) {
+  return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
+}
+
+void Room::Tell(const std::function<bool(const Member&)>& whom, const std::string& from,
+                std::span<const std::uint8_t> bytes, bool reliable) {
+  std::optional<Json> told;
+  std::shared_ptr<const KeptEvent> kept;
+  for (Member& member : members_) {
+    if (!whom(member)) continue;
+    if (!kept) {
+      told = MessageEvent(from, bytes, reliable);
+      kept = KeptEvent::Message(from, bytes, reliable, referee_ ? referee_->Vocabulary() : "");
+    }
+    member.events.Push(*told, kept);
+  }
 }
 
 void Room::Start() {
@@ -168,15 +182,12 @@ void Room::Pass(UserId from, std::int64_t number, const std::string& to, const B
   // It could pose as the referee's.
   if (referee_) throw Refusal(Status::kForbidden, "Players cannot message each other in this room.");
 
-  const Json event = Message(ParticipantId(from), message, reliable);
-  bool addressed = to == wire::kToOthers;
-  for (Member& member : members_) {
-    if (to == wire::kToAll || (to == wire::kToOthers && member.user != from) || to == ParticipantId(member.user)) {
-      addressed = true;
-      member.events.Push(event);
-    }
-  }
-  if (!addressed) throw Refusal(Status::kNotFound, "That player is not in the room.");
+  const auto addressed = [&](const Member& member) {
+    return to == wire::kToAll || (to == wire::kToOthers && member.user != from) || to == ParticipantId(member.user);
+  };
+  if (to != wire::kToOthers && std::ranges::none_of(members_, addressed))
+    throw Refusal(Status::kNotFound, "That player is not in the room.");
+  Tell(addressed, ParticipantId(from), message, reliable);
 }
 
 void Room::StartAtRequestOf(UserId user) {

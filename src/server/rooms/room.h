@@ -82,6 +82,10 @@ class Room {
     Json inviter;
   };
 
+  static std::span<const std::uint8_t> AsBytes(std::string_view text);
+  // One message to each member `whom` picks, kept once for all of them.
+  void Tell(const std::function<bool(const Member&)>& whom, const std::string& from,
+            std::span<const std::uint8_t> bytes, bool reliable);
   Member& MemberOf(UserId user);
   int FreeSeats() const;
   bool open() const { return !members_.empty() && (!started_ || terms_.endless); }
