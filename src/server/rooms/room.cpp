@@ -11,8 +11,14 @@ constexpr int kRealTimeInvitation = 0;
 
 }  // namespace
 
-Room::Room(Hub& hub, std::string id, std::string code, RoomTerms terms, const RefereeMaker& make_referee)
-    : hub_(hub), id_(std::move(id)), code_(std::move(code)), terms_(terms), made_at_(hub.environment().Now()) {
+Room::Room(Hub& hub, std::string id, std::string code, RoomTerms terms, const RefereeMaker& make_referee,
+           Directory& directory)
+    : hub_(hub),
+      directory_(directory),
+      id_(std::move(id)),
+      code_(std::move(code)),
+      terms_(terms),
+      made_at_(hub.environment().Now()) {
   if (make_referee) referee_ = make_referee(*this);
 }
 
@@ -86,6 +92,7 @@ bool Room::Suits(const RoomTerms& wanted, std::int64_t mask) const {
 Json Room::Join(UserId user, std::int64_t mask) {
   Withdraw(user);
   members_.push_back({user, hub_.environment().UtcSeconds(), mask, EventStream(hub_, user)});
+  directory_[user] = this;
   Json first_sight = Describe();
   TellOthers(user, "joined");
   if (started_) members_.back().events.Push(News("started"));
@@ -221,8 +228,14 @@ void Room::TellOthers(UserId about, const char* kind) {
   }
 }
 
+void Room::Unlist(UserId user) {
+  if (const auto entry = directory_.find(user); entry != directory_.end() && entry->second == this)
+    directory_.erase(entry);
+}
+
 void Room::Remove(UserId user) {
   std::erase_if(members_, [&](const Member& member) { return member.user == user; });
+  Unlist(user);
   if (members_.empty()) WithdrawAll();
   TellOthers(user, "left");
 }
@@ -240,7 +253,10 @@ void Room::TimeOut() {
   if (std::ssize(members_) >= terms_.least_players) return Start();
   WithdrawAll();
   const Json news = News("timed_out");
-  for (Member& member : std::exchange(members_, {})) member.events.Push(news);
+  for (Member& member : std::exchange(members_, {})) {
+    Unlist(member.user);
+    member.events.Push(news);
+  }
 }
 
 void Room::RequireOwner(UserId user) const {

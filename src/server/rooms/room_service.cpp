@@ -73,11 +73,7 @@ void RoomService::Tick() {
       hub_.environment().Log(fmt::format("error in room {}: {}", room.id(), error.what()));
     }
   }
-  rooms_.remove_if([this](const Room& room) {
-    if (!room.members().empty()) return false;
-    live_.erase(&room);
-    return true;
-  });
+  rooms_.remove_if([](const Room& room) { return room.members().empty(); });
 }
 
 Json RoomService::Create(UserId user, const Json& body) {
@@ -151,9 +147,8 @@ Room& RoomService::Make(const RoomTerms& terms) {
     code = std::to_string(kFirstCode + RandomNumber() % kCodes);
   } while (std::ranges::count(rooms_, code, &Room::code) > 0);
   // Random, so that a device cannot mistake a room for one from before a restart.
-  Room& room = rooms_.emplace_back(hub_, fmt::format("{:016x}", RandomNumber()), std::move(code), terms, make_referee_);
-  live_.insert(&room);
-  return room;
+  return rooms_.emplace_back(hub_, fmt::format("{:016x}", RandomNumber()), std::move(code), terms, make_referee_,
+                             directory_);
 }
 
 Json RoomService::Enter(Room& room, UserId user, std::int64_t mask) {
@@ -174,15 +169,8 @@ std::vector<UserId> RoomService::Guests(UserId inviter, const Json& body) {
 }
 
 Room* RoomService::RoomOf(UserId user) {
-  // A player is in one room at most, so the room where it was last seen is the one if it is still there.
-  if (const auto seen = last_seen_in_.find(user); seen != last_seen_in_.end()) {
-    if (live_.contains(seen->second) && seen->second->Has(user)) return seen->second;
-    last_seen_in_.erase(seen);
-  }
-  const auto room = std::ranges::find_if(rooms_, [&](const Room& each) { return each.Has(user); });
-  if (room == rooms_.end()) return nullptr;
-  last_seen_in_[user] = &*room;
-  return &*room;
+  const auto room = directory_.find(user);
+  return room == directory_.end() ? nullptr : room->second;
 }
 
 Room& RoomService::OwnRoom(UserId user, const Json& body) {

@@ -3,8 +3,6 @@
 #pragma once
 
 #include <list>
-#include <unordered_map>
-#include <unordered_set>
 
 #include "server/rate_limit.h"
 #include "server/rooms/room.h"
@@ -43,10 +41,8 @@ class RoomService final : public Service {
 
   Hub& hub_;
   RefereeMaker make_referee_;
-  std::list<Room> rooms_;  // The oldest first, which is the order in which they are filled.
-  // Where each player was last found, to be checked before it is believed: a room changes its members by itself.
-  std::unordered_map<UserId, Room*> last_seen_in_;
-  std::unordered_set<const Room*> live_;
+  Room::Directory directory_;    // Before the rooms, which keep it up to date for as long as they last.
+  std::list<Room> rooms_;        // The oldest first, which is the order in which they are filled.
   std::deque<UserId> visitors_;  // Who signed in lately, the latest first.
   RateLimit code_guesses_{5, 12}, entries_{20, 1}, invitations_{20, 5}, messages_{100, 0.02};
 };
