@@ -102,7 +102,7 @@ class Server::Switchboard final : public Hub {
 
   void Reply(ConnectionId id, std::int64_t request, wire::Answer answer) {
     answer.id = request;
-    if (lines_.contains(id)) lines_.at(id).connection.Send(wire::Encode(answer));
+    if (lines_.contains(id)) lines_.at(id).connection.Send(wire::Encode(std::move(answer)));
   }
 
   void Serve(ConnectionId id, const wire::Request& request) {
@@ -179,8 +179,8 @@ class Server::Switchboard final : public Hub {
   }
 
   void Flush() {
-    for (const auto& [id, event] : std::exchange(events_, {})) {
-      if (lines_.contains(id)) lines_.at(id).connection.Send(wire::Encode(event));
+    for (auto& [id, event] : std::exchange(events_, {})) {
+      if (lines_.contains(id)) lines_.at(id).connection.Send(wire::Encode(std::move(event)));
     }
   }
 

@@ -25,7 +25,7 @@ struct LoadOptions {
   // server hashes each password. A server started here keeps its database and log there too.
   std::filesystem::path data;
   int threads = 4;
-  double players_per_second = 500;  // How fast they come in.
+  double players_per_second = 200;  // How fast they come in.
 };
 
 struct LoadReport {

@@ -52,6 +52,11 @@ int main(int argc, char** argv) try {
     all_ok = all_ok && figure.ok;
   }
   const auto& tally = report.tally;
+  if (const auto& times = tally.tap_milliseconds; !times.empty()) {
+    const auto at = [&](double share) { return times[static_cast<std::size_t>(share * (times.size() - 1))]; };
+    std::cerr << fmt::format("answered taps, ms: p90 {:.1f}, p95 {:.1f}, p98 {:.1f}, p99 {:.1f}, p99.9 {:.1f}\n",
+                             at(0.9), at(0.95), at(0.98), at(0.99), at(0.999));
+  }
   std::cerr << fmt::format("{} taps, {} unanswered; {} token choices, {} moves; {} matches begun, {} over\n",
                            tally.taps, tally.unanswered_taps, tally.choices, tally.moves, tally.matches_begun,
                            tally.matches_over);

@@ -51,7 +51,7 @@ void Player::Start() {
 
 void Player::Stop() {
   if (std::exchange(stopping_, true)) return;
-  GiveUpTap();
+  GiveUpTap("the run ended");
   pause_.cancel();
   pinger_.cancel();
   if (line_) line_->Close();
@@ -86,10 +86,14 @@ void Player::Lost(const std::string& reason) {
   if (in_match_) surroundings_.census.in_matches--;
   if (signed_in_) surroundings_.census.signed_in--;
   in_match_ = signed_in_ = false;
-  GiveUpTap();
   pause_.cancel();
   pinger_.cancel();
+  GiveUpTap("the link was lost");
   if (!stopping_) Fault(fmt::format("link lost {} ({})", signed_in_before ? "in play" : "before signing in", reason));
+  // As the game would, a player who could not get in tries again; one who was in stays out, to be counted.
+  if (!stopping_ && !signed_in_before && goal_ == Goal::kPlay) {
+    return After(kRetry.least, kRetry.most, [this] { Start(); });
+  }
   stopping_ = true;
   if (finished_) std::exchange(finished_, {})();
 }
@@ -281,7 +285,7 @@ void Player::BeginMatch(const Json& message) {
 
 void Player::TurnTo(int colour) {
   if (!in_match_) return;
-  GiveUpTap();
+  GiveUpTap("the turn moved on");
   pause_.cancel();  // A choice that was still to be made belongs to a turn that is over.
   if (colour == colour_) After(kTapDelay.least, kTapDelay.most, [this] { Tap(); });
 }
@@ -300,8 +304,11 @@ void Player::Answered(Clock::time_point at) {
   tap_sent_.reset();
 }
 
-void Player::GiveUpTap() {
-  if (tap_sent_ && tap_timed_) ++surroundings_.tally.unanswered_taps;
+void Player::GiveUpTap(const char* because) {
+  if (tap_sent_ && tap_timed_) {
+    ++surroundings_.tally.unanswered_taps;
+    Fault(fmt::format("a dice tap was not answered before {}", because));
+  }
   tap_sent_.reset();
   tap_timed_ = false;
 }
@@ -324,7 +331,7 @@ void Player::Choose(const Json& message) {
 }
 
 void Player::LeaveMatch(bool after_results) {
-  GiveUpTap();
+  GiveUpTap("the match ended");
   if (std::exchange(in_match_, false)) surroundings_.census.in_matches--;
   if (!room_.empty() && after_results) Ask("room.leave", {{"room", room_}});
   room_.clear();

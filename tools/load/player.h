@@ -93,7 +93,8 @@ class Player {
   void Answered(Clock::time_point at);
   void Choose(const wire::Json& message);
   void LeaveMatch(bool after_results);
-  void GiveUpTap();
+  // Counts a tap that is still waiting as unanswered.
+  void GiveUpTap(const char* because);
 
   // Runs `action` after a pause drawn from `least` to `most` seconds, in place of any that is waiting.
   void After(double least, double most, std::function<void()> action);

@@ -24,7 +24,8 @@ namespace {
 // of pairs, each of which is first made into an array of its own.
 class Members {
  public:
-  Members() : members_(object_.get_ref<Json::object_t&>()) {}
+  // An object's members sit in a vector, whose growing would copy every key, since keys are constant.
+  explicit Members(std::size_t most) : members_(object_.get_ref<Json::object_t&>()) { members_.reserve(most); }
   template <class Value>
   Members& Add(const char* key, Value&& value) {
     members_.emplace_back(key, std::forward<Value>(value));
@@ -36,6 +37,8 @@ class Members {
   Json object_ = Json::object();
   Json::object_t& members_;
 };
+
+constexpr std::size_t kSeatMembers = 23, kRoomMembers = 10;
 
 Json Array(std::size_t size) {
   Json array = Json::array();
@@ -56,7 +59,7 @@ Json SeatOf(const MatchState& state, const Seat& seat) {
   }
   Json slots = Array(seat.slots.size());
   for (const int slot : seat.slots) slots.push_back(slot);
-  return Members()
+  return Members(kSeatMembers)
       .Add("playerid", seat.id)
       .Add("name", seat.name)
       .Add("profileicon", seat.picture)
@@ -100,7 +103,7 @@ std::string MessageWriter::Write(int tip, const Extras& extras) const {
   }
   message["playerdata"] = std::move(seats);
 
-  Json room = Members()
+  Json room = Members(kRoomMembers + extras.room_members.size())
                   .Add("whoseturn", on_turn ? on_turn->id : "")
                   .Add("turnbycolor", state_.turn ? TeamNumber(*state_.turn) : 0)
                   .Add("dicenumber", state_.dice)
