@@ -1,5 +1,7 @@
 #include "server/rooms/event_stream.h"
 
+#include <fmt/core.h>
+
 namespace kestrune::server {
 namespace {
 
@@ -7,9 +9,21 @@ constexpr char kEvent[] = "room.event";
 
 }  // namespace
 
-void EventStream::Push(Json told, std::shared_ptr<const KeptEvent> kept) {
-  told["number"] = ++count_;
-  if (!paused_at_) hub_->Send(user_, kEvent, std::move(told));
+Telling::Telling(const Json& event) {
+  head_ = wire::Encode(wire::Event{kEvent, event});
+  // What follows the event's last member: the end of the event, and of the envelope.
+  constexpr std::string_view kEnd = "}}";
+  head_.resize(head_.size() - kEnd.size());
+}
+
+std::string Telling::With(std::int64_t number) const {
+  const bool empty = head_.ends_with('{');
+  return fmt::format("{}{}\"number\":{}}}}}", head_, empty ? "" : ",", number);
+}
+
+void EventStream::Push(const Telling& told, std::shared_ptr<const KeptEvent> kept) {
+  ++count_;
+  if (!paused_at_) hub_->SendWritten(user_, told.With(count_));
   kept_.push_back(std::move(kept));
   if (kept_.size() > kMostKept) kept_.pop_front();
 }

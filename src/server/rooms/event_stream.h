@@ -9,6 +9,17 @@
 
 namespace kestrune::server {
 
+// An event that several streams tell alike, written out once and waiting only for each stream's number.
+class Telling {
+ public:
+  explicit Telling(const Json& event);
+  // As wire::Encode writes the event with its number.
+  std::string With(std::int64_t number) const;
+
+ private:
+  std::string head_;  // All but the number and the closing brackets.
+};
+
 class EventStream {
  public:
   // Several times what a match produces while a seat is held.
@@ -16,9 +27,9 @@ class EventStream {
 
   EventStream(Hub& hub, UserId user) : hub_(&hub), user_(user) {}
 
-  void Push(Json event) { Push(event, KeptEvent::Other(event)); }
+  void Push(Json event) { Push(Telling(event), KeptEvent::Other(event)); }
   // `told` is what `kept` tells, which is worked out once when several streams are told the same.
-  void Push(Json told, std::shared_ptr<const KeptEvent> kept);
+  void Push(const Telling& told, std::shared_ptr<const KeptEvent> kept);
 
   // Events are only kept from now on.
   void Pause();

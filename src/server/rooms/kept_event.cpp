@@ -15,20 +15,38 @@ constexpr int kWindowBits = 12, kMemoryLevel = 6;
 
 const Bytef* Bytes(std::string_view text) { return reinterpret_cast<const Bytef*>(text.data()); }
 
+// A deflater holds tens of kilobytes, which are better kept from one message to the next than made for each.
+class Deflater {
+ public:
+  Deflater() {
+    if (deflateInit2(&stream_, Z_BEST_SPEED, Z_DEFLATED, -kWindowBits, kMemoryLevel, Z_DEFAULT_STRATEGY) != Z_OK)
+      throw std::runtime_error("a room message could not be packed");
+  }
+  Deflater(const Deflater&) = delete;
+  Deflater& operator=(const Deflater&) = delete;
+  ~Deflater() { deflateEnd(&stream_); }
+
+  std::string Pack(std::span<const std::uint8_t> bytes, std::string_view vocabulary) {
+    deflateReset(&stream_);
+    if (!vocabulary.empty()) deflateSetDictionary(&stream_, Bytes(vocabulary), static_cast<uInt>(vocabulary.size()));
+    scratch_.resize(deflateBound(&stream_, bytes.size()));
+    stream_.next_in = const_cast<Bytef*>(bytes.data());
+    stream_.avail_in = static_cast<uInt>(bytes.size());
+    stream_.next_out = scratch_.data();
+    stream_.avail_out = static_cast<uInt>(scratch_.size());
+    if (deflate(&stream_, Z_FINISH) != Z_STREAM_END) throw std::runtime_error("a room message could not be packed");
+    // Of the exact size, since thousands are kept.
+    return {reinterpret_cast<const char*>(scratch_.data()), stream_.total_out};
+  }
+
+ private:
+  z_stream stream_{};
+  std::vector<Bytef> scratch_;
+};
+
 std::string Deflate(std::span<const std::uint8_t> bytes, std::string_view vocabulary) {
-  z_stream stream{};
-  if (deflateInit2(&stream, Z_BEST_SPEED, Z_DEFLATED, -kWindowBits, kMemoryLevel, Z_DEFAULT_STRATEGY) != Z_OK)
-    throw std::runtime_error("a room message could not be packed");
-  const std::unique_ptr<z_stream, int (*)(z_stream*)> end(&stream, deflateEnd);
-  if (!vocabulary.empty()) deflateSetDictionary(&stream, Bytes(vocabulary), static_cast<uInt>(vocabulary.size()));
-  std::vector<Bytef> packed(deflateBound(&stream, bytes.size()));
-  stream.next_in = const_cast<Bytef*>(bytes.data());
-  stream.avail_in = static_cast<uInt>(bytes.size());
-  stream.next_out = packed.data();
-  stream.avail_out = static_cast<uInt>(packed.size());
-  if (deflate(&stream, Z_FINISH) != Z_STREAM_END) throw std::runtime_error("a room message could not be packed");
-  // Of the exact size, since thousands are kept.
-  return {reinterpret_cast<const char*>(packed.data()), stream.total_out};
+  thread_local Deflater deflater;
+  return deflater.Pack(bytes, vocabulary);
 }
 
 std::vector<std::uint8_t> Inflate(std::string_view packed, std::size_t size, std::string_view vocabulary) {

@@ -54,12 +54,12 @@ std::span<const std::uint8_t> Room::AsBytes(std::string_view text) {
 
 void Room::Tell(const std::function<bool(const Member&)>& whom, const std::string& from,
                 std::span<const std::uint8_t> bytes, bool reliable) {
-  std::optional<Json> told;
+  std::optional<Telling> told;
   std::shared_ptr<const KeptEvent> kept;
   for (Member& member : members_) {
     if (!whom(member)) continue;
     if (!kept) {
-      told = MessageEvent(from, bytes, reliable);
+      told.emplace(MessageEvent(from, bytes, reliable));
       kept = KeptEvent::Message(from, bytes, reliable, referee_ ? referee_->Vocabulary() : "");
     }
     member.events.Push(*told, kept);
