@@ -6,7 +6,7 @@
 namespace kestrune::load {
 namespace {
 
-constexpr std::chrono::milliseconds kStartStep{20};
+constexpr std::chrono::milliseconds kStartStep{20}, kGoodbye{200};
 
 }  // namespace
 
@@ -96,8 +96,10 @@ Crowd::Crowd(const Settings& settings, const std::vector<PlayerPlan>& plans, Cen
 Crowd::~Crowd() = default;
 
 Tally Crowd::Finish(std::chrono::milliseconds grace) {
-  for (const auto& shard : shards_) shard->StopPlayers();
+  // The players play on meanwhile, so that what they sent last is answered; what they send now is not timed.
   std::this_thread::sleep_for(grace);
+  for (const auto& shard : shards_) shard->StopPlayers();
+  std::this_thread::sleep_for(kGoodbye);
   Tally all;
   for (const auto& shard : shards_) all.Add(shard->End());
   shards_.clear();

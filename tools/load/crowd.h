@@ -30,7 +30,8 @@ class Crowd {
   // Which of `threads` a company keeps to, by the index of its first player.
   static int Thread(int first_index, int threads) { return first_index % threads; }
 
-  // Stops every player, waits `grace` for their goodbyes, ends the threads and returns what they saw.
+  // Gives the players `grace` to hear the answers that they still wait for, stops them, ends the threads and returns
+  // what they saw.
   Tally Finish(std::chrono::milliseconds grace);
 
  private:

@@ -27,7 +27,7 @@ constexpr struct {
 } kCompanies[] = {{4, true}, {2, false}, {4, true}, {3, false}};
 constexpr char kPassword[] = "load-test-password";
 constexpr char kSessionsName[] = "sessions";
-constexpr std::chrono::milliseconds kSample{100}, kGrace{1500};
+constexpr std::chrono::milliseconds kSample{100}, kGrace{3000};
 constexpr auto kProgressEvery = 10s;
 // Past what the players need to come in, sign in and have their rooms closed.
 constexpr auto kLongestWaitForMatches = 60s;
