@@ -2,6 +2,7 @@
 
 #include <spdlog/logger.h>
 #include <spdlog/sinks/stdout_sinks.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <CLI/CLI.hpp>
@@ -53,8 +54,18 @@ void DeclareOptions(CLI::App& app, net::ServerHost::Options& options) {
       ->type_name("FILE");
 }
 
+// Every player holds a socket open, and the usual soft limit of open files is far below what a crowd needs.
+void RaiseDescriptorLimit() {
+  rlimit limit{};
+  if (getrlimit(RLIMIT_NOFILE, &limit) == 0 && limit.rlim_cur < limit.rlim_max) {
+    limit.rlim_cur = limit.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &limit);
+  }
+}
+
 void Serve(const net::ServerHost::Options& options) {
   umask(S_IRWXG | S_IRWXO);  // The database holds password hashes.
+  RaiseDescriptorLimit();
   ConsoleLog log;
   net::ServerHost host(options, log);
   host.listener().StopOnSignals();

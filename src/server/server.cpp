@@ -66,7 +66,11 @@ class Server::Switchboard final : public Hub {
   void Handle(std::string op, Handler handler) override { handlers_[std::move(op)] = std::move(handler); }
   void Route(std::string path, HttpHandler handler) override { routes_[std::move(path)] = std::move(handler); }
   void Send(UserId user, std::string event, Json body) override {
-    if (IsOnline(user)) events_.emplace_back(online_.at(user), wire::Event{std::move(event), std::move(body)});
+    if (IsOnline(user))
+      events_.emplace_back(online_.at(user), wire::Encode(wire::Event{std::move(event), std::move(body)}));
+  }
+  void SendWritten(UserId user, std::string text) override {
+    if (IsOnline(user)) events_.emplace_back(online_.at(user), std::move(text));
   }
   bool IsOnline(UserId user) const override { return online_.contains(user); }
   const Settings& settings() const override { return settings_; }
@@ -102,7 +106,7 @@ class Server::Switchboard final : public Hub {
 
   void Reply(ConnectionId id, std::int64_t request, wire::Answer answer) {
     answer.id = request;
-    if (lines_.contains(id)) lines_.at(id).connection.Send(wire::Encode(answer));
+    if (lines_.contains(id)) lines_.at(id).connection.Send(wire::Encode(std::move(answer)));
   }
 
   void Serve(ConnectionId id, const wire::Request& request) {
@@ -179,8 +183,8 @@ class Server::Switchboard final : public Hub {
   }
 
   void Flush() {
-    for (const auto& [id, event] : std::exchange(events_, {})) {
-      if (lines_.contains(id)) lines_.at(id).connection.Send(wire::Encode(event));
+    for (auto& [id, event] : std::exchange(events_, {})) {
+      if (lines_.contains(id)) lines_.at(id).connection.Send(std::move(event));
     }
   }
 
@@ -193,7 +197,7 @@ class Server::Switchboard final : public Hub {
   ConnectionId last_id_ = 0;
   std::map<ConnectionId, Line> lines_;
   std::map<UserId, ConnectionId> online_;
-  std::vector<std::pair<ConnectionId, wire::Event>> events_;
+  std::vector<std::pair<ConnectionId, std::string>> events_;  // Written out, to be sent after the answer.
 
   std::map<std::string, Handler> handlers_;
   std::map<std::string, HttpHandler> routes_;

@@ -8,10 +8,21 @@ namespace {
 constexpr int kMostDepth = 16;
 constexpr std::size_t kMostWordBytes = 64, kMostReasonBytes = 500;
 
-Json Envelope(const Request& request) { return {{"id", request.id}, {"op", request.op}, {"body", request.body}}; }
-Json Envelope(const Event& event) { return {{"event", event.name}, {"body", event.body}}; }
-Json Envelope(const Answer& answer) {
-  return {{"id", answer.id}, {"status", answer.status}, {"message", answer.message}, {"body", answer.body}};
+// Each takes the body, so that a large one is not copied.
+Json Envelope(Request&& request) {
+  Json envelope{{"id", request.id}, {"op", request.op}};
+  envelope["body"] = std::move(request.body);
+  return envelope;
+}
+Json Envelope(Event&& event) {
+  Json envelope{{"event", event.name}};
+  envelope["body"] = std::move(event.body);
+  return envelope;
+}
+Json Envelope(Answer&& answer) {
+  Json envelope{{"id", answer.id}, {"status", answer.status}, {"message", answer.message}};
+  envelope["body"] = std::move(answer.body);
+  return envelope;
 }
 
 // Copying a value recurses and adding a key searches, so a small hostile text could cost the stack or minutes.
@@ -24,8 +35,10 @@ Json ParseBounded(std::string_view text, int most_tokens) {
 
 }  // namespace
 
-std::string Encode(const Message& message) {
-  const Json envelope = std::visit([](const auto& kind) { return Envelope(kind); }, message);
+std::string Encode(const Message& message) { return Encode(Message(message)); }
+
+std::string Encode(Message&& message) {
+  const Json envelope = std::visit([](auto&& kind) { return Envelope(std::move(kind)); }, std::move(message));
   return envelope.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 

@@ -62,6 +62,8 @@ struct Event {
 using Message = std::variant<Request, Answer, Event>;
 
 std::string Encode(const Message& message);
+// The same, without copying the body.
+std::string Encode(Message&& message);
 // Nothing for a text that is none of the three, too long, or too involved.
 std::optional<Message> Decode(std::string_view text, int most_tokens = kMostAnswerTokens);
 

@@ -83,6 +83,18 @@ void LudoReferee::OnMessage(UserId user, std::string_view text) {
   }
 }
 
+// A turn message at a full table: the others differ from it mostly in the seats' ids, names and places.
+std::string_view LudoReferee::Vocabulary() const {
+  static const std::string text = [] {
+    MatchState state;
+    for (const Colour colour : kColours) state.seats.push_back({.id = "0123456789abcdef_1", .colour = colour});
+    SetUpPieces(state);
+    state.turn = Colour::kRed;
+    return MessageWriter(state).WhoseTurn();
+  }();
+  return text;
+}
+
 void LudoReferee::Tick() {
   if (InMatch()) {
     turns_.Tick();

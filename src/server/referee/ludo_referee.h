@@ -27,6 +27,7 @@ class LudoReferee final : public Referee {
   void OnLeft(UserId user) override;
   void OnMessage(UserId user, std::string_view message) override;
   void Tick() override;
+  std::string_view Vocabulary() const override;
 
   const MatchState& state() const { return table_.state; }
 

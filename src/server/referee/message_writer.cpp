@@ -20,8 +20,35 @@ struct MessageWriter::Extras {
 
 namespace {
 
+// Adds the members of an object in order. Every message is written from scratch, and this costs far less than a list
+// of pairs, each of which is first made into an array of its own.
+class Members {
+ public:
+  // An object's members sit in a vector, whose growing would copy every key, since keys are constant.
+  explicit Members(std::size_t most) : members_(object_.get_ref<Json::object_t&>()) { members_.reserve(most); }
+  template <class Value>
+  Members& Add(const char* key, Value&& value) {
+    members_.emplace_back(key, std::forward<Value>(value));
+    return *this;
+  }
+  Json Take() { return std::move(object_); }
+
+ private:
+  Json object_ = Json::object();
+  Json::object_t& members_;
+};
+
+constexpr std::size_t kSeatMembers = 23, kRoomMembers = 10;
+
+Json Array(std::size_t size) {
+  Json array = Json::array();
+  array.get_ref<Json::array_t&>().reserve(size);
+  return array;
+}
+
 Json SeatOf(const MatchState& state, const Seat& seat) {
-  Json positions = Json::array(), frozen = Json::array(), shielded = Json::array(), active = Json::array();
+  Json positions = Array(kTokensPerColour), frozen = Array(kTokensPerColour), shielded = Array(kTokensPerColour),
+       active = Array(kTokensPerColour);
   for (int token = 0; token < kTokensPerColour; ++token) {
     const Piece* piece = seat.colour ? &state.piece(*seat.colour, token) : nullptr;
     positions.push_back(piece ? WirePosition(*piece) : wire::match::kInBase);
@@ -30,29 +57,33 @@ Json SeatOf(const MatchState& state, const Seat& seat) {
     active.push_back(
         seat.colour && seat.colour == state.turn && state.phase == Phase::kChoose && state.movable.at(token) ? 1 : 0);
   }
-  return {{"playerid", seat.id},
-          {"name", seat.name},
-          {"profileicon", seat.picture},
-          {"level", seat.level},
-          {"color", seat.colour ? TeamNumber(*seat.colour) : 0},
-          {"isowner", seat.owner},
-          {"isbot", seat.bot},
-          {"skip", seat.skips},
-          {"isFreeze", seat.home_frozen},
-          {"shieldcurrentcounter", seat.shield_rounds},
-          {"shieldmaxturn", kShieldTurns},
-          {"playertokenindex", positions},
-          {"powerupslots", seat.slots},
-          {"tokenFrozen", frozen},
-          {"playergodmodetokenstatus", shielded},
-          {"playertokenactive", active},
-          {"selectedtoken", -1},
-          {"current_powerup_index", kNoPowerUp},
-          {"current_oppo_teamid", 0},
-          {"current_oppo_tokenid", -1},
-          {"chatmessage", ""},
-          {"emoji", 0},
-          {"emojito", ""}};
+  Json slots = Array(seat.slots.size());
+  for (const int slot : seat.slots) slots.push_back(slot);
+  return Members(kSeatMembers)
+      .Add("playerid", seat.id)
+      .Add("name", seat.name)
+      .Add("profileicon", seat.picture)
+      .Add("level", seat.level)
+      .Add("color", seat.colour ? TeamNumber(*seat.colour) : 0)
+      .Add("isowner", seat.owner)
+      .Add("isbot", seat.bot)
+      .Add("skip", seat.skips)
+      .Add("isFreeze", seat.home_frozen)
+      .Add("shieldcurrentcounter", seat.shield_rounds)
+      .Add("shieldmaxturn", kShieldTurns)
+      .Add("playertokenindex", std::move(positions))
+      .Add("powerupslots", std::move(slots))
+      .Add("tokenFrozen", std::move(frozen))
+      .Add("playergodmodetokenstatus", std::move(shielded))
+      .Add("playertokenactive", std::move(active))
+      .Add("selectedtoken", -1)
+      .Add("current_powerup_index", kNoPowerUp)
+      .Add("current_oppo_teamid", 0)
+      .Add("current_oppo_tokenid", -1)
+      .Add("chatmessage", "")
+      .Add("emoji", 0)
+      .Add("emojito", "")
+      .Take();
 }
 
 }  // namespace
@@ -63,7 +94,7 @@ std::string MessageWriter::Write(int tip, const Extras& extras) const {
   message.update(extras.top_members);
   if (!extras.sender.empty()) message["senderid"] = extras.sender;
 
-  Json seats = Json::array();
+  Json seats = Array(state_.seats.size());
   for (const Seat& seat : state_.seats) {
     if (!seat.present) continue;
     Json members = SeatOf(state_, seat);
@@ -72,16 +103,18 @@ std::string MessageWriter::Write(int tip, const Extras& extras) const {
   }
   message["playerdata"] = std::move(seats);
 
-  Json room{{"whoseturn", on_turn ? on_turn->id : ""},
-            {"turnbycolor", state_.turn ? TeamNumber(*state_.turn) : 0},
-            {"dicenumber", state_.dice},
-            {"currentcountdown", extras.countdown},
-            {"isdoubleturn", state_.double_turn},
-            {"maxturntime", kTurnSeconds},
-            {"cutKillerColor", 0},
-            {"cutKillerToken", -1},
-            {"cutVictimColors", Json::array()},
-            {"cutVictimTokens", Json::array()}};
+  Json room = Members(kRoomMembers + extras.room_members.size())
+                  .Add("whoseturn", on_turn ? on_turn->id : "")
+                  .Add("turnbycolor", state_.turn ? TeamNumber(*state_.turn) : 0)
+                  .Add("dicenumber", state_.dice)
+                  .Add("currentcountdown", extras.countdown)
+                  .Add("isdoubleturn", state_.double_turn)
+                  .Add("maxturntime", kTurnSeconds)
+                  .Add("cutKillerColor", 0)
+                  .Add("cutKillerToken", -1)
+                  .Add("cutVictimColors", Json::array())
+                  .Add("cutVictimTokens", Json::array())
+                  .Take();
   room.update(extras.room_members);
   message["gameroom"] = std::move(room);
   return message.dump();

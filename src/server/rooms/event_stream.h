@@ -5,9 +5,20 @@
 #include <deque>
 #include <optional>
 
-#include "server/service.h"
+#include "server/rooms/kept_event.h"
 
 namespace kestrune::server {
+
+// An event that several streams tell alike, written out once and waiting only for each stream's number.
+class Telling {
+ public:
+  explicit Telling(const Json& event);
+  // As wire::Encode writes the event with its number.
+  std::string With(std::int64_t number) const;
+
+ private:
+  std::string head_;  // All but the number and the closing brackets.
+};
 
 class EventStream {
  public:
@@ -16,7 +27,9 @@ class EventStream {
 
   EventStream(Hub& hub, UserId user) : hub_(&hub), user_(user) {}
 
-  void Push(Json event);
+  void Push(Json event) { Push(Telling(event), KeptEvent::Other(event)); }
+  // `told` is what `kept` tells, which is worked out once when several streams are told the same.
+  void Push(const Telling& told, std::shared_ptr<const KeptEvent> kept);
 
   // Events are only kept from now on.
   void Pause();
@@ -28,7 +41,7 @@ class EventStream {
   Hub* hub_;
   UserId user_;
   std::int64_t count_ = 0;
-  std::deque<Json> kept_;
+  std::deque<std::shared_ptr<const KeptEvent>> kept_;  // The last is number `count_`.
   std::optional<double> paused_at_;
 };
 

@@ -23,6 +23,8 @@ class Referee {
   virtual void OnMessage(UserId user, std::string_view message) = 0;
   // At every tick of the server, for as long as anybody is in the room.
   virtual void Tick() = 0;
+  // Text that its messages are mostly made of, for the room to keep them small. It lasts as long as the referee.
+  virtual std::string_view Vocabulary() const { return {}; }
 };
 
 // Asked for each new room, before anybody is in it. It gives null for a room that needs no referee, and throws a

@@ -9,14 +9,16 @@ namespace {
 
 constexpr int kRealTimeInvitation = 0;
 
-Json Message(const std::string& from, std::span<const std::uint8_t> bytes, bool reliable) {
-  return {{"kind", "message"}, {"from", from}, {"data", wire::ToBase64(bytes)}, {"reliable", reliable}};
-}
-
 }  // namespace
 
-Room::Room(Hub& hub, std::string id, std::string code, RoomTerms terms, const RefereeMaker& make_referee)
-    : hub_(hub), id_(std::move(id)), code_(std::move(code)), terms_(terms), made_at_(hub.environment().Now()) {
+Room::Room(Hub& hub, std::string id, std::string code, RoomTerms terms, const RefereeMaker& make_referee,
+           Directory& directory)
+    : hub_(hub),
+      directory_(directory),
+      id_(std::move(id)),
+      code_(std::move(code)),
+      terms_(terms),
+      made_at_(hub.environment().Now()) {
   if (make_referee) referee_ = make_referee(*this);
 }
 
@@ -39,11 +41,29 @@ Json Room::Describe(UserId user, wire::Membership status, bool connected, std::i
 }
 
 void Room::Send(UserId user, std::string_view message) {
-  if (Has(user)) MemberOf(user).events.Push(Message(wire::kToServer, Blob(message.begin(), message.end()), true));
+  Tell([&](const Member& member) { return member.user == user; }, wire::kToServer, AsBytes(message), true);
 }
 
 void Room::Broadcast(std::string_view message) {
-  for (const Member& member : members_) Send(member.user, message);
+  Tell([](const Member&) { return true; }, wire::kToServer, AsBytes(message), true);
+}
+
+std::span<const std::uint8_t> Room::AsBytes(std::string_view text) {
+  return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
+}
+
+void Room::Tell(const std::function<bool(const Member&)>& whom, const std::string& from,
+                std::span<const std::uint8_t> bytes, bool reliable) {
+  std::optional<Telling> told;
+  std::shared_ptr<const KeptEvent> kept;
+  for (Member& member : members_) {
+    if (!whom(member)) continue;
+    if (!kept) {
+      told.emplace(MessageEvent(from, bytes, reliable));
+      kept = KeptEvent::Message(from, bytes, reliable, referee_ ? referee_->Vocabulary() : "");
+    }
+    member.events.Push(*told, kept);
+  }
 }
 
 void Room::Start() {
@@ -72,6 +92,7 @@ bool Room::Suits(const RoomTerms& wanted, std::int64_t mask) const {
 Json Room::Join(UserId user, std::int64_t mask) {
   Withdraw(user);
   members_.push_back({user, hub_.environment().UtcSeconds(), mask, EventStream(hub_, user)});
+  directory_[user] = this;
   Json first_sight = Describe();
   TellOthers(user, "joined");
   if (started_) members_.back().events.Push(News("started"));
@@ -168,15 +189,12 @@ void Room::Pass(UserId from, std::int64_t number, const std::string& to, const B
   // It could pose as the referee's.
   if (referee_) throw Refusal(Status::kForbidden, "Players cannot message each other in this room.");
 
-  const Json event = Message(ParticipantId(from), message, reliable);
-  bool addressed = to == wire::kToOthers;
-  for (Member& member : members_) {
-    if (to == wire::kToAll || (to == wire::kToOthers && member.user != from) || to == ParticipantId(member.user)) {
-      addressed = true;
-      member.events.Push(event);
-    }
-  }
-  if (!addressed) throw Refusal(Status::kNotFound, "That player is not in the room.");
+  const auto addressed = [&](const Member& member) {
+    return to == wire::kToAll || (to == wire::kToOthers && member.user != from) || to == ParticipantId(member.user);
+  };
+  if (to != wire::kToOthers && std::ranges::none_of(members_, addressed))
+    throw Refusal(Status::kNotFound, "That player is not in the room.");
+  Tell(addressed, ParticipantId(from), message, reliable);
 }
 
 void Room::StartAtRequestOf(UserId user) {
@@ -210,8 +228,14 @@ void Room::TellOthers(UserId about, const char* kind) {
   }
 }
 
+void Room::Unlist(UserId user) {
+  if (const auto entry = directory_.find(user); entry != directory_.end() && entry->second == this)
+    directory_.erase(entry);
+}
+
 void Room::Remove(UserId user) {
   std::erase_if(members_, [&](const Member& member) { return member.user == user; });
+  Unlist(user);
   if (members_.empty()) WithdrawAll();
   TellOthers(user, "left");
 }
@@ -229,7 +253,10 @@ void Room::TimeOut() {
   if (std::ssize(members_) >= terms_.least_players) return Start();
   WithdrawAll();
   const Json news = News("timed_out");
-  for (Member& member : std::exchange(members_, {})) member.events.Push(news);
+  for (Member& member : std::exchange(members_, {})) {
+    Unlist(member.user);
+    member.events.Push(news);
+  }
 }
 
 void Room::RequireOwner(UserId user) const {

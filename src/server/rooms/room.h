@@ -2,6 +2,8 @@
 // keeps the seat for a while. The member who has been there longest is the owner.
 #pragma once
 
+#include <unordered_map>
+
 #include "server/rooms/event_stream.h"
 #include "server/rooms/referee.h"
 #include "wire/rooms.h"
@@ -31,7 +33,11 @@ class Room {
     bool reachable() const { return !events.paused_at(); }
   };
 
-  Room(Hub& hub, std::string id, std::string code, RoomTerms terms, const RefereeMaker& make_referee);
+  // The room of each player who is in one, which the rooms keep as their members come and go.
+  using Directory = std::unordered_map<UserId, Room*>;
+
+  Room(Hub& hub, std::string id, std::string code, RoomTerms terms, const RefereeMaker& make_referee,
+       Directory& directory);
   Room(const Room&) = delete;
   Room& operator=(const Room&) = delete;
 
@@ -82,6 +88,10 @@ class Room {
     Json inviter;
   };
 
+  static std::span<const std::uint8_t> AsBytes(std::string_view text);
+  // One message to each member `whom` picks, kept once for all of them.
+  void Tell(const std::function<bool(const Member&)>& whom, const std::string& from,
+            std::span<const std::uint8_t> bytes, bool reliable);
   Member& MemberOf(UserId user);
   int FreeSeats() const;
   bool open() const { return !members_.empty() && (!started_ || terms_.endless); }
@@ -89,12 +99,14 @@ class Room {
   Json News(const char* kind) const;
   void TellOthers(UserId about, const char* kind);
   void Remove(UserId user);
+  void Unlist(UserId user);
   void Withdraw(UserId guest);
   void WithdrawAll();
   void TimeOut();
   void RequireOwner(UserId user) const;
 
   Hub& hub_;
+  Directory& directory_;
   std::string id_, code_;
   RoomTerms terms_;
   double made_at_;

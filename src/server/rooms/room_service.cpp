@@ -147,7 +147,8 @@ Room& RoomService::Make(const RoomTerms& terms) {
     code = std::to_string(kFirstCode + RandomNumber() % kCodes);
   } while (std::ranges::count(rooms_, code, &Room::code) > 0);
   // Random, so that a device cannot mistake a room for one from before a restart.
-  return rooms_.emplace_back(hub_, fmt::format("{:016x}", RandomNumber()), std::move(code), terms, make_referee_);
+  return rooms_.emplace_back(hub_, fmt::format("{:016x}", RandomNumber()), std::move(code), terms, make_referee_,
+                             directory_);
 }
 
 Json RoomService::Enter(Room& room, UserId user, std::int64_t mask) {
@@ -168,8 +169,8 @@ std::vector<UserId> RoomService::Guests(UserId inviter, const Json& body) {
 }
 
 Room* RoomService::RoomOf(UserId user) {
-  const auto room = std::ranges::find_if(rooms_, [&](const Room& each) { return each.Has(user); });
-  return room == rooms_.end() ? nullptr : &*room;
+  const auto room = directory_.find(user);
+  return room == directory_.end() ? nullptr : room->second;
 }
 
 Room& RoomService::OwnRoom(UserId user, const Json& body) {

@@ -41,6 +41,7 @@ class RoomService final : public Service {
 
   Hub& hub_;
   RefereeMaker make_referee_;
+  Room::Directory directory_;    // Before the rooms, which keep it up to date for as long as they last.
   std::list<Room> rooms_;        // The oldest first, which is the order in which they are filled.
   std::deque<UserId> visitors_;  // Who signed in lately, the latest first.
   RateLimit code_guesses_{5, 12}, entries_{20, 1}, invitations_{20, 5}, messages_{100, 0.02};

@@ -105,6 +105,7 @@ class EchoReferee final : public server::Referee {
     room_.Broadcast(message);
   }
   void Tick() override { FailIfBroken(); }
+  std::string_view Vocabulary() const override { return R"({"tip":13,"playerdata":[)"; }
 
  private:
   void FailIfBroken() const {
@@ -121,6 +122,7 @@ class RefereedRoom : public testing::Test, public server::Hub {
   void Route(std::string, HttpHandler) override {}
   void Send(server::UserId user, std::string name, Json event) override {
     if (name != "room.event") return;
+    told[user].push_back(event);
     if (event["kind"] != "message") return heard[user].push_back(event["kind"]);
     const auto bytes = wire::Bytes(event, "data");
     heard[user].push_back(wire::Text(event, "from") + ": " + std::string(bytes.begin(), bytes.end()));
@@ -139,6 +141,7 @@ class RefereedRoom : public testing::Test, public server::Hub {
   std::map<std::string, Handler> handlers_;
   server::RoomService rooms{*this, [](server::Room& room) { return std::make_unique<EchoReferee>(room); }};
   std::map<server::UserId, std::vector<std::string>> heard;
+  std::map<server::UserId, std::vector<Json>> told;
   const server::UserId ann = accounts_.CreateGuest(), bob = accounts_.CreateGuest();
 };
 
@@ -179,6 +182,28 @@ TEST_F(RefereedRoom, AFailingRefereeSeatsNobodyAndHoldsUpNoOtherRoom) {
   rooms.Tick();
   EXPECT_THROW(Ask(bob, "room.resume", {{"room", later["id"]}, {"heard", 1}}), wire::Refusal);
   EXPECT_THAT(network_.log, Contains(HasSubstr("broken")));
+}
+
+TEST_F(RefereedRoom, TellsOneWhoComesBackWhatItMissedAsTheOthersWereTold) {
+  const Json room = Ask(ann, "room.create", Terms())["room"];
+  Ask(bob, "room.join", {{"code", room["code"]}});
+  const std::size_t before = told[bob].size();
+  const std::int64_t heard_last = told[bob].back()["number"];
+  rooms.OnOffline(bob);
+  Ask(accounts_.CreateGuest(), "room.join", {{"code", room["code"]}});
+  for (const char* text : {R"({"tip":13,"playerdata":[{"name":"Zoë"}]})", "", "hello"})
+    Ask(ann, "room.send", Letter(room, "server", text));
+  const std::vector<Json> meanwhile(told[ann].end() - 4, told[ann].end());
+
+  Ask(bob, "room.resume", {{"room", room["id"]}, {"heard", heard_last}});
+  ASSERT_EQ(told[bob].size(), before + meanwhile.size());
+  for (std::size_t i = 0; i < meanwhile.size(); ++i) {
+    Json missed = told[bob][before + i], other = meanwhile[i];
+    EXPECT_EQ(missed["number"], heard_last + 1 + static_cast<std::int64_t>(i));
+    missed.erase("number");
+    other.erase("number");
+    EXPECT_EQ(missed, other) << i;
+  }
 }
 
 TEST_F(RefereedRoom, GivesUpTheSeatOfOneWhoHasMissedMoreThanIsKept) {

@@ -1,0 +1,52 @@
+// A crowd of players against the server, over loopback, each playing its matches at a person's pace. Once they are
+// all in matches it measures for a while: how many stay in them, how soon each dice tap is answered, and how much
+// memory the server has taken at its peak.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "load/tally.h"
+
+namespace kestrune::load {
+
+struct LoadOptions {
+  int players = 10'000;
+  double seconds = 60;  // Measured, from when all are in matches.
+  // ws://127.0.0.1:PORT of a server that is running already. Empty starts `server_program`.
+  std::string address;
+  std::optional<int> server_core;  // Where a server started here runs; by default the last processor.
+  std::filesystem::path server_program;
+  // Where the players' sessions are kept from one run to the next, since signing up a crowd takes a while: the
+  // server hashes each password. A server started here keeps its database and log there too.
+  std::filesystem::path data;
+  int threads = 4;
+  double players_per_second = 200;  // How fast they come in.
+};
+
+struct LoadReport {
+  int players = 0;
+  bool all_in = false;       // Whether every player was in a match before the measuring began.
+  int least_in_matches = 0;  // While measuring.
+  double seconds_measured = 0;
+  std::optional<std::int64_t> server_peak_kib;
+  Tally tally;  // Its tap times are sorted.
+};
+
+// Throws when the server cannot be started or reached.
+LoadReport RunLoad(const LoadOptions& options, std::ostream& progress);
+
+struct Figure {
+  std::string name, measured, aim;
+  bool ok = false;
+};
+
+// Players in live matches, the dice taps answered in time, and the server's peak resident size. A tap left
+// unanswered counts as later than any.
+std::vector<Figure> Figures(const LoadReport& report, int players_aimed_at);
+
+}  // namespace kestrune::load

@@ -1,0 +1,68 @@
+// kestrune-load: the server under a crowd of players, over loopback. Prints one line for each figure:
+// figure<TAB>measured<TAB>aim<TAB>ok|MISSED, and exits with 1 when one is missed.
+
+#include <fmt/core.h>
+#include <unistd.h>
+
+#include <CLI/CLI.hpp>
+#include <iostream>
+
+#include "load/load_run.h"
+#include "load/server_process.h"
+
+namespace {
+
+std::filesystem::path ProgramFolder() { return std::filesystem::read_symlink("/proc/self/exe").parent_path(); }
+
+}  // namespace
+
+int main(int argc, char** argv) try {
+  using kestrune::load::LoadOptions;
+  LoadOptions options{.server_program = ProgramFolder() / "kestrune-server",
+                      .data = ProgramFolder().parent_path() / "load-data"};
+  CLI::App app("Plays a crowd of online matches against the Kestrune server over loopback, and measures it.",
+               "kestrune-load");
+  app.add_option("--players", options.players, "How many play at once")
+      ->capture_default_str()
+      ->check(CLI::PositiveNumber);
+  app.add_option("--seconds", options.seconds, "How long to measure, once all are in matches")
+      ->capture_default_str()
+      ->check(CLI::PositiveNumber);
+  app.add_option("--address", options.address, "ws://127.0.0.1:PORT of a running server; by default one is started");
+  app.add_option("--server-core", options.server_core,
+                 "The processor for the server that is started; the last by default")
+      ->check(CLI::NonNegativeNumber);
+  app.add_option("--data", options.data, "Where the players' sessions, and the started server's database, are kept")
+      ->capture_default_str();
+  app.add_option("--threads", options.threads, "The threads that the players share")
+      ->capture_default_str()
+      ->check(CLI::PositiveNumber);
+  CLI11_PARSE(app, argc, argv);
+
+  const std::uint64_t descriptors = kestrune::load::RaiseDescriptorLimit();
+  if (descriptors < static_cast<std::uint64_t>(options.players) + 100) {
+    std::cerr << fmt::format("kestrune-load: {} players need more open files than the limit of {} (ulimit -n)\n",
+                             options.players, descriptors);
+    return 2;
+  }
+  const auto report = kestrune::load::RunLoad(options, std::cerr);
+  bool all_ok = true;
+  for (const auto& figure : kestrune::load::Figures(report, options.players)) {
+    std::cout << fmt::format("{}\t{}\t{}\t{}\n", figure.name, figure.measured, figure.aim, figure.ok ? "ok" : "MISSED");
+    all_ok = all_ok && figure.ok;
+  }
+  const auto& tally = report.tally;
+  if (const auto& times = tally.tap_milliseconds; !times.empty()) {
+    const auto at = [&](double share) { return times[static_cast<std::size_t>(share * (times.size() - 1))]; };
+    std::cerr << fmt::format("answered taps, ms: p90 {:.1f}, p95 {:.1f}, p98 {:.1f}, p99 {:.1f}, p99.9 {:.1f}\n",
+                             at(0.9), at(0.95), at(0.98), at(0.99), at(0.999));
+  }
+  std::cerr << fmt::format("{} taps, {} unanswered; {} token choices, {} moves; {} matches begun, {} over\n",
+                           tally.taps, tally.unanswered_taps, tally.choices, tally.moves, tally.matches_begun,
+                           tally.matches_over);
+  for (const auto& [what, times] : tally.faults) std::cerr << fmt::format("fault: {}: {}\n", what, times);
+  return all_ok ? 0 : 1;
+} catch (const std::exception& error) {
+  std::cerr << "kestrune-load: " << error.what() << '\n';
+  return 2;
+}
