@@ -19,10 +19,17 @@ install_packages() {
 }
 
 # build PRESET [TARGET...]: progress goes to standard error, which leaves standard output to the program.
+# Two builds in one folder at once would write the same files over each other, so the second waits for the first.
+# The folder is the preset's in CMakePresets.json.
 build() (
   preset=$1
   shift
   cd "$root"
+  local folder=build
+  [[ $preset == default ]] || folder=build-$preset
+  mkdir -p "$folder"
+  exec {lock}>"$folder/.lock"
+  flock "$lock"
   cmake --preset "$preset" --log-level=WARNING >/dev/null
   cmake --build --preset "$preset" ${1:+--target "$@"} >&2
 )

@@ -71,6 +71,9 @@ TEST_F(Window, AClickStartsAMatchThatIsKeptWhenTheGameIsEnded) {
   // A first run has a daily reward to collect, whose panel opens over the menu.
   EXPECT_TRUE(Eventually([&] { return Logged("its panel opens by itself"); }));
   EXPECT_TRUE(click("1093 65", "The daily reward panel is closed"));
+  // Once the home screen has stayed clear for a moment, a new player is offered the tutorial over it.
+  EXPECT_TRUE(Eventually([&] { return Logged("The tutorial is offered to a new player"); }));
+  EXPECT_TRUE(click("487 550", "The new player declined the tutorial"));
   EXPECT_TRUE(click("493 625", "QuickMatch_Click"));
   EXPECT_TRUE(click("860 600", "Scene \"Match\" loaded"));
   EXPECT_EQ(game.End(SIGTERM), 0);
