@@ -28,7 +28,7 @@ std::string WithUnit(double value, const std::string& unit) {
 // Shows the console's report on standard error as it goes, and keeps the counters that make figures.
 class TableReporter : public benchmark::ConsoleReporter {
  public:
-  TableReporter() {
+  TableReporter() : ConsoleReporter(OO_None) {
     SetOutputStream(&std::cerr);
     SetErrorStream(&std::cerr);
   }
