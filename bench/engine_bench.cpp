@@ -6,6 +6,7 @@
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
 #include "engine/world/animator.h"
+#include "figures.h"
 #include "support/virtual_display.h"
 
 namespace kestrune {
@@ -41,9 +42,11 @@ void HeadlessFrame(benchmark::State& state) {
 }
 BENCHMARK(HeadlessFrame)->Unit(benchmark::kMicrosecond);
 
-// A fresh install under Xvfb, with no shader cache. The aim is under a second.
+// A fresh install under Xvfb, with no shader cache: from the start of the process to its log's line that the first
+// frame is drawn. The aim is under a second.
 void LaunchToFirstFrame(benchmark::State& state) {
   const VirtualDisplay display;
+  double longest = 0;
   for (auto _ : state) {
     const TemporaryFolder data;
     const auto launched = std::chrono::steady_clock::now();
@@ -53,10 +56,17 @@ void LaunchToFirstFrame(benchmark::State& state) {
       return ReadFile(data / "profiles/default/kestrune.log").find("First frame") != std::string::npos;
     };
     if (!Eventually(drawn)) state.SkipWithError("the game drew nothing");
-    state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - launched).count());
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - launched).count();
+    state.SetIterationTime(seconds);
+    longest = std::max(longest, seconds);
   }
+  state.counters["longest_ms"] = longest * 1e3;
 }
 BENCHMARK(LaunchToFirstFrame)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+
+const bool kFigures = AddFigures({
+    {"LaunchToFirstFrame", "longest_ms", "launch to first frame, longest of 5", "ms", Figure::Aim::kUnder, 1000},
+});
 
 }  // namespace
 }  // namespace kestrune

@@ -33,7 +33,11 @@ vec3 Charred(vec3 colour) {
 
 vec4 Colour() {
   vec3 colour = mix(Lit(v_colour.rgb, v_detail.z), v_colour.rgb, v_detail.w);
-  if (_IceFactor < 1.0) colour = Frozen(colour, v_position.y - _Floor);
-  if (_Cutoff > 0.0) colour = Charred(colour);
+#if ICED
+  colour = Frozen(colour, v_position.y - _Floor);
+#endif
+#if CHARRED
+  colour = Charred(colour);
+#endif
   return vec4(colour, 1.0);
 }

@@ -16,6 +16,16 @@ Mat4 LookFrom(Vec3 position, Quat rotation) { return glm::inverse(Compose(positi
 float Opacity(const MeshDraw& draw) { return draw.material->GetFloat("_Alpha", 1); }
 bool IsSolid(const MeshDraw& draw) { return draw.material->blend() == Blend::kOpaque && Opacity(draw) >= 1; }
 
+// Whether the material holds `property` away from the shader's default. The software renderer works out both sides of
+// a branch, so what such a property turns on, ice or char, is compiled into a variant of its own, for the materials
+// that need it.
+bool AwayFromDefault(const Material& material, const Material::Properties& defaults, std::string_view property) {
+  const auto given = material.properties().find(property);
+  if (given == material.properties().end()) return false;
+  const auto fallback = defaults.find(property);
+  return given->second != (fallback == defaults.end() ? Material::Properties::mapped_type(0.f) : fallback->second);
+}
+
 }  // namespace
 
 Mat4 ViewProjection(const CameraView& camera, float aspect) {
@@ -87,10 +97,11 @@ Shader& MeshPass::UseSurface(const std::string& name, const MeshDraw& draw, cons
                              int shadow_taps) {
   const int joints = std::min<int>(std::ssize(draw.joints), Mesh::kMaxJoints);
   const Material& material = *draw.material;
-  const auto defines =
-      fmt::format("#define JOINTS {}\n#define SHADOW_TAPS {}\n#define ADDITIVE {:d}\n#define ICED {:d}\n",
-                  joints > 1 ? Mesh::kMaxJoints : 1, shadow_taps, material.blend() == Blend::kAdditive,
-                  material.GetFloat("_IceFactor") > 0);
+  const Material::Properties& defaults = shaders_.Defaults("surface", name);
+  const auto defines = fmt::format(
+      "#define JOINTS {}\n#define SHADOW_TAPS {}\n#define ADDITIVE {:d}\n#define ICED {:d}\n#define CHARRED {:d}\n",
+      joints > 1 ? Mesh::kMaxJoints : 1, shadow_taps, material.blend() == Blend::kAdditive,
+      AwayFromDefault(material, defaults, "_IceFactor"), AwayFromDefault(material, defaults, "_Cutoff"));
   Shader& shader = shaders_.Get("surface", name, defines);
   shader.Use(&material);
   shader.Set("u_joints", draw.joints.data(), joints);

@@ -24,6 +24,9 @@ inline constexpr std::array<Quality, 6> kQualityLevels{{
 struct RenderStats {
   int draw_calls = 0;
   int triangles = 0;
+  // The processor time spent in turning the pictures and texts of the frame into batches, painting what is new: the
+  // renderer's own work, apart from the drawing that it asks of the graphics driver.
+  double preparing_seconds = 0;
 
   void Count(int indices) {
     ++draw_calls;

@@ -1,5 +1,7 @@
 #include "desktop/render/renderer.h"
 
+#include <ctime>
+
 #include "desktop/render/flat_pass.h"
 #include "desktop/render/mesh_pass.h"
 #include "desktop/render/render_target.h"
@@ -16,6 +18,25 @@ void BindAndClear(GLuint framebuffer, glm::ivec2 size, Rgba colour) {
 
 float Aspect(Vec2 size) { return size.x / size.y; }
 
+// Adds the processor time of this thread from its making to its end to `total`, in seconds.
+class PreparingTime {
+ public:
+  explicit PreparingTime(double& total) : total_(total), start_(Now()) {}
+  ~PreparingTime() { total_ += Now() - start_; }
+  PreparingTime(const PreparingTime&) = delete;
+  PreparingTime& operator=(const PreparingTime&) = delete;
+
+ private:
+  static double Now() {
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) * 1e-9;
+  }
+
+  double& total_;
+  double start_;
+};
+
 }  // namespace
 
 class Renderer::Passes {
@@ -27,8 +48,11 @@ class Renderer::Passes {
 
   void Draw(const Frame& frame, GLuint framebuffer, glm::ivec2 pixels) {
     stats = {};
-    flats_.BeginFrame();
-    flats_.AddInterface(interface_, frame, pixels);
+    {
+      const PreparingTime preparing(stats.preparing_seconds);
+      flats_.BeginFrame();
+      flats_.AddInterface(interface_, frame, pixels);
+    }
     if (frame.world.camera) {
       DrawWorld(frame, pixels).CopyTo(framebuffer, pixels);
       glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
@@ -46,7 +70,10 @@ class Renderer::Passes {
   const RenderTarget& DrawWorld(const Frame& frame, glm::ivec2 pixels) {
     const Quality& quality = kQualityLevels.at(frame.quality_level);
     const Mat4 view_projection = ViewProjection(*frame.world.camera, Aspect(pixels));
-    flats_.AddWorld(in_world_, frame.world, view_projection);
+    {
+      const PreparingTime preparing(stats.preparing_seconds);
+      flats_.AddWorld(in_world_, frame.world, view_projection);
+    }
 
     const glm::ivec2 size = glm::max(glm::ivec2(Vec2(pixels) * quality.scale), 1);
     const RenderTarget& target = RenderTarget::Ensure(world_, size, quality.samples);

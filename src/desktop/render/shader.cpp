@@ -73,6 +73,12 @@ Shader& ShaderLibrary::Get(const std::string& family, const std::string& name, c
   return shaders_.try_emplace(key, head + Read(family + ".vert"), fragment).first->second;
 }
 
+const Material::Properties& ShaderLibrary::Defaults(const std::string& family, const std::string& name) {
+  const std::pair key(family, name);
+  if (const auto known = defaults_.find(key); known != defaults_.end()) return known->second;
+  return defaults_.emplace(key, ReadDefaults(Read(family + '/' + name + ".glsl"))).first->second;
+}
+
 std::string ShaderLibrary::Read(const std::string& file) const {
   std::ostringstream text;
   if (!(text << std::ifstream(folder_ / file).rdbuf()))

@@ -43,12 +43,15 @@ class ShaderLibrary {
 
   // `family` is "surface" or "flat". `defines` are preprocessor lines that choose a variant.
   Shader& Get(const std::string& family, const std::string& name, const std::string& defines = {});
+  // The defaults of the properties of a shader's own file, which are known before any variant is chosen.
+  const Material::Properties& Defaults(const std::string& family, const std::string& name);
 
  private:
   std::string Read(const std::string& file) const;
 
   std::filesystem::path folder_;
   std::map<std::tuple<std::string, std::string, std::string>, Shader> shaders_;
+  std::map<std::pair<std::string, std::string>, Material::Properties> defaults_;
 };
 
 }  // namespace kestrune

@@ -177,6 +177,28 @@ TEST_F(Rendering, ParticlesAndTextStandInTheWorldBehindWhatIsNearer) {
   EXPECT_LT(Seen({0, 1, 0.8f}).g, 0.2f);
 }
 
+TEST_F(Rendering, AHomeShowsIceAndCharOnlyWhileItsMaterialAsksForThem) {
+  BuildWorld();
+  const MeshBuilder walls;
+  walls.Paint(kRed).At(-3, 0.5f, 0).Box(Vec3(1.5f));
+  auto home = std::make_shared<Material>("home");
+  NewNode().Add<MeshRenderer>(walls.Build(), home);
+  const Vec3 wall{-3, 0.6f, -0.76f};
+  const auto look = [&](float ice, float cutoff) {
+    home->SetFloat("_IceFactor", ice);
+    home->SetFloat("_Cutoff", cutoff);
+    Render();
+    return std::pair(Seen(wall), picture.pixels);
+  };
+  const auto [at_rest, rest_picture] = look(1, 0);
+  const auto [frozen, frozen_picture] = look(0, 0);
+  const auto [burnt, burnt_picture] = look(1, 0.5f);
+  EXPECT_GT(at_rest.r, at_rest.b);
+  EXPECT_GT(frozen.b, frozen.r) << "no ice";
+  EXPECT_NE(burnt_picture, rest_picture) << "no char";
+  EXPECT_EQ(look(1, 0).second, rest_picture) << "the ice or the char stayed";
+}
+
 TEST_F(Rendering, EveryQualityLevelLooksDifferent) {
   BuildWorld();
   std::set<std::vector<std::uint32_t>> pictures;
