@@ -18,7 +18,7 @@ inline constexpr std::array<Quality, 6> kQualityLevels{{
     {1, 1024, 1, 0},
     {1, 1024, 4, 0},
     {1, 768, 1, 4},
-    {1, 1024, 4, 4},
+    {1, 1024, 4, 2},
 }};
 
 struct RenderStats {
