@@ -26,7 +26,8 @@ class ScriptedSdkTest : public DeviceTest {
     bridge::DefineClass(bridge::kPlayerClass).AddField("currentActivity", Record({}));
     const auto client = Record({{"connect", {}}, {"signOut", {}}});
     client->On("setPlatform", [](int) {});
-    const auto builder = Record({{"build", client}});
+    // Each construction answers this one builder, so the lambda returns a copy of it.
+    const auto builder = Record({{"build", client}});  // NOLINT(performance-no-automatic-move)
     builder->On("addConnectionCallbacks", [this](const Value& callbacks) { connection = callbacks; });
     bridge::DefineClass(JavaUtil::SdkName("common.api.QuorvaneClient$Builder")).Constructor([=](const Value&) {
       return builder;
@@ -38,7 +39,7 @@ class ScriptedSdkTest : public DeviceTest {
 
   // An object whose methods take nothing and answer these values.
   static std::shared_ptr<bridge::Proxy> Record(const Getters& getters) {
-    const auto record = std::make_shared<bridge::Proxy>("Record");
+    auto record = std::make_shared<bridge::Proxy>("Record");
     for (const auto& [name, value] : getters) record->On(name, [value = value] { return value; });
     return record;
   }
