@@ -187,7 +187,7 @@ void SpinnerScript::TapToSpin() {
   const Ref<GameManager> game = GameManager::Instance();
   if (!game || !body_) return Log::Error("The wheel cannot spin: {}", game ? "it has no body" : "no game manager");
 
-  const char* kind;
+  const char* kind = nullptr;
   if (canTakeSpin_) {
     canTakeSpin_ = false;
     Inventory::Current().canTakeSpin = 0;
@@ -311,9 +311,7 @@ void SpinnerScript::GrantPrize(int i, bool shown) {
       if (const std::optional<EmojiFace> face = EmojiOf(r)) glyph = face->glyph;
       break;
     }
-    case WheelSector::Prize::kNothing:
-      picture = view_.betterlucksprite;
-      break;
+    case WheelSector::Prize::kNothing: picture = view_.betterlucksprite; break;
   }
   if (shown) {
     view_.spinner_prize->node().SetActive(glyph.empty());
