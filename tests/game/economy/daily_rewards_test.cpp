@@ -10,9 +10,9 @@
 #include "game/economy/daily_task_manager.h"
 #include "game/marketing/ads_manager.h"
 #include "game/online/multiplayer_manager.h"
-#include "sdk/link.h"
 #include "game/online/server_custom_data.h"
 #include "game/records/game_manager.h"
+#include "sdk/link.h"
 #include "sim/simulator.h"
 #include "sim/table.h"
 
@@ -25,13 +25,15 @@ constexpr std::array<std::int64_t, 7> kAmounts = {50, 75, 100, 125, 150, 175, 20
 
 class DailyRewardsTest : public testing::Test {
  protected:
-  explicit DailyRewardsTest(sim::Table::Player player = sim::Table::Player::kReturning) : table(simulator, phone, player) {
+  explicit DailyRewardsTest(sim::Table::Player player = sim::Table::Player::kReturning)
+      : table(simulator, phone, player) {
     phone.ports.log.least_level = LogLevel::kDebug;
     scope_.emplace(phone.device());
     if (player == sim::Table::Player::kNew) return;
     // Not the table's way into the menu, which closes the reward panel that opens by itself.
     simulator.WaitUntil("the menu", [] { return Scenes().current().name == "Menu"; });
-    simulator.WaitUntil("the wallet", [] { return MultiplayerManager::isSignIn() && *MultiplayerManager::isWalletInit; });
+    simulator.WaitUntil("the wallet",
+                        [] { return MultiplayerManager::isSignIn() && *MultiplayerManager::isWalletInit; });
     simulator.WaitUntil("the daily records", [this] { return Manager().loaded(); });
     simulator.Wait(1);
     start = ServerCoins();
@@ -69,7 +71,8 @@ class DailyRewardsTest : public testing::Test {
   }
   // The video shown by the ads service, to its end, and closed.
   void WatchVideo() {
-    simulator.WaitUntil("the end of the video", [this] { return phone.Sees("Reward earned!"); }, 20);
+    simulator.WaitUntil(
+        "the end of the video", [this] { return phone.Sees("Reward earned!"); }, 20);
     phone.CloseAdvert();
     simulator.Wait(0.2f);
   }
@@ -172,8 +175,10 @@ TEST_F(DailyRewardsTest, TheCountdownShowsTheLargestWholeUnitLeft) {
   const struct {
     std::int64_t left;
     const char* text;
-  } cases[] = {{DailyRewards::kWeek - 1, "Reset in 6 days"}, {86400 + 5, "Reset in 1 days"},
-               {86399, "Reset in 23 hrs"},                   {3599, "Reset in 59 mins"},
+  } cases[] = {{DailyRewards::kWeek - 1, "Reset in 6 days"},
+               {86400 + 5, "Reset in 1 days"},
+               {86399, "Reset in 23 hrs"},
+               {3599, "Reset in 59 mins"},
                {59, "Reset in 59 secs"}};
   for (const auto& c : cases) {
     Record().lastResetTimestamp = now - DailyRewards::kWeek + c.left;
@@ -233,6 +238,28 @@ TEST_F(DailyRewardsTest, AnUnclaimedDayStartsTheWeekAgainAtOnceAndNoDatePaysTwic
   Reward().OnDailyRewardClick(3);
   Reward().GetDailyrewardCoins(false);
   EXPECT_EQ(Gained(), 2 * kAmounts[0]);
+}
+
+TEST_F(DailyRewardsTest, ARecordWhoseDaysDoNotAddUpStartsTheWeekAgain) {
+  const struct {
+    const char* what;
+    int currentday;
+    std::vector<int> claimed;
+    bool restarts;
+  } cases[] = {
+      {"days claimed in turn", 3, {1, 2}, false},
+      {"a day skipped", 3, {1}, true},
+      {"a day claimed ahead", 2, {1, 5}, true},
+  };
+  for (const auto& c : cases) {
+    DailyRewardData& record = Record();
+    record.GenerateDailyRewards();
+    record.currentday = c.currentday;
+    for (const int day : c.claimed) record.rewards.at(day - 1).status = Status::kClaimed;
+    Reward().CheckDailyReward();
+    EXPECT_EQ(Record().currentday, c.restarts ? 1 : c.currentday) << c.what;
+    EXPECT_EQ(StatusOf(1) == Status::kClaimed, !c.restarts) << c.what;
+  }
 }
 
 // When today has paid, a week that starts again on the same date keeps day 1 for the next.
@@ -382,8 +409,8 @@ TEST_F(DailyRewardsTest, AGapAfterTheSeventhDayOffersNothingToBuy) {
 }
 
 TEST_F(DailyRewardsTest, TheDayAmountsComeFromTheConfigurationByPosition) {
-  ServerCustomData::Instance()->dailyrewardConfig = RemoteObject(RemoteObject::Json::parse(
-      R"({"day7": 10, "day1": 20, "day2": "30", "day3": -5, "day4": 40})"));
+  ServerCustomData::Instance()->dailyrewardConfig =
+      RemoteObject(RemoteObject::Json::parse(R"({"day7": 10, "day1": 20, "day2": "30", "day3": -5, "day4": 40})"));
   Reward().LoadDailyRewardData();
   const std::vector<int> expected = {10, 20, 30, 125, 40, 175, 200};
   for (int day = 1; day <= 7; ++day) EXPECT_EQ(Record().rewards[day - 1].reward, expected[day - 1]) << day;
@@ -394,7 +421,8 @@ class BeforeTheRecordsTest : public DailyRewardsTest {
   BeforeTheRecordsTest() : DailyRewardsTest(sim::Table::Player::kNew) {}
 };
 
-// A tap while the sign-in is still bringing the records waits for them; meanwhile nothing is saved over the stored week.
+// A tap while the sign-in is still bringing the records waits for them; meanwhile nothing is saved over the stored
+// week.
 TEST_F(BeforeTheRecordsTest, OpeningThePanelWaitsForThemAndSavesNothing) {
   simulator.WaitUntil("the menu", [] { return Scenes().current().name == "Menu"; });
   simulator.Step();
