@@ -44,7 +44,6 @@ void Play(
     Simulator& simulator, const std::vector<Phone*>& players, double limit = kLongestMatch,
     const std::function<bool()>& until = [] { return false; }) {
   std::vector<Autoplayer> autoplayers;
-  autoplayers.reserve(players.size());
   for (Phone* phone : players) autoplayers.emplace_back(simulator, *phone, autoplayers.size() + 7);
   for (const double end = simulator.elapsed() + limit; simulator.elapsed() < end && !until();) {
     bool acted = false;

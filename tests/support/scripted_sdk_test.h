@@ -26,8 +26,7 @@ class ScriptedSdkTest : public DeviceTest {
     bridge::DefineClass(bridge::kPlayerClass).AddField("currentActivity", Record({}));
     const auto client = Record({{"connect", {}}, {"signOut", {}}});
     client->On("setPlatform", [](int) {});
-    // Each construction answers this one builder, so the lambda returns a copy of it.
-    const auto builder = Record({{"build", client}});  // NOLINT(performance-no-automatic-move)
+    const auto builder = Record({{"build", client}});
     builder->On("addConnectionCallbacks", [this](const Value& callbacks) { connection = callbacks; });
     bridge::DefineClass(JavaUtil::SdkName("common.api.QuorvaneClient$Builder")).Constructor([=](const Value&) {
       return builder;

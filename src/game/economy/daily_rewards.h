@@ -28,7 +28,7 @@ class DailyTaskManager;
 class DailyRewards : public Owner {
  public:
   static constexpr int kDays = DailyRewardData::kDays;
-  static constexpr std::int64_t kWeek = std::int64_t{7} * 24 * 3600;
+  static constexpr std::int64_t kWeek = 7 * 24 * 3600;
 
   struct View {
     // On the home screen.

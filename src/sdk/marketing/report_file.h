@@ -14,7 +14,7 @@ namespace kestrune::sdk {
 
 class ReportFile {
  public:
-  static constexpr std::uintmax_t kMostBytes = std::uintmax_t{256} * 1024;
+  static constexpr std::uintmax_t kMostBytes = 256 * 1024;
   static constexpr std::string_view kName = "reports.jsonl", kOlderName = "reports.old.jsonl";
 
   // With an empty folder, nothing is kept: the game's own log names what it reports.

@@ -92,7 +92,6 @@ std::vector<TurnMatch> TurnStore::Waiting(UserId user, std::int64_t variant, int
 
 std::vector<TurnMatch> TurnStore::LoadAll(const std::vector<Row>& ids) const {
   std::vector<TurnMatch> matches;
-  matches.reserve(ids.size());
   for (const Row& id : ids) matches.push_back(Load(id.Whole(0)).value());
   return matches;
 }

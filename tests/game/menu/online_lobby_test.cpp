@@ -72,7 +72,6 @@ class Lobby : public MenuPagesTest {
   bool Shown(const Ref<Button>& button) const { return button->node().active(); }
   std::vector<bool> Marks() const {
     std::vector<bool> marks;
-    marks.reserve(kColourCount);
     for (const Colour colour : kColours) marks.push_back(view.lobby.colours[colour].mark->active());
     return marks;
   }
