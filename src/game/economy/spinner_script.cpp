@@ -311,7 +311,9 @@ void SpinnerScript::GrantPrize(int i, bool shown) {
       if (const std::optional<EmojiFace> face = EmojiOf(r)) glyph = face->glyph;
       break;
     }
-    case WheelSector::Prize::kNothing: picture = view_.betterlucksprite; break;
+    case WheelSector::Prize::kNothing:
+      picture = view_.betterlucksprite;
+      break;
   }
   if (shown) {
     view_.spinner_prize->node().SetActive(glyph.empty());
