@@ -94,7 +94,8 @@ class CurlHttpClient::Transfer {
       Set(CURLOPT_POSTFIELDS, request_.body.data());
     }
     AddHeader("Expect:");  // Sends a long body without first asking for leave.
-    for (const auto& [name, value] : request_.headers) AddHeader(value.empty() ? name + ";" : name + ": " + value);
+    for (const auto& [name, value] : request_.headers)
+      AddHeader(value.empty() ? name + ";" : fmt::format("{}: {}", name, value));
     Set(CURLOPT_HTTPHEADER, headers_.get());
     if (!response_ && curl_multi_add_handle(multi_, easy_.get()) != CURLM_OK) Finish(CURLE_FAILED_INIT);
   }

@@ -89,7 +89,8 @@ class Call : public std::enable_shared_from_this<Call> {
 class WebSocket final : public Socket {
  public:
   WebSocket(asio::io_context& io, std::shared_ptr<Call> call) : io_(io), call_(std::move(call)) {}
-  ~WebSocket() override {
+  // Closing ignores errors, and the handlers that the last polls run only log and queue text.
+  ~WebSocket() override {  // NOLINT(bugprone-exception-escape)
     call_->HangUp();
     for (int step = 0; step < kPartingSteps && io_.poll_one(); ++step) continue;
   }

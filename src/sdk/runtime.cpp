@@ -71,7 +71,7 @@ Value List(std::vector<Value> items) {
   return list;
 }
 
-Value Map(std::map<std::string, Value> entries) {
+Value Map(const std::map<std::string, Value>& entries) {
   const auto map = std::make_shared<Proxy>("Map");
   map->On("containsKey", [=](const std::string& key) { return entries.contains(key); });
   for (const char* name : {"get", "getString", "getParcelable"}) {
@@ -92,7 +92,7 @@ Value BoxedLong(std::int64_t number) {
   return box;
 }
 
-std::shared_ptr<Proxy> Result(int status, std::string message) {
+std::shared_ptr<Proxy> Result(int status, const std::string& message) {
   const auto described = std::make_shared<Proxy>("Status"), result = std::make_shared<Proxy>("Result");
   described->On("getStatusCode", [=] { return status; }).On("getStatusMessage", [=] { return message; });
   result->On("getStatus", [=] { return described; });

@@ -14,14 +14,14 @@ bridge::Class& SdkClass(std::string_view name);
 // "size" and "get"; for a buffer, "getCount" as well.
 Value List(std::vector<Value> items);
 // "containsKey", "get", "getString" and "getParcelable". An absent key gives null.
-Value Map(std::map<std::string, Value> entries = {});
+Value Map(const std::map<std::string, Value>& entries = {});
 // An object of getters that always give the same.
 Value Record(std::string class_name, const std::map<std::string, Value>& getters);
 // "longValue".
 Value BoxedLong(std::int64_t number);
 
 // "getStatus", which has "getStatusCode" and "getStatusMessage". Add other getters with `On`.
-std::shared_ptr<bridge::Proxy> Result(int status, std::string message = {});
+std::shared_ptr<bridge::Proxy> Result(int status, const std::string& message = {});
 std::shared_ptr<bridge::Proxy> Result(const Answer& answer);
 
 // What a call returns whose outcome comes later: "setResultCallback" takes a listener with an "onResult".

@@ -18,6 +18,7 @@ void AddOnce(std::vector<StateCallback>& list, StateCallback callback) {
 }
 
 // The list is a copy, so a callback may remove itself.
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
 void Tell(std::vector<StateCallback> list, std::string_view what, bool state) {
   for (const StateCallback& callback : list) Guarded(what, [&] { (*callback)(state); });
 }

@@ -73,11 +73,11 @@ class GameServicesPlatform {
                      ProfileClient::ProfileCallback profilecallback) const {
     profile_.UpdateProfile(emailid, phoneno, password, imagedData, displayName, playerid, std::move(profilecallback));
   }
-  void saveGamedata(const Bytes& bytesdata, SavedGameClient::Callback callback) const {
-    savedGame_.saveGamedata(bytesdata, std::move(callback));
+  void saveGamedata(const Bytes& bytesdata, const SavedGameClient::Callback& callback) const {
+    savedGame_.saveGamedata(bytesdata, callback);
   }
-  void LoadGamedata(SavedGameClient::Callback callback) const { savedGame_.LoadGamedata(std::move(callback)); }
-  void deleteGamedata(SavedGameClient::Callback callback) const { savedGame_.deleteGamedata(std::move(callback)); }
+  void LoadGamedata(const SavedGameClient::Callback& callback) const { savedGame_.LoadGamedata(callback); }
+  void deleteGamedata(const SavedGameClient::Callback& callback) const { savedGame_.deleteGamedata(callback); }
   void openFeedPostingwithimage(const std::string& path) const { community_.openFeedPostingScreen(path); }
 
   // The rest of what the services offer.

@@ -17,7 +17,7 @@ TEST_F(Owners, NothingRunsAgainOnceItsOwnerIsDestroyedEvenFromInside) {
   // Each starts work that calls its argument in every frame.
   const std::pair<const char*, std::function<void(Owner&, Action)>> kinds[] = {
       {"routine",
-       [](Owner& owner, Action step) {
+       [](Owner& owner, const Action& step) {
          owner.Run([step]() -> Routine {
            while (true) {
              co_await NextFrame();
@@ -25,10 +25,10 @@ TEST_F(Owners, NothingRunsAgainOnceItsOwnerIsDestroyedEvenFromInside) {
            }
          });
        }},
-      {"call", [](Owner& owner, Action step) { owner.After(0, step).ThenEvery(kFrame); }},
+      {"call", [](Owner& owner, const Action& step) { owner.After(0, step).ThenEvery(kFrame); }},
       {"tween",
-       [](Owner& owner, Action step) { owner.TweenValue(0.f, 1.f, 0.1f, [step](float) { step(); }).Then(step); }},
-      {"subscription", [&](Owner& owner, Action step) { owner.Listen(tick, step); }},
+       [](Owner& owner, const Action& step) { owner.TweenValue(0.f, 1.f, 0.1f, [=](float) { step(); }).Then(step); }},
+      {"subscription", [&](Owner& owner, const Action& step) { owner.Listen(tick, step); }},
   };
   // Each makes an owner, and the action that destroys it.
   std::unique_ptr<Owner> plain;

@@ -47,7 +47,7 @@ class TurnBased : public PlatformTest {
   Match Quick(sim::Phone& phone, int opponents = 1, std::uint64_t mask = 0) {
     return Got(phone,
                [=](Client& turns, Client::MatchCallback callback) {
-                 turns.CreateQuickMatch(opponents, opponents, 0, mask, callback);
+                 turns.CreateQuickMatch(opponents, opponents, 0, mask, std::move(callback));
                })
         .value();
   }

@@ -27,9 +27,11 @@ class RoomEvents : public ScriptedSdkTest {
     service.On("create", [this](Value, Value, bool) {
       if (std::exchange(create_throws, false)) throw bridge::Error("no service");
     });
-    service.On("sendReliableMessageToGameServer", [this](Value, Bytes) { calls.push_back("send"); });
+    service.On("sendReliableMessageToGameServer", [this](Value, const Bytes&) { calls.push_back("send"); });
     for (const std::string leave : {"leave", "leaveEndlessRoom"}) {
-      service.On(leave, [this, leave](Value, Value, std::string id) { calls.push_back(leave + " " + id); });
+      service.On(leave, [this, leave](Value, Value, const std::string& id) {
+        calls.push_back(fmt::format("{} {}", leave, id));
+      });
     }
     SignIn();
   }

@@ -18,7 +18,7 @@ void BuildToy(Node& root) {
                           const char* name, float x, Action action = [] {}) -> Button& {
     Button& made = kit::TextButton(canvas, name, std::string("Press ") + name, kit::Hue::kGold);
     made.node().SetPosition(x, 0);
-    made.SetAction(action);
+    made.SetAction(std::move(action));
     return made;
   };
   button("Count", 0, [] { Prefs().SetInt("count", Prefs().GetInt("count") + 1); });

@@ -7,7 +7,6 @@ namespace kestrune::sim {
 namespace {
 
 constexpr std::int64_t kToday = 20'000 * 86'400 + 3600;
-constexpr int kRoomKey = 3;
 
 // One phone's stored records, as the ledger reads them, changed a frame at a time.
 class Book {

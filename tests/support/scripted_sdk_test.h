@@ -38,7 +38,7 @@ class ScriptedSdkTest : public DeviceTest {
 
   // An object whose methods take nothing and answer these values.
   static std::shared_ptr<bridge::Proxy> Record(const Getters& getters) {
-    const auto record = std::make_shared<bridge::Proxy>("Record");
+    auto record = std::make_shared<bridge::Proxy>("Record");
     for (const auto& [name, value] : getters) record->On(name, [value = value] { return value; });
     return record;
   }

@@ -8,7 +8,6 @@
 namespace kestrune::voice {
 namespace {
 
-using synth::kSampleRate;
 using synth::Sound;
 
 TEST(GuideClip, CutsTheSilenceAtTheEndsToABreathAndFadesAcrossIt) {

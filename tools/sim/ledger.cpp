@@ -156,7 +156,8 @@ void Ledger::ReadTasks(const Frame& frame, const std::string& text) {
   if (!json || !json->is_object()) return;
   const auto reset = Read<std::int64_t>(*json, "lastResetTimestamp");
   // Once claimed, a reward of this record may not be claimed again; a new day's record starts afresh.
-  const auto claim = [&](const std::string& key, int status, int claimed, std::int64_t coins, std::string what) {
+  const auto claim = [&](const std::string& key, int status, int claimed, std::int64_t coins,
+                          const std::string& what) {
     const auto [entry, fresh] = task_status_.try_emplace(key, status);
     if (!fresh && entry->second < claimed && status >= claimed) {
       Owe(frame.time, Kind::kReward, {coins}, what);

@@ -63,7 +63,9 @@ Curve Glide(double from, double to, double seconds) {
 }
 
 Curve Wobble(Curve curve, double depth, double rate) {
-  return [=](double t) { return curve(t) * (1 + depth * std::sin(2 * kPi * rate * t)); };
+  return [curve = std::move(curve), depth, rate](double t) {
+    return curve(t) * (1 + depth * std::sin(2 * kPi * rate * t));
+  };
 }
 
 Curve Strike(double attack, double decay) {

@@ -29,9 +29,11 @@ class Band {
     std::istringstream names(chords);
     for (std::string name; names >> name; ++bars_) {
       const auto [root, fifth, notes] = kChords.at(name);
-      const std::string r = root, f = fifth, n = notes;
-      Add(Play(Bass, step_, r + ":2 . " + r + " " + f + ":2 . " + f), bars_, 0.5, 0);
-      Add(Play(Lute, step_, ". " + n + " . " + n + " . " + n + " " + n), bars_, 0.11, -0.5);
+      std::ostringstream bass, lute;
+      bass << root << ":2 . " << root << ' ' << fifth << ":2 . " << fifth;
+      lute << ". " << notes << " . " << notes << " . " << notes << ' ' << notes;
+      Add(Play(Bass, step_, bass.str()), bars_, 0.5, 0);
+      Add(Play(Lute, step_, lute.str()), bars_, 0.11, -0.5);
       AddDrums();
     }
   }

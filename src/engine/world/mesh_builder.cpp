@@ -133,7 +133,7 @@ void MeshBuilder::Box(Vec3 size, float bevel) const {
       box.vertices.push_back({.position = sign * (size / 2.f - bevel) + normal * bevel, .normal = normal});
     }
   }
-  const auto at = [](int corner, int axis) { return static_cast<std::size_t>(corner * 3 + axis); };
+  const auto at = [](int corner, int axis) { return static_cast<std::size_t>(corner) * 3 + axis; };
   for (int corner = 0; corner < 8; ++corner) {
     AddTriangle(box, at(corner, 0), at(corner, 1), at(corner, 2));
     for (int axis = 0; axis < 3; ++axis) {

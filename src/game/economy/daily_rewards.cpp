@@ -39,6 +39,19 @@ std::int64_t UtcDate(std::int64_t time) { return time >= 0 ? time / kDay : -((-t
 
 Stored<int> show_panel_once("showDailyrewardPanel");
 
+// Whether the days are claimed one after another, up to the day before the current one, and none after it.
+bool AddsUp(const DailyRewardData& data) {
+  int claimed = 0;
+  for (const DailyReward& day : data.rewards) {
+    if (data.currentday == 0 || day.day > data.currentday) {
+      if (day.status != Status::kLocked) return false;
+    } else if (day.day < data.currentday) {
+      claimed += day.status == Status::kClaimed;
+    }
+  }
+  return data.currentday == 0 || data.currentday == claimed + 1;
+}
+
 std::string RecordText(const DailyRewardData& data) {
   std::string days;
   for (const DailyReward& day : data.rewards)
@@ -229,21 +242,8 @@ void DailyRewards::CheckDailyReward() {
     }
   }
 
-  // A record that does not add up, as one from elsewhere may not, starts the week again: days are claimed one after
-  // another, up to the day before the current one.
-  bool sound = true;
-  int claimed = 0;
-  for (const DailyReward& day : data_->rewards) {
-    if (data_->currentday == 0) {
-      sound = sound && day.status == Status::kLocked;
-    } else if (day.day > data_->currentday) {
-      sound = sound && day.status == Status::kLocked;
-    } else if (day.day < data_->currentday) {
-      claimed += day.status == Status::kClaimed;
-    }
-  }
-  if (data_->currentday > 0 && data_->currentday != claimed + 1) sound = false;
-  if (!sound) RestartWeek(now, "the days do not add up");
+  // A record that does not add up, as one from elsewhere may not, starts the week again.
+  if (!AddsUp(*data_)) RestartWeek(now, "the days do not add up");
 
   Display(now);
   SaveDailyRewardData();

@@ -246,7 +246,7 @@ void MedalChest::CloseChestAnimationPanel() {
 // Shaking, the lid flies up, and the coins burst out and fade. It lasts as long as the wait for the coins.
 void MedalChest::PlayOpening() {
   Node& chest = view_.chestAnimationPanel->child(1);
-  Run([this, body = Ref<Node>(*chest.Find("Body")), lid = Ref<Node>(*chest.Find("Lid")),
+  Run([body = Ref<Node>(*chest.Find("Body")), lid = Ref<Node>(*chest.Find("Lid")),
        coins = Ref<Node>(*chest.Find("CoinBurst"))]() -> Routine {
     const Vec3 lid_home = body->position();  // The two halves line up.
     coins->SetActive(false);

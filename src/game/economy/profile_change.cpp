@@ -98,11 +98,6 @@ void ProfileChange::OpenNameUpdatePanel() {
   ShowPanel(*view_.nameUpdatePanel, Inventory::kRenameCard, *view_.namecards_count_Txt);
 }
 
-void ProfileChange::ShowCardCounts() {
-  view_.avatarcards_count_Txt->SetText(std::to_string(CardAt(Inventory::kAvatarCard).Quantity()));
-  view_.namecards_count_Txt->SetText(std::to_string(CardAt(Inventory::kRenameCard).Quantity()));
-}
-
 void ProfileChange::CloseAvatarUpdatePanel() { HidePanel(*view_.avatarUpdatePanel); }
 
 void ProfileChange::CloseNameUpdatePanel() { HidePanel(*view_.nameUpdatePanel); }

@@ -66,8 +66,6 @@ class ProfileChange final : public Owner {
   void OnConfirmName();
   // Reads the word list again.
   void InitializeProfanityList();
-  // The owned Avatar and Rename Cards on the panels, after the shop has sold some.
-  void ShowCardCounts();
 
   // (valid, why not) by the word list and the characters; the length is tested before.
   std::pair<bool, std::string> IsNameValid(const std::string& playerName) const;

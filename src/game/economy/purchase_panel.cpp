@@ -57,8 +57,7 @@ void PurchasePanel::OnBuyButtonClicked(ShopItemType type, int indexNo) {
     view_.OrText->SetActive(false);
     OnPurchaseItem(false, key, item);
   } else {
-    temp_item_count_ = 1;
-    tempprice_ = item.Price();
+    count_.Reset(1, item.Price());
     ShowCount();
     view_.buymultipleitemspanel->SetActive(true);
     // The "or" stands between paying and the video, so it shows only with the video.
@@ -84,28 +83,24 @@ void PurchasePanel::OnAddOrRemoveCardCount(bool isadding) {
   PlayClick();
   const std::int64_t price = item->Price(), coins = shop::SpendableCoins();
   if (isadding) {
-    if (coins < price * (temp_item_count_ + 1)) {
+    if (!count_.Add(price, coins)) {
       view_.plusbtn->SetInteractable(false);
       return;
     }
-    ++temp_item_count_;
-    tempprice_ = price * temp_item_count_;
     view_.purchaseButton->SetInteractable(true);
     view_.minubtn->SetInteractable(true);
-    view_.plusbtn->SetInteractable(coins >= price * (temp_item_count_ + 1));
-  } else if (temp_item_count_ > 0) {
-    --temp_item_count_;
-    tempprice_ = price * temp_item_count_;
+    view_.plusbtn->SetInteractable(count_.CanAdd(price, coins));
+  } else if (count_.Remove(price)) {
     view_.plusbtn->SetInteractable(true);
   }
   ShowCount();
-  view_.minubtn->SetInteractable(temp_item_count_ > 0);
-  if (temp_item_count_ < 1) view_.purchaseButton->SetInteractable(false);
+  view_.minubtn->SetInteractable(count_.count > 0);
+  if (count_.count < 1) view_.purchaseButton->SetInteractable(false);
 }
 
 void PurchasePanel::ShowCount() {
-  view_.purchasecounttext->SetText(std::to_string(temp_item_count_));
-  view_.coinstextincardspurchasepanel->SetText(std::to_string(tempprice_));
+  view_.purchasecounttext->SetText(std::to_string(count_.count));
+  view_.coinstextincardspurchasepanel->SetText(std::to_string(count_.total));
 }
 
 void PurchasePanel::OnPurchaseButtonClicked() {
@@ -114,19 +109,19 @@ void PurchasePanel::OnPurchaseButtonClicked() {
   if (!found) return Log::Warning("The item to pay for is gone from the inventory");
   IInventoryItem& item = *found;
   // The whole total, against the coins that are not promised to a debit still on its way.
-  if (temp_item_count_ < 1 || shop::SpendableCoins() < tempprice_) {
-    Log::Info("{} x {} for {} coins is more than can be spent", temp_item_count_, item.Name(), tempprice_);
+  if (count_.count < 1 || shop::SpendableCoins() < count_.total) {
+    Log::Info("{} x {} for {} coins is more than can be spent", count_.count, item.Name(), count_.total);
     Inventory::SaveInventory();
     catalogue_.LoadShop();
     return;
   }
   // A debit that the wallet never receives would give the items away.
   MultiplayerManager& online = *MultiplayerManager::Instance();
-  if (tempprice_ > 0 &&
-      !online.ConsumeFromWallet(shop::WalletKey(), tempprice_, MultiplayerManager::TransactionType::Default)) {
+  if (count_.total > 0 &&
+      !online.ConsumeFromWallet(shop::WalletKey(), count_.total, MultiplayerManager::TransactionType::Default)) {
     return shell_.AlertMessage("Something went wrong! Try again.", shop::kToastTime);
   }
-  item.SetQuantity(item.Quantity() + temp_item_count_);
+  item.SetQuantity(item.Quantity() + count_.count);
   OnPurchaseItem(true, *selected_, item);
   if (const ShopName* name = ShopNameOf(item.Name())) {
     GameAnalyticsManager::Instance()->SendEvents("Shop_Purchase", name->purchase_event);

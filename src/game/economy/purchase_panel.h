@@ -55,8 +55,8 @@ class PurchasePanel : public Owner {
   bool open() const { return view_.purchasePanel->active(); }
   // The item being bought, found in the inventory as it is now.
   IInventoryItem* selectedShopItem() const { return selected_ ? selected_->Find() : nullptr; }
-  int temp_item_count() const { return temp_item_count_; }
-  std::int64_t tempprice() const { return tempprice_; }
+  int temp_item_count() const { return count_.count; }
+  std::int64_t tempprice() const { return count_.total; }
   // The item that a video under way was asked for, if any.
   std::optional<ShopItemKey> video_for() const { return video_for_; }
 
@@ -74,8 +74,7 @@ class PurchasePanel : public Owner {
   CardCounts counts_;
   std::optional<ShopItemKey> selected_;
   std::optional<ShopItemKey> video_for_;
-  int temp_item_count_ = 0;
-  std::int64_t tempprice_ = 0;
+  PurchaseCount count_;
   bool isRewardedAdReady_ = false;
   bool isPurchaseWithAd_ = false;
 };

@@ -44,6 +44,18 @@ void CardCounts::Refresh() const {
     namecards_count_Txt->SetText(std::to_string(inventory.cards[Inventory::kRenameCard].Quantity()));
 }
 
+bool PurchaseCount::Add(std::int64_t price, std::int64_t coins) {
+  if (!CanAdd(price, coins)) return false;
+  Reset(count + 1, price);
+  return true;
+}
+
+bool PurchaseCount::Remove(std::int64_t price) {
+  if (count <= 0) return false;
+  Reset(count - 1, price);
+  return true;
+}
+
 namespace shop {
 
 std::int64_t SpendableCoins() {

@@ -68,6 +68,23 @@ struct CardCounts {
   void Refresh() const;
 };
 
+// How many of one item a panel is about to buy, and what they cost, as its plus and minus buttons step it. A step up
+// is taken only when the coins cover the new total, so that the total shown can always be paid.
+struct PurchaseCount {
+  int count = 0;
+  std::int64_t total = 0;
+
+  void Reset(int to, std::int64_t price) {
+    count = to;
+    total = price * to;
+  }
+  // One more, when `coins` cover the new total; otherwise nothing changes and the answer is false.
+  bool Add(std::int64_t price, std::int64_t coins);
+  // One fewer, unless there are none; the answer is whether there was one to take away.
+  bool Remove(std::int64_t price);
+  bool CanAdd(std::int64_t price, std::int64_t coins) const { return coins >= price * (count + 1); }
+};
+
 namespace shop {
 
 inline constexpr Seconds kToastTime = 1.5f;

@@ -140,8 +140,7 @@ void ShortfallPanels::OpenCardPurchasePanel(ShopCardType card) {
   if (!NetworkReachable()) return shell_.AlertMessage(shop::kNoInternet, shop::kToastTime);
   if (!MultiplayerManager::isSignIn()) return shell_.ShowLoginPage(true);
   isAvatar_ = card == ShopCardType::AvatarCard;
-  cards_count_temp_ = 0;
-  cards_tempprice_ = 0;
+  count_ = {};
   const IInventoryItem& sold = SoldCard();
   view_.insufficientcards_title->SetText(sold.Name());
   if (const std::optional<ItemLook> look = catalogue_.GetItemImage(ShopItemType::Card, static_cast<int>(card)))
@@ -157,42 +156,38 @@ void ShortfallPanels::Insuffiecient_OnAddOrRemoveCard(bool isadding) {
   PlayClick();
   const std::int64_t price = SoldCard().Price(), coins = shop::SpendableCoins();
   if (isadding) {
-    if (coins < price * (cards_count_temp_ + 1)) {
+    if (!count_.Add(price, coins)) {
       view_.cards_plusbtn->SetInteractable(false);
       return;
     }
-    ++cards_count_temp_;
-    cards_tempprice_ = price * cards_count_temp_;
-  } else if (cards_count_temp_ > 0) {
-    --cards_count_temp_;
-    cards_tempprice_ = price * cards_count_temp_;
+  } else if (count_.Remove(price)) {
     view_.cards_plusbtn->SetInteractable(true);
   }
   ShowCardCount();
 }
 
 void ShortfallPanels::ShowCardCount() {
-  view_.insufficinetcards_QuantityTxt->SetText(std::to_string(cards_count_temp_));
-  view_.insuffiecientcards_coinAmounttxt->SetText(std::to_string(cards_tempprice_));
-  view_.cards_purchasebtn->SetInteractable(cards_count_temp_ >= 1);
-  view_.cards_minubtn->SetInteractable(cards_count_temp_ >= 1);
+  view_.insufficinetcards_QuantityTxt->SetText(std::to_string(count_.count));
+  view_.insuffiecientcards_coinAmounttxt->SetText(std::to_string(count_.total));
+  view_.cards_purchasebtn->SetInteractable(count_.count >= 1);
+  view_.cards_minubtn->SetInteractable(count_.count >= 1);
 }
 
 void ShortfallPanels::OnPurchaseCardSuccess() {
   PlayClick();
-  if (cards_count_temp_ <= 0) return shell_.AlertMessage("Something went wrong!", 1);
+  if (count_.count <= 0) return shell_.AlertMessage("Something went wrong!", 1);
   // The whole total, against the coins that are not promised to a debit still on its way.
-  if (shop::SpendableCoins() < cards_tempprice_) {
+  if (shop::SpendableCoins() < count_.total) {
     view_.cards_plusbtn->SetInteractable(false);
-    return Log::Info("{} cards for {} coins are more than can be spent", cards_count_temp_, cards_tempprice_);
+    return Log::Info("{} cards for {} coins are more than can be spent", count_.count, count_.total);
   }
   MultiplayerManager& online = *MultiplayerManager::Instance();
-  if (cards_tempprice_ > 0 &&
-      !online.ConsumeFromWallet(shop::WalletKey(), cards_tempprice_, MultiplayerManager::TransactionType::Default)) {
+  if (count_.total > 0 &&
+      !online.ConsumeFromWallet(shop::WalletKey(), count_.total, MultiplayerManager::TransactionType::Default)) {
     return shell_.AlertMessage("Something went wrong! Try again.", shop::kToastTime);
   }
   IInventoryItem& card = SoldCard();
-  card.SetQuantity(card.Quantity() + cards_count_temp_);
+  card.SetQuantity(card.Quantity() + count_.count);
   counts_.Refresh();
   CloseCardPurchasePanel();
   shell_.AlertMessage("Purchase success!", shop::kToastTime);

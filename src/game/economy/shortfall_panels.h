@@ -60,8 +60,8 @@ class ShortfallPanels : public Owner {
   void CloseCardPurchasePanel();
 
   bool isAvatar() const { return isAvatar_; }
-  int cards_count_temp() const { return cards_count_temp_; }
-  std::int64_t cards_tempprice() const { return cards_tempprice_; }
+  int cards_count_temp() const { return count_.count; }
+  std::int64_t cards_tempprice() const { return count_.total; }
 
  private:
   IInventoryItem& SoldCard() const;
@@ -74,8 +74,7 @@ class ShortfallPanels : public Owner {
   PurchasePanel& purchase_;
   const ShopCatalogue& catalogue_;
   CardCounts counts_;
-  int cards_count_temp_ = 0;
-  std::int64_t cards_tempprice_ = 0;
+  PurchaseCount count_;
   bool isAvatar_ = false;
 };
 

@@ -187,7 +187,7 @@ void SpinnerScript::TapToSpin() {
   const Ref<GameManager> game = GameManager::Instance();
   if (!game || !body_) return Log::Error("The wheel cannot spin: {}", game ? "it has no body" : "no game manager");
 
-  const char* kind;
+  const char* kind = nullptr;
   if (canTakeSpin_) {
     canTakeSpin_ = false;
     Inventory::Current().canTakeSpin = 0;

@@ -156,12 +156,12 @@ void CloudPlayerData::Load(std::function<void(bool read)> done) {
     if (done) done(false);
     return;
   }
-  GameServicesPlatform::Instance().LoadGamedata(
-      [this, alive = life(), user = *user, done](bool success, bool, const std::optional<Bytes>& loadedData) {
-        if (!*alive) return;
-        const bool read = OnLoaded(user, success, loadedData);
-        if (done) done(read);
-      });
+  GameServicesPlatform::Instance().LoadGamedata([this, alive = life(), user = *user, done = std::move(done)](
+                                                    bool success, bool, const std::optional<Bytes>& loadedData) {
+    if (!*alive) return;
+    const bool read = OnLoaded(user, success, loadedData);
+    if (done) done(read);
+  });
 }
 
 bool CloudPlayerData::OnLoaded(const std::string& user, bool success, const std::optional<Bytes>& data) {

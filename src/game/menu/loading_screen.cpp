@@ -18,7 +18,7 @@ constexpr float kSceneLoadStart = LoadingScreen::kFullBar - 1;
 
 }  // namespace
 
-std::string LoadingScreen::MarkFirstRun(std::string event_name) {
+std::string LoadingScreen::MarkFirstRun(const std::string& event_name) {
   return *isFirstTimeUser ? event_name + "_FTU" : event_name;
 }
 
@@ -54,7 +54,7 @@ void LoadingScreen::ShowLoadingScreen(std::string message) {
   UpdateProgress(0, std::move(message));
 }
 
-void LoadingScreen::UpdateProgress(float progress, std::optional<std::string> message) {
+void LoadingScreen::UpdateProgress(float progress, const std::optional<std::string>& message) {
   view_.progressBar->SetValue(progress);
   view_.progressText->SetText(message.value_or(fmt::format("Loading... {:.0f}%", progress / kFullBar * 100)));
 }

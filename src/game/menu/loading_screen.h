@@ -29,14 +29,14 @@ class LoadingScreen final : public Single<LoadingScreen> {
   static inline DeviceLocal<bool> isFirstTimeOpenedByAttribution;
 
   // An analytics event's name, with "_FTU" after it in the player's first run.
-  static std::string MarkFirstRun(std::string event_name);
+  static std::string MarkFirstRun(const std::string& event_name);
 
   explicit LoadingScreen(View view, Seconds max_progressvalue = 4)
       : view_(std::move(view)), max_progressvalue_(max_progressvalue) {}
 
   void ShowLoadingScreen(std::string message);
   // Without a message the status line shows the percentage.
-  void UpdateProgress(float progress, std::optional<std::string> message = std::nullopt);
+  void UpdateProgress(float progress, const std::optional<std::string>& message = std::nullopt);
   void HideLoadingScreen();
   void LoadScene(std::string sceneName) { Run(LoadSceneAsync(std::move(sceneName))); }
 

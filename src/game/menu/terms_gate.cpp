@@ -12,7 +12,7 @@ namespace kestrune {
 namespace {
 
 void Report(std::string name) {
-  name = LoadingScreen::MarkFirstRun(std::move(name));
+  name = LoadingScreen::MarkFirstRun(name);
   GameAnalyticsManager::Instance()->SendEvents(name);
   SocialAnalytics::LogAppEvent(name);
 }

@@ -24,7 +24,7 @@ std::string RoomShortCode() {
 }  // namespace
 
 std::string OnlineSharing::InvitationText(const std::string& room_code) {
-  const std::string text = fmt::format(
+  std::string text = fmt::format(
       "Join me for an epic Kestrune Battle! 🎲🔥 \nInstall Kestrune now and enter Room Code: {} under the Friend Match "
       "section to play together. Let\u2019s see who wins!",
       room_code);

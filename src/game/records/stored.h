@@ -32,7 +32,7 @@ class Stored {
     }
   }
 
-  void operator=(T value) {
+  Stored& operator=(T value) {
     if constexpr (std::same_as<T, std::string>) {
       Prefs().SetString(key_, std::move(value));
     } else if constexpr (std::same_as<T, float>) {
@@ -40,6 +40,7 @@ class Stored {
     } else {
       Prefs().SetInt(key_, value);
     }
+    return *this;
   }
 
   // Stops at the largest number instead of overflowing.

@@ -155,6 +155,9 @@ class TutorialManager final : public Single<TutorialManager> {
   Routine OpponentMove(int dice, int token);
   Routine OpponentChooses(int dice, int token);
   Routine OpponentWalks(int dice, int token);
+  // The board of the last step's finish: three of Red's tokens home, the last one three squares from its column, and
+  // one Yellow token behind it.
+  void SetUpTheFinish();
 
   ControlManager& CTRLMg() const;
   TokenScript& mytokens(int index) const;

@@ -141,28 +141,9 @@ Routine TutorialManager::PerformStep19() {
   co_await ReadOn(30);
   co_await CharacterOut();
 
-  // Under cover of black, the board is set for the finish: three of Red's tokens home and the last three squares
-  // from the column, with one Yellow token behind it.
+  // Under cover of black, the board is set for the finish.
   co_await powers.FadeIn();
-  constexpr int kHomedBeforeTheFinish = 3;
-  struct Placing {
-    int team, token, count;
-  };
-  constexpr std::array kEndSetUp{Placing{kRed, 0, kHomeCount},    Placing{kRed, 1, kHomeCount},
-                                 Placing{kRed, 2, kHomeCount},    Placing{kRed, 3, 29},
-                                 Placing{kYellow, 0, kHomeCount}, Placing{kYellow, 1, kHomeCount},
-                                 Placing{kYellow, 2, 30},         Placing{kYellow, 3, kHomeCount}};
-  for (const Placing& placing : kEndSetUp) {
-    ForceSetTokenPosition(placing.team, placing.token, placing.count);
-    TokenScript& token = placing.team == kRed ? mytokens(placing.token) : enemytokens(placing.token);
-    if (placing.count == kHomeCount) {
-      token.SetStateTT(TokenState::FinalState);
-      token.SetActive(false);
-    } else if (placing.team == kYellow) {
-      token.SetStateTT(TokenState::NormalState);
-    }
-    if (placing.team == kRed && placing.token == 3) CTRLMg().turns.FinalState[Colour::kRed] = kHomedBeforeTheFinish;
-  }
+  SetUpTheFinish();
   co_await WaitReal(0.5f);
   co_await powers.FadeOut();
 
@@ -195,6 +176,28 @@ Routine TutorialManager::PerformStep19() {
   co_await WaitReal(3);
   co_await CharacterOut();
   isStepCompleted = true;
+}
+
+void TutorialManager::SetUpTheFinish() {
+  constexpr int kHomedBeforeTheFinish = 3;
+  struct Placing {
+    int team, token, count;
+  };
+  constexpr std::array kEndSetUp{Placing{kRed, 0, kHomeCount},    Placing{kRed, 1, kHomeCount},
+                                 Placing{kRed, 2, kHomeCount},    Placing{kRed, 3, 29},
+                                 Placing{kYellow, 0, kHomeCount}, Placing{kYellow, 1, kHomeCount},
+                                 Placing{kYellow, 2, 30},         Placing{kYellow, 3, kHomeCount}};
+  for (const Placing& placing : kEndSetUp) {
+    ForceSetTokenPosition(placing.team, placing.token, placing.count);
+    TokenScript& token = placing.team == kRed ? mytokens(placing.token) : enemytokens(placing.token);
+    if (placing.count == kHomeCount) {
+      token.SetStateTT(TokenState::FinalState);
+      token.SetActive(false);
+    } else if (placing.team == kYellow) {
+      token.SetStateTT(TokenState::NormalState);
+    }
+    if (placing.team == kRed && placing.token == 3) CTRLMg().turns.FinalState[Colour::kRed] = kHomedBeforeTheFinish;
+  }
 }
 
 }  // namespace kestrune

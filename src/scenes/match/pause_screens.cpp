@@ -36,8 +36,9 @@ void AddHelpPage(Node& canvas, PauseMenu::View& view) {
   };
   const kit::DialogParts dialog = kit::Dialog(canvas, "HelpPage", "How to Play", {1640, 820});
   for (int i = 0; i < std::ssize(kRules); ++i) {
+    const int row = i / 2;  // Two rules to a row.
     Node& cell = kit::Well(*dialog.card, "Rule", {760, 204})
-                     .SetPosition(i % 2 ? 390 : -390, 196 - 220 * static_cast<float>(i / 2));
+                     .SetPosition(i % 2 ? 390 : -390, 196 - 220 * static_cast<float>(row));
     At(-286, 0, kit::Picture(cell, "Icon", Sprite(kRules[i].first), Vec2(130)));
     At(80, 0, kit::Text(cell, "Text", "", {560, 170}, theme::FlushLeft(theme::Body(40)))).SetRichText(kRules[i].second);
   }

@@ -152,8 +152,9 @@ InfoPages::Page AddPowerUps(Node& parent) {
   Node& card = *dialog.card;
   for (int type = 0; type < kPowerUpTypeCount; ++type) {
     const auto& [name, words] = kWords[type];
-    const float x = -570.f + 570.f * static_cast<float>(type % 3);
-    const float y = 170.f - 215.f * static_cast<float>(type / 3);
+    const int row = type / 3, column = type % 3;
+    const float x = -570.f + 570.f * static_cast<float>(column);
+    const float y = 170.f - 215.f * static_cast<float>(row);
     Node& cell = kit::Well(card, name, {550, 200}).SetPosition(x, y);
     At(-190, 0, kit::Picture(cell, "Icon", icons.Get(static_cast<PowerUpType>(type)), Vec2(140)));
     At(80, 50, kit::Text(cell, "Name", name, {360, 50}, theme::FlushLeft(theme::Body(38, theme::kGold))));
@@ -178,8 +179,9 @@ std::pair<InfoPages::Page, Ref<Button>> AddHowToPlay(Node& parent) {
   };
   const kit::DialogParts dialog = kit::Dialog(parent, "TutorialPage", "How to Play", {1640, 940});
   for (int i = 0; i < std::ssize(kRules); ++i) {
+    const int row = i / 2;  // Two rules to a row.
     Node& cell = kit::Well(*dialog.card, "Rule", {760, 204})
-                     .SetPosition(i % 2 ? 390 : -390, 256 - 220 * static_cast<float>(i / 2));
+                     .SetPosition(i % 2 ? 390 : -390, 256 - 220 * static_cast<float>(row));
     At(-286, 0, kit::Picture(cell, "Icon", Sprite(kRules[i].first), Vec2(130)));
     At(80, 0, kit::Text(cell, "Text", "", {560, 170}, theme::FlushLeft(theme::Body(40)))).SetRichText(kRules[i].second);
   }

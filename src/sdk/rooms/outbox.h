@@ -23,7 +23,7 @@ class Outbox : public std::enable_shared_from_this<Outbox> {
   void Resume(std::int64_t arrived);
 
  private:
-  struct Letter {
+  struct Letter {  // NOLINT(bugprone-exception-escape): its members move without throwing.
     Json body;
     OnSent on_sent;
   };

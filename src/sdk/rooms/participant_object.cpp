@@ -46,8 +46,7 @@ Value RoomObject(const Json& room) {
                                       {"getParticipantIds", List(std::move(ids))}});
   object.As<std::shared_ptr<bridge::Proxy>>()
       ->On("getParticipantId", [id](const std::string& user) { return wire::ParticipantId(id, user); })
-      .On("getParticipant",
-          [map = Map(std::move(participants))](const Value& key) { return map.Call<Value>("get", key); });
+      .On("getParticipant", [map = Map(participants)](const Value& key) { return map.Call<Value>("get", key); });
   return object;
 }
 

@@ -16,14 +16,15 @@ Value Code(Status status) { return static_cast<int>(status); }
 }  // namespace
 
 void RoomStay::Enter(std::string op, Json body, const char* event, Link::OnAnswer on_answer) {
-  TheLink().Request(std::move(op), std::move(body), [weak = weak_from_this(), event, on_answer](const Answer& answer) {
+  auto entered = [weak = weak_from_this(), event, on_answer = std::move(on_answer)](const Answer& answer) {
     if (const auto self = weak.lock()) {
       self->Entered(answer, event);
     } else if (answer.ok()) {
       TheLink().Request("room.leave", {{"room", answer.body.at("room").at("id")}});
     }
     if (on_answer) on_answer(answer);
-  });
+  };
+  TheLink().Request(std::move(op), std::move(body), std::move(entered));
 }
 
 void RoomStay::Entered(const Answer& answer, const char* event) {

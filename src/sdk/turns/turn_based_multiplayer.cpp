@@ -45,11 +45,12 @@ struct MatchConfig final : bridge::Bound<MatchConfig> {
 // The result's `getter` gives what `read` makes of a good answer, and null after a failure.
 Value AskFor(std::string op, Json body, std::string getter, std::function<Value(const Json&)> read) {
   const auto pending = std::make_shared<PendingResult>();
-  TheLink().Request(std::move(op), std::move(body), [=](const Answer& answer) {
+  auto answered = [pending, getter = std::move(getter), read = std::move(read)](const Answer& answer) {
     const auto result = Result(answer.ok() ? 0 : kFailureBase + static_cast<int>(answer.status), answer.message);
     result->On(getter, [value = answer.ok() ? read(answer.body) : Value()] { return value; });
     pending->Resolve(result);
-  });
+  };
+  TheLink().Request(std::move(op), std::move(body), std::move(answered));
   return pending;
 }
 
@@ -112,7 +113,7 @@ Value MakeService() {
     service->On(method, [op = op](const Value&, Id match) { return AskForMatch(op, {{"match", match}}); });
   }
   service->On("createMatch",
-              [](const Value&, std::shared_ptr<MatchConfig> config) { return Create({}, 0, config->criteria); });
+              [](const Value&, const std::shared_ptr<MatchConfig>& config) { return Create({}, 0, config->criteria); });
   service->On("takeTurn", [](const Value&, Id match, const Bytes& data, MaybeId next) {
     return PassTurn("turn.take", {{"match", match}, {"data", wire::ToBase64(data)}}, next);
   });

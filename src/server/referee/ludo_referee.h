@@ -25,7 +25,7 @@ class LudoReferee final : public Referee {
 
   void OnJoined(UserId user) override;
   void OnLeft(UserId user) override;
-  void OnMessage(UserId user, std::string_view message) override;
+  void OnMessage(UserId user, std::string_view text) override;
   void Tick() override;
   std::string_view Vocabulary() const override;
 

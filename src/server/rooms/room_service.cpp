@@ -35,6 +35,7 @@ RoomService::RoomService(Hub& hub, RefereeMaker make_referee) : hub_(hub), make_
   hub.Handle("room.invitations", [this](UserId user, const Json&) { return Invitations(user); });
   hub.Handle("room.opponents", [this](UserId user, const Json&) { return Opponents(user); });
 
+  // NOLINTNEXTLINE(performance-unnecessary-value-param): moved on below, in a call that clang-tidy leaves unresolved.
   const auto order = [&](std::string op, auto obey) {
     hub.Handle(std::move(op), [obey](UserId user, const Json& body) {
       obey(user, body);

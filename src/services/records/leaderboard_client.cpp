@@ -65,11 +65,12 @@ void LeaderboardClient::LoadScores(const std::string& leaderboardId, Leaderboard
   if (leaderboardId.empty()) return callback(std::nullopt);
 
   const bool knownSpan = timeSpan >= LeaderboardTimeSpan::AllTime && timeSpan <= LeaderboardTimeSpan::Daily;
-  gate_.client().CallSdkApiWithResult(
-      kGames, kService, "loadTopScores",
-      JavaUtil::ResultCallback([callback](const Value& result) { callback(ConvertPage(result)); }), leaderboardId,
-      knownSpan ? static_cast<int>(timeSpan) : kOtherTimeSpan, collection == LeaderboardCollection::Social ? 0 : 1,
-      rowCount, start == LeaderboardStart::PlayerCentered);
+  const Value onResult = JavaUtil::ResultCallback(
+      [callback = std::move(callback)](const Value& result) { callback(ConvertPage(result)); });
+  gate_.client().CallSdkApiWithResult(kGames, kService, "loadTopScores", onResult, leaderboardId,
+                                      knownSpan ? static_cast<int>(timeSpan) : kOtherTimeSpan,
+                                      collection == LeaderboardCollection::Social ? 0 : 1, rowCount,
+                                      start == LeaderboardStart::PlayerCentered);
 }
 
 void LeaderboardClient::LoadScores(const std::string& leaderboardId, PageCallback callback) const {
@@ -77,11 +78,12 @@ void LeaderboardClient::LoadScores(const std::string& leaderboardId, PageCallbac
              LeaderboardTimeSpan::AllTime, std::move(callback));
 }
 
-void LeaderboardClient::LoadScores(std::shared_ptr<GameServicesLeaderboard> board,
+void LeaderboardClient::LoadScores(const std::shared_ptr<GameServicesLeaderboard>& board,
                                    std::function<void(bool)> callback) const {
   board->loading = true;
   LoadScores(MapId(board->id), LeaderboardStart::PlayerCentered, LeaderboardMaxResults, LeaderboardCollection::Public,
-             board->timeScope, [board, callback](const std::optional<LeaderboardScoreData>& page) {
+             board->timeScope,
+             [board, callback = std::move(callback)](const std::optional<LeaderboardScoreData>& page) {
                const bool loaded = page && page->Status != ResponseStatus::NotAuthorized;
                board->loading = false;
                if (loaded) board->scores = page->Scores;
@@ -120,7 +122,7 @@ void LeaderboardClient::SubmitScoreAndLoadRanks(const std::string& board, std::i
                                                 PageCallback callback) const {
   if (!gate_.Admits("SubmitScoreAndLoadRanks")) return callback(std::nullopt);
   const std::string id = MapId(board);
-  const Value onSubmitted = JavaUtil::ResultCallback([this, id, callback](const Value& result) {
+  const Value onSubmitted = JavaUtil::ResultCallback([this, id, callback = std::move(callback)](const Value& result) {
     if (JavaUtil::GetStatusCode(result) != JavaUtil::kStatusOk) return callback(std::nullopt);
     LoadScores(id, callback);
   });

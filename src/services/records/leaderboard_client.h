@@ -36,7 +36,7 @@ class LeaderboardClient {
                   LeaderboardCollection collection, LeaderboardTimeSpan timeSpan, PageCallback callback) const;
   // The rows round the player's own.
   void LoadScores(const std::string& leaderboardId, PageCallback callback) const;
-  void LoadScores(std::shared_ptr<GameServicesLeaderboard> board, std::function<void(bool)> callback) const;
+  void LoadScores(const std::shared_ptr<GameServicesLeaderboard>& board, std::function<void(bool)> callback) const;
   std::shared_ptr<GameServicesLeaderboard> CreateLeaderboard() const;
   static bool GetLoading(const GameServicesLeaderboard& board) { return board.loading; }
 

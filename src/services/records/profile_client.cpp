@@ -36,7 +36,9 @@ void ProfileClient::UpdateProfile(const std::string& emailid, const std::string&
   if (!gate_.Admits("UpdateProfile")) return profilecallback({});
   gate_.client().CallSdkApiWithResult(
       kGames, kService, "updateProfile",
-      JavaUtil::ResultCallback([profilecallback](const Value& result) { profilecallback(ConvertProfile(result)); }),
+      JavaUtil::ResultCallback([profilecallback = std::move(profilecallback)](const Value& result) {
+        profilecallback(ConvertProfile(result));
+      }),
       emailid, phoneno, password, imagedData, displayName, "", playerid, "");
 }
 

@@ -58,12 +58,12 @@ void Request(const SignInGate& gate, std::string_view method, Outcome (*read)(co
 
 }  // namespace
 
-void SavedGameClient::saveGamedata(const Bytes& bytesdata, Callback callback) const {
+void SavedGameClient::saveGamedata(const Bytes& bytesdata, const Callback& callback) const {
   Request(gate_, "save", ReadChange, callback, bytesdata);
 }
 
-void SavedGameClient::LoadGamedata(Callback callback) const { Request(gate_, "load", ReadLoad, callback); }
+void SavedGameClient::LoadGamedata(const Callback& callback) const { Request(gate_, "load", ReadLoad, callback); }
 
-void SavedGameClient::deleteGamedata(Callback callback) const { Request(gate_, "delete", ReadChange, callback); }
+void SavedGameClient::deleteGamedata(const Callback& callback) const { Request(gate_, "delete", ReadChange, callback); }
 
 }  // namespace kestrune

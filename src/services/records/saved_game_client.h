@@ -15,9 +15,9 @@ class SavedGameClient {
 
   explicit SavedGameClient(const SignInGate& gate) : gate_(gate) {}
 
-  void saveGamedata(const Bytes& bytesdata, Callback callback) const;
-  void LoadGamedata(Callback callback) const;
-  void deleteGamedata(Callback callback) const;
+  void saveGamedata(const Bytes& bytesdata, const Callback& callback) const;
+  void LoadGamedata(const Callback& callback) const;
+  void deleteGamedata(const Callback& callback) const;
 
  private:
   const SignInGate& gate_;

@@ -81,6 +81,7 @@ class WalletStatusCallback {
   }
 
   // By value, since the listener may call `init` again.
+  // NOLINTNEXTLINE(performance-unnecessary-value-param)
   void Tell(Request request, std::string userID, WalletBalances table, int code, const std::string& message) {
     if (!mStatusCallBack) return;
     if (request == Request::kInit) mStatusCallBack->onTillboxInitStatus(userID, table, code, message);

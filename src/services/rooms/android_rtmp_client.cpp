@@ -15,7 +15,7 @@ using KeyKind = RoomRequests::Key::Kind;
 constexpr std::string_view kInvitations = "Invitations";
 
 Value ToList(const std::vector<std::string>& ids) {
-  const Value list = bridge::New("java.util.ArrayList");
+  Value list = bridge::New("java.util.ArrayList");
   for (const std::string& id : ids) list.Call("add", id);
   return list;
 }

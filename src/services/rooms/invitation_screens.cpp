@@ -29,7 +29,9 @@ std::shared_ptr<bridge::Proxy> ScreenListener(std::string_view screen) {
 
 }  // namespace
 
+// The refusal is moved on below, in a call that the template leaves unresolved, so clang-tidy cannot see it.
 template <class... Args>
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
 void InvitationScreens::Launch(std::string_view screen, bool endless, std::string refusal, const Value& proxy,
                                Args... args) {
   session_.AttemptSignedIn(screen, std::move(refusal), [&] {

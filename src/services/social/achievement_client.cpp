@@ -8,9 +8,11 @@ using JavaUtil::kGames;
 constexpr std::string_view kService = "Achievements";
 constexpr double kComplete = 100;
 
+// The callback is moved on below, in a call that the template leaves unresolved, so clang-tidy cannot see it.
 template <class... Args>
 void Send(const SignInGate& gate, std::string_view operation, std::string_view method,
-          AchievementClient::Callback callback, const Args&... args) {
+          AchievementClient::Callback callback,  // NOLINT(performance-unnecessary-value-param)
+          const Args&... args) {
   if (!gate.Admits(operation)) {
     if (callback) callback(false);
     return;

@@ -44,7 +44,7 @@ ChallengeInfo JavaUtil::ConvertChallenge(const Value& challengeObj) {
 void ChallengeClient::RegisterChallengesDelegate(ChallengesDelegate delegate) const {
   if (!gate_.Admits("RegisterChallengesDelegate")) return;
   const auto proxy = JavaUtil::NewSdkProxy("games.challenge.OnChallengeReceivedListener");
-  proxy->On("onChallengeReceived", [delegate](const Value& challenge) {
+  proxy->On("onChallengeReceived", [delegate = std::move(delegate)](const Value& challenge) {
     GameServicesHelperObject::Post(delegate, JavaUtil::ConvertChallenge(challenge));
   });
   gate_.client().CallSdkApi(kGames, kService, "registerChallengeListener", proxy);

@@ -12,8 +12,8 @@ void CommunityClient::LoadFriends(std::function<void(bool)> callback) {
     if (callback) callback(false);
     return;
   }
-  const Value onResult =
-      JavaUtil::ResultCallback([this, callback, user = gate_.client().GetUserId()](const Value& result) {
+  const Value onResult = JavaUtil::ResultCallback(
+      [this, callback = std::move(callback), user = gate_.client().GetUserId()](const Value& result) {
         const bool loaded = JavaUtil::GetStatusCode(result) == JavaUtil::kStatusOk;
         if (loaded) {
           friendsOf_ = user;

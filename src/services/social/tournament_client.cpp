@@ -13,7 +13,7 @@ using JavaUtil::kGames;
 constexpr std::string_view kService = "Tournaments";
 
 Value ToHashMap(const TournamentClient::Wallets& wallets) {
-  const Value map = bridge::New("java.util.HashMap");
+  Value map = bridge::New("java.util.HashMap");
   for (const auto& [key, balance] : wallets) map.Call("put", key, balance);
   return map;
 }
@@ -68,14 +68,14 @@ TournamentClaimStatus ConvertClaim(const Value& result) {
 
 }  // namespace
 
-void TournamentClient::ShowAllTournaments(Listener listener, const Wallets& userWallets) const {
+void TournamentClient::ShowAllTournaments(const Listener& listener, const Wallets& userWallets) const {
   if (!gate_.Admits("ShowAllTournaments")) return;
   Logger::d("ShowAllTournaments.");
   gate_.client().CallSdkApi(kGames, kService, "openAllTournamentsAct", ToHashMap(userWallets),
                             TournamentListenerProxy(listener));
 }
 
-void TournamentClient::ShowTournamentsDetails(const std::string& TournamentId, Listener listener,
+void TournamentClient::ShowTournamentsDetails(const std::string& TournamentId, const Listener& listener,
                                               const Wallets& userWallets) const {
   if (!gate_.Admits("ShowTournamentsDetails")) return;
   Logger::d("ShowTournamentsDetails.");
@@ -92,16 +92,18 @@ void TournamentClient::SubmitTournamentScore(const std::string& TournamentId, st
 
 void TournamentClient::LoadTournaments(std::function<void(const TournamentsInfo&)> callback) const {
   if (!gate_.Admits("LoadTournaments")) return;
-  const Value onResult = JavaUtil::ResultCallback(
-      [callback](const Value& result) { GameServicesHelperObject::Post(callback, ConvertTournaments(result)); });
+  const Value onResult = JavaUtil::ResultCallback([callback = std::move(callback)](const Value& result) {
+    GameServicesHelperObject::Post(callback, ConvertTournaments(result));
+  });
   gate_.client().CallSdkApiWithResult(kGames, kService, "loadTournamentMetadata", onResult);
 }
 
 void TournamentClient::ClaimReward(std::function<void(const TournamentClaimStatus&)> callback,
                                    const std::string& tournamentId) const {
   if (!gate_.Admits("ClaimReward")) return;
-  const Value onResult = JavaUtil::ResultCallback(
-      [callback](const Value& result) { GameServicesHelperObject::Post(callback, ConvertClaim(result)); });
+  const Value onResult = JavaUtil::ResultCallback([callback = std::move(callback)](const Value& result) {
+    GameServicesHelperObject::Post(callback, ConvertClaim(result));
+  });
   gate_.client().CallSdkApiWithResult(kGames, kService, "claimReward", onResult, tournamentId);
 }
 

@@ -49,8 +49,9 @@ class TournamentClient {
 
   explicit TournamentClient(const SignInGate& gate) : gate_(gate) {}
 
-  void ShowAllTournaments(Listener listener, const Wallets& userWallets) const;
-  void ShowTournamentsDetails(const std::string& TournamentId, Listener listener, const Wallets& userWallets) const;
+  void ShowAllTournaments(const Listener& listener, const Wallets& userWallets) const;
+  void ShowTournamentsDetails(const std::string& TournamentId, const Listener& listener,
+                              const Wallets& userWallets) const;
   void SubmitTournamentScore(const std::string& TournamentId, std::int64_t score, StatusCallback callback) const;
   void LoadTournaments(std::function<void(const TournamentsInfo&)> callback) const;
   void ClaimReward(std::function<void(const TournamentClaimStatus&)> callback, const std::string& tournamentId) const;

@@ -45,8 +45,8 @@ Value ParticipantResults(const std::optional<MatchOutcome>& outcome) {
 }  // namespace
 
 template <class... Args>
-void AndroidTbmpClient::TbmpApiCall(std::string_view desc, std::string_view methodname, SuccessCallback callback,
-                                    MatchCallback tbmpCallback, const Args&... args) {
+void AndroidTbmpClient::TbmpApiCall(std::string_view desc, std::string_view methodname, const SuccessCallback& callback,
+                                    const MatchCallback& tbmpCallback, const Args&... args) {
   const auto call = [&] {
     mAndroidClient.CallSdkApiWithResult(kGames, kService, methodname, ResultProxy(callback, tbmpCallback), args...);
   };
@@ -57,7 +57,7 @@ void AndroidTbmpClient::TbmpApiCall(std::string_view desc, std::string_view meth
   }
 }
 
-Value AndroidTbmpClient::ResultProxy(SuccessCallback successCallback, MatchCallback matchCallback) const {
+Value AndroidTbmpClient::ResultProxy(const SuccessCallback& successCallback, const MatchCallback& matchCallback) const {
   return JavaUtil::ResultCallback([=, this](const Value& result) {
     const bool success = std::ranges::count(kSuccessCodes, JavaUtil::GetStatusCode(result)) > 0;
     std::optional<TurnBasedMatch> match;
@@ -119,7 +119,7 @@ void AndroidTbmpClient::CreateWithInvitationScreen(std::uint32_t minOpponents, s
 
 void AndroidTbmpClient::LaunchSelectOpponents(std::string_view desc, std::uint32_t minOpponents,
                                               std::uint32_t maxOpponents, std::uint32_t variant,
-                                              UiStatusCallback callback) {
+                                              const UiStatusCallback& callback) {
   const auto listener = std::make_shared<bridge::Proxy>(SupportName("SelectOpponentsHelperActivity$Listener"));
   // The screen's own status is not passed on: it says Valid even when no match can then be made.
   const auto onResult = [=, this](bool success, const Value& opponents, bool hasAutoMatch, const Value& criteria,
@@ -136,7 +136,7 @@ void AndroidTbmpClient::LaunchSelectOpponents(std::string_view desc, std::uint32
 }
 
 void AndroidTbmpClient::OnSelectOpponentsResult(bool success, const Value& opponents, const Value& autoMatchCriteria,
-                                                std::uint32_t variant, UiStatusCallback callback) {
+                                                std::uint32_t variant, const UiStatusCallback& callback) {
   if (!success) {
     Queue::Post(callback, UIStatus::Timeout, std::nullopt);
     return;
@@ -196,7 +196,7 @@ void AndroidTbmpClient::AcceptFromInbox(MatchCallback callback) {
 }
 
 void AndroidTbmpClient::OnInvitationInboxResult(bool success, const std::optional<std::string>& invitationid,
-                                                MatchCallback callback) {
+                                                const MatchCallback& callback) {
   if (success) {
     TbmpApiCall("accept invite returned from inbox", "acceptInvitation", nullptr, callback, invitationid);
   } else {
@@ -204,7 +204,7 @@ void AndroidTbmpClient::OnInvitationInboxResult(bool success, const std::optiona
   }
 }
 
-void AndroidTbmpClient::OnInvitationInboxTurnBasedMatch(const Value& matchObj, MatchCallback callback) const {
+void AndroidTbmpClient::OnInvitationInboxTurnBasedMatch(const Value& matchObj, const MatchCallback& callback) const {
   try {
     Queue::Post(callback, true, ConvertMatch(matchObj));
   } catch (const bridge::Error& error) {

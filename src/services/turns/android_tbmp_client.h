@@ -45,17 +45,18 @@ class AndroidTbmpClient final : public ITurnBasedMultiplayerClient {
 
  private:
   template <class... Args>
-  void TbmpApiCall(std::string_view desc, std::string_view methodname, SuccessCallback callback,
-                   MatchCallback tbmpCallback, const Args&... args);
-  bridge::Value ResultProxy(SuccessCallback successCallback, MatchCallback matchCallback) const;
+  void TbmpApiCall(std::string_view desc, std::string_view methodname, const SuccessCallback& callback,
+                   const MatchCallback& tbmpCallback, const Args&... args);
+  bridge::Value ResultProxy(const SuccessCallback& successCallback, const MatchCallback& matchCallback) const;
   void InvokeAuthCallback(bool success, std::optional<TurnBasedMatch> match);
 
   void LaunchSelectOpponents(std::string_view desc, std::uint32_t minOpponents, std::uint32_t maxOpponents,
-                             std::uint32_t variant, UiStatusCallback callback);
+                             std::uint32_t variant, const UiStatusCallback& callback);
   void OnSelectOpponentsResult(bool success, const bridge::Value& opponents, const bridge::Value& autoMatchCriteria,
-                               std::uint32_t variant, UiStatusCallback callback);
-  void OnInvitationInboxResult(bool success, const std::optional<std::string>& invitationid, MatchCallback callback);
-  void OnInvitationInboxTurnBasedMatch(const bridge::Value& matchObj, MatchCallback callback) const;
+                               std::uint32_t variant, const UiStatusCallback& callback);
+  void OnInvitationInboxResult(bool success, const std::optional<std::string>& invitationid,
+                               const MatchCallback& callback);
+  void OnInvitationInboxTurnBasedMatch(const bridge::Value& matchObj, const MatchCallback& callback) const;
 
   TurnBasedMatch ConvertMatch(const bridge::Value& matchObj) const;
 

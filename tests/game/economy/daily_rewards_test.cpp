@@ -32,7 +32,7 @@ class DailyRewardsTest : public testing::Test {
     // Not the table's way into the menu, which closes the reward panel that opens by itself.
     simulator.WaitUntil("the menu", [] { return Scenes().current().name == "Menu"; });
     simulator.WaitUntil("the wallet", [] { return MultiplayerManager::isSignIn() && *MultiplayerManager::isWalletInit; });
-    simulator.WaitUntil("the daily records", [this] { return Manager().loaded(); });
+    simulator.WaitUntil("the daily records", [] { return Manager().loaded(); });
     simulator.Wait(1);
     start = ServerCoins();
   }
@@ -233,6 +233,28 @@ TEST_F(DailyRewardsTest, AnUnclaimedDayStartsTheWeekAgainAtOnceAndNoDatePaysTwic
   Reward().OnDailyRewardClick(3);
   Reward().GetDailyrewardCoins(false);
   EXPECT_EQ(Gained(), 2 * kAmounts[0]);
+}
+
+TEST_F(DailyRewardsTest, ARecordWhoseDaysDoNotAddUpStartsTheWeekAgain) {
+  const struct {
+    const char* what;
+    int currentday;
+    std::vector<int> claimed;
+    bool restarts;
+  } cases[] = {
+      {"days claimed in turn", 3, {1, 2}, false},
+      {"a day skipped", 3, {1}, true},
+      {"a day claimed ahead", 2, {1, 5}, true},
+  };
+  for (const auto& c : cases) {
+    DailyRewardData& record = Record();
+    record.GenerateDailyRewards();
+    record.currentday = c.currentday;
+    for (const int day : c.claimed) record.rewards.at(day - 1).status = Status::kClaimed;
+    Reward().CheckDailyReward();
+    EXPECT_EQ(Record().currentday, c.restarts ? 1 : c.currentday) << c.what;
+    EXPECT_EQ(StatusOf(1) == Status::kClaimed, !c.restarts) << c.what;
+  }
 }
 
 // When today has paid, a week that starts again on the same date keeps day 1 for the next.

@@ -221,7 +221,7 @@ TEST_F(ProfileChanges, WithoutTheCardTheShopOffersItForAVideoOrSaysThatItCannot)
 TEST_F(ProfileChanges, ARequestThatHearsNothingClosesAndALateAnswerStillCounts) {
   using bridge::Value;
   using Text = const std::string&;
-  const auto record = [](std::map<std::string, Value> getters) {
+  const auto record = [](const std::map<std::string, Value>& getters) {
     const auto object = std::make_shared<bridge::Proxy>("Record");
     for (const auto& [name, value] : getters) object->On(name, [value = value] { return value; });
     return object;

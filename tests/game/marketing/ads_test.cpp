@@ -33,7 +33,7 @@ class ScriptedAds : public DeviceTest {
     NewNode("ServerCustomData").Add<ServerCustomData>();
   }
 
-  AdsManager& StartAds(Json config, ServerCustomData::Channel channel = ServerCustomData::Channel::PlayStore) {
+  AdsManager& StartAds(const Json& config, ServerCustomData::Channel channel = ServerCustomData::Channel::PlayStore) {
     ServerCustomData::Instance()->adsJsonConfig = RemoteObject(config);
     ServerCustomData::Instance()->activeChannel = channel;
     if (ads_node_) ads_node_->Destroy();

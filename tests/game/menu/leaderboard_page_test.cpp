@@ -20,7 +20,7 @@ class Leaderboard : public MenuPagesTest {
   }
 
   // Entries of these ranks; the player holds `mine`, if any.
-  std::vector<GameServicesScore> Page(std::vector<int> ranks, int mine = 0) const {
+  std::vector<GameServicesScore> Page(const std::vector<int>& ranks, int mine = 0) const {
     std::vector<GameServicesScore> entries;
     for (const int rank : ranks) {
       entries.push_back({.value = 1000 - rank,

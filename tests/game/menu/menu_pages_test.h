@@ -57,7 +57,8 @@ class MenuPagesTest : public testing::Test {
   // Every address under `site` answers with what `serve` makes of its path; the rest goes where it went.
   void ServeSite(std::string site, std::function<HttpResponse(const std::string& path)> serve) {
     auto before = phone.ports.http.serve;
-    phone.ports.http.serve = [=](const HttpRequest& request) {
+    phone.ports.http.serve = [site = std::move(site), serve = std::move(serve),
+                              before = std::move(before)](const HttpRequest& request) {
       if (request.url.starts_with(site)) return serve(request.url.substr(site.size()));
       return before(request);
     };

@@ -16,7 +16,7 @@ class PagePictures : public MenuPagesTest, public testing::WithParamInterface<gl
   PagePictures() : MenuPagesTest({.pixels = GetParam()}) {}
 
   // Shows `panel`, checks that its `parts` lie within the screen, and saves what is seen.
-  void Look(const std::string& name, Node& panel, std::vector<std::string> parts = {"Card", "Ribbon", "Close"}) {
+  void Look(const std::string& name, Node& panel, const std::vector<std::string>& parts = {"Card", "Ribbon", "Close"}) {
     panel.SetActive(true);
     Wait(0.6f);
     const Rect screen{{0, 0}, Screen::Size()};

@@ -5,7 +5,6 @@
 namespace kestrune {
 namespace {
 
-using testing::ElementsAre;
 using Board = MultiplayerManager::LeaderboardType;
 
 class LeaderboardsTest : public OnlineTest {

@@ -49,7 +49,7 @@ TEST_F(Sharing, AnInvitationFromNobodyInParticularIsFromSomeone) {
 
   // With nobody to show it, the invitation is only kept.
   watching.Cancel();
-  sharing.InvitationPanel("Ada");
+  OnlineSharing::InvitationPanel("Ada");
   EXPECT_TRUE(ports.log.Contains("Error in Invitation"));
 }
 

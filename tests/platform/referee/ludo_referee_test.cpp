@@ -5,7 +5,6 @@
 namespace kestrune {
 namespace {
 
-using testing::Each;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::SizeIs;

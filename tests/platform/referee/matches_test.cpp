@@ -27,7 +27,7 @@ TEST_F(ServerMatches, AreThoseOfTheRefereedRooms) {
   const wire::Json id = create(wire::match::kPrivateVariant);
   const auto matches = simulator.network().server().Matches();
   ASSERT_EQ(matches.size(), 1);
-  EXPECT_EQ(matches.begin()->first, id);
+  EXPECT_EQ(matches.begin()->first, id.get<std::string>());
   ASSERT_EQ(matches.begin()->second->seats.size(), 1);
   EXPECT_EQ(std::to_string(matches.begin()->second->seats[0].user), UserId(ann));
 }

@@ -58,7 +58,7 @@ class RefereeTest : public testing::Test, public server::Hub {
   Json Random(UserId user) { return Create(user, *wire::match::RandomVariant(settings_.entry_fee)); }
   void Join(UserId user, const Json& room) { Ask(user, "room.join", {{"code", room["code"]}}); }
 
-  void Tell(UserId user, ToReferee tip, Json members = Json::object()) {
+  void Tell(UserId user, ToReferee tip, const Json& members = Json::object()) {
     Json message{{"tip", static_cast<int>(tip)}};
     message.update(members);
     SendText(user, message.dump());

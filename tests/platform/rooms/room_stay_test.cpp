@@ -35,7 +35,7 @@ class RoomStay : public PlatformTest {
   }
 
   std::shared_ptr<Ear> Match(sim::Phone& phone, int timeout_seconds = 0) {
-    const auto ear = std::make_shared<Ear>();
+    auto ear = std::make_shared<Ear>();
     const auto config = std::make_shared<sdk::RoomConfig>();
     config->update_listener = config->status_listener = config->message_listener = config->connection_listener = ear;
     config->criteria = std::make_shared<sdk::AutoMatchCriteria>(1, 3, 0);
