@@ -10,6 +10,7 @@
 #include <boost/beast/websocket/rfc6455.hpp>
 #include <map>
 #include <optional>
+#include <unordered_map>
 
 #include "net/channel.h"
 #include "net/limits.h"
@@ -208,7 +209,7 @@ class Listener::Loop {
   std::optional<asio::signal_set> signals_;
   Handler* handler_ = nullptr;
   std::map<std::string, Ticket> tickets_;
-  std::map<ConnectionId, std::shared_ptr<Channel>> channels_;
+  std::unordered_map<ConnectionId, std::shared_ptr<Channel>> channels_;
   ConnectionId last_id_ = 0;
 };
 

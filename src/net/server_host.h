@@ -2,7 +2,7 @@
 // and a thread for hashing passwords.
 #pragma once
 
-#include <map>
+#include <unordered_map>
 
 #include "engine/log.h"
 #include "net/listener.h"
@@ -53,7 +53,7 @@ class ServerHost final : private Listener::Handler, private server::Environment 
 
   LogSink& log_;
   Listener listener_;
-  std::map<Listener::ConnectionId, Peer> peers_;
+  std::unordered_map<Listener::ConnectionId, Peer> peers_;
   server::Database database_;
   server::Server server_;
   Worker worker_;  // Last, so that its thread has ended before anything that a job uses is gone.

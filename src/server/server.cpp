@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <map>
+#include <unordered_map>
 
 #include "server/gate.h"
 #include "server/referee/ludo_referee.h"
@@ -54,11 +55,16 @@ class Server::Switchboard final : public Hub {
   }
 
   void Tick() {
-    std::vector<ConnectionId> silent;
-    for (const auto& [id, line] : lines_) {
-      if (environment_.Now() - line.heard > (line.user ? wire::kLongestSilence : kLongestSignIn)) silent.push_back(id);
+    // Silence is counted in seconds, and looking for it is a pass over every connection.
+    const double now = environment_.Now();
+    if (now - last_sweep_ >= kSweepPeriod) {
+      last_sweep_ = now;
+      std::vector<ConnectionId> silent;
+      for (const auto& [id, line] : lines_) {
+        if (now - line.heard > (line.user ? wire::kLongestSilence : kLongestSignIn)) silent.push_back(id);
+      }
+      for (const ConnectionId id : silent) Drop(id, "fell silent");
     }
-    for (const ConnectionId id : silent) Drop(id, "fell silent");
     TellServices("tick", [](Service& service) { service.Tick(); });
     Flush();
   }
@@ -81,7 +87,7 @@ class Server::Switchboard final : public Hub {
   const std::vector<std::unique_ptr<Service>>& services() const { return services_; }
 
  private:
-  static constexpr double kLongestSignIn = 20;
+  static constexpr double kLongestSignIn = 20, kSweepPeriod = 1;
 
   struct Line {
     Connection& connection;
@@ -116,8 +122,9 @@ class Server::Switchboard final : public Hub {
     Reply(id, request.id, Attempt(request.op, [&] {
             if (leaving) accounts_.EndSession(line.token);
             if (leaving || request.op == "ping") return Json::object();
-            if (!handlers_.contains(request.op)) throw Refusal(Status::kBadRequest, "There is no such operation.");
-            return handlers_.at(request.op)(*line.user, request.body);
+            const auto handler = handlers_.find(request.op);
+            if (handler == handlers_.end()) throw Refusal(Status::kBadRequest, "There is no such operation.");
+            return handler->second(*line.user, request.body);
           }));
     if (leaving) Drop(id, "signed out");
   }
@@ -195,11 +202,12 @@ class Server::Switchboard final : public Hub {
   Gate gate_{settings_, accounts_, environment_};
 
   ConnectionId last_id_ = 0;
-  std::map<ConnectionId, Line> lines_;
-  std::map<UserId, ConnectionId> online_;
+  std::unordered_map<ConnectionId, Line> lines_;
+  std::unordered_map<UserId, ConnectionId> online_;
+  double last_sweep_ = -kSweepPeriod;
   std::vector<std::pair<ConnectionId, std::string>> events_;  // Written out, to be sent after the answer.
 
-  std::map<std::string, Handler> handlers_;
+  std::unordered_map<std::string, Handler> handlers_;
   std::map<std::string, HttpHandler> routes_;
   std::vector<std::unique_ptr<Service>> services_;
 };

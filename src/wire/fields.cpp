@@ -55,11 +55,17 @@ std::vector<std::uint8_t> Bytes(const Json& body, const char* key, std::size_t m
 }
 
 std::string ToBase64(std::span<const std::uint8_t> bytes) {
-  if (bytes.empty()) return {};
-  std::string text(sodium_base64_encoded_len(bytes.size(), kAlphabet), '\0');
-  sodium_bin2base64(text.data(), text.size(), bytes.data(), bytes.size(), kAlphabet);
-  text.pop_back();  // The terminator.
+  std::string text;
+  AppendBase64(text, bytes);
   return text;
+}
+
+void AppendBase64(std::string& text, std::span<const std::uint8_t> bytes) {
+  if (bytes.empty()) return;
+  const std::size_t start = text.size(), size = sodium_base64_encoded_len(bytes.size(), kAlphabet);
+  text.resize(start + size);
+  sodium_bin2base64(text.data() + start, size, bytes.data(), bytes.size(), kAlphabet);
+  text.pop_back();  // The terminator.
 }
 
 }  // namespace kestrune::wire

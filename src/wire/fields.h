@@ -18,5 +18,6 @@ std::vector<std::string> Texts(const Json& body, const char* key, std::size_t mo
 // Bytes travel as Base64.
 std::vector<std::uint8_t> Bytes(const Json& body, const char* key, std::size_t most_bytes = kMostMessageBytes);
 std::string ToBase64(std::span<const std::uint8_t> bytes);
+void AppendBase64(std::string& text, std::span<const std::uint8_t> bytes);
 
 }  // namespace kestrune::wire

@@ -1,6 +1,6 @@
 #include "server/referee/message_writer.h"
 
-#include "wire/envelope.h"
+#include "wire/json_writer.h"
 #include "wire/match.h"
 
 namespace kestrune::server {
@@ -20,47 +20,53 @@ struct MessageWriter::Extras {
 
 namespace {
 
-// Adds the members of an object in order. Every message is written from scratch, and this costs far less than a list
-// of pairs, each of which is first made into an array of its own.
-class Members {
+// The largest message, four seats and the room, is a little over two kilobytes.
+constexpr std::size_t kMessageBytes = 2560;
+
+// Writes an object's usual members, any of which `over` may replace with its own value, and then those members of
+// `over` that are not among them.
+class Overlaid {
  public:
-  // An object's members sit in a vector, whose growing would copy every key, since keys are constant.
-  explicit Members(std::size_t most) : members_(object_.get_ref<Json::object_t&>()) { members_.reserve(most); }
+  Overlaid(wire::JsonWriter& out, const Json& over) : out_(out), over_(over) { out_.OpenObject(); }
+
   template <class Value>
-  Members& Add(const char* key, Value&& value) {
-    members_.emplace_back(key, std::forward<Value>(value));
+  Overlaid& Add(const char* key, const Value& value) {
+    const auto replaced = over_.find(key);
+    if (replaced == over_.end()) {
+      out_.Member(key, value);
+    } else {
+      out_.Member(key, *replaced);
+      replaced_.push_back(key);
+    }
     return *this;
   }
-  Json Take() { return std::move(object_); }
+
+  void Close() {
+    if (replaced_.size() < over_.size()) {
+      for (const auto& [key, value] : over_.items()) {
+        if (std::ranges::find(replaced_, key) == replaced_.end()) out_.Member(key, value);
+      }
+    }
+    out_.CloseObject();
+  }
 
  private:
-  Json object_ = Json::object();
-  Json::object_t& members_;
+  wire::JsonWriter& out_;
+  const Json& over_;
+  std::vector<std::string_view> replaced_;  // Empty, and so never allocated, for most messages.
 };
 
-constexpr std::size_t kSeatMembers = 23, kRoomMembers = 10;
-
-Json Array(std::size_t size) {
-  Json array = Json::array();
-  array.get_ref<Json::array_t&>().reserve(size);
-  return array;
+template <class Flag>
+void Tokens(wire::JsonWriter& out, const char* key, Flag flag) {
+  out.Key(key).OpenArray();
+  for (int token = 0; token < kTokensPerColour; ++token) out.Value(flag(token));
+  out.CloseArray();
 }
 
-Json SeatOf(const MatchState& state, const Seat& seat) {
-  Json positions = Array(kTokensPerColour), frozen = Array(kTokensPerColour), shielded = Array(kTokensPerColour),
-       active = Array(kTokensPerColour);
-  for (int token = 0; token < kTokensPerColour; ++token) {
-    const Piece* piece = seat.colour ? &state.piece(*seat.colour, token) : nullptr;
-    positions.push_back(piece ? WirePosition(*piece) : wire::match::kInBase);
-    frozen.push_back(piece && piece->frozen);
-    shielded.push_back(piece && piece->shielded);
-    active.push_back(
-        seat.colour && seat.colour == state.turn && state.phase == Phase::kChoose && state.movable.at(token) ? 1 : 0);
-  }
-  Json slots = Array(seat.slots.size());
-  for (const int slot : seat.slots) slots.push_back(slot);
-  return Members(kSeatMembers)
-      .Add("playerid", seat.id)
+void WriteSeat(wire::JsonWriter& out, const MatchState& state, const Seat& seat, const Json& over) {
+  const auto piece = [&](int token) { return seat.colour ? &state.piece(*seat.colour, token) : nullptr; };
+  Overlaid members(out, over);
+  members.Add("playerid", seat.id)
       .Add("name", seat.name)
       .Add("profileicon", seat.picture)
       .Add("level", seat.level)
@@ -70,54 +76,56 @@ Json SeatOf(const MatchState& state, const Seat& seat) {
       .Add("skip", seat.skips)
       .Add("isFreeze", seat.home_frozen)
       .Add("shieldcurrentcounter", seat.shield_rounds)
-      .Add("shieldmaxturn", kShieldTurns)
-      .Add("playertokenindex", std::move(positions))
-      .Add("powerupslots", std::move(slots))
-      .Add("tokenFrozen", std::move(frozen))
-      .Add("playergodmodetokenstatus", std::move(shielded))
-      .Add("playertokenactive", std::move(active))
-      .Add("selectedtoken", -1)
+      .Add("shieldmaxturn", kShieldTurns);
+  Tokens(out, "playertokenindex", [&](int token) { return piece(token) ? WirePosition(*piece(token)) : wire::match::kInBase; });
+  out.Key("powerupslots").OpenArray();
+  for (const int slot : seat.slots) out.Value(slot);
+  out.CloseArray();
+  Tokens(out, "tokenFrozen", [&](int token) { return piece(token) && piece(token)->frozen; });
+  Tokens(out, "playergodmodetokenstatus", [&](int token) { return piece(token) && piece(token)->shielded; });
+  const bool choosing = seat.colour && seat.colour == state.turn && state.phase == Phase::kChoose;
+  Tokens(out, "playertokenactive", [&](int token) { return choosing && state.movable.at(token) ? 1 : 0; });
+  members.Add("selectedtoken", -1)
       .Add("current_powerup_index", kNoPowerUp)
       .Add("current_oppo_teamid", 0)
       .Add("current_oppo_tokenid", -1)
       .Add("chatmessage", "")
       .Add("emoji", 0)
       .Add("emojito", "")
-      .Take();
+      .Close();
 }
 
 }  // namespace
 
 std::string MessageWriter::Write(int tip, const Extras& extras) const {
   const Seat* on_turn = state_.turn ? state_.SeatOf(*state_.turn) : nullptr;
-  Json message{{"tip", tip}};
-  message.update(extras.top_members);
-  if (!extras.sender.empty()) message["senderid"] = extras.sender;
+  wire::JsonWriter out(kMessageBytes);
+  out.OpenObject().Member("tip", tip);
+  for (const auto& [key, value] : extras.top_members.items()) out.Member(key, value);
+  if (!extras.sender.empty()) out.Member("senderid", extras.sender);
 
-  Json seats = Array(state_.seats.size());
+  out.Key("playerdata").OpenArray();
+  const Json none = Json::object();
   for (const Seat& seat : state_.seats) {
-    if (!seat.present) continue;
-    Json members = SeatOf(state_, seat);
-    if (&seat == extras.actor) members.update(extras.actor_members);
-    seats.push_back(std::move(members));
+    if (seat.present) WriteSeat(out, state_, seat, &seat == extras.actor ? extras.actor_members : none);
   }
-  message["playerdata"] = std::move(seats);
+  out.CloseArray();
 
-  Json room = Members(kRoomMembers + extras.room_members.size())
-                  .Add("whoseturn", on_turn ? on_turn->id : "")
-                  .Add("turnbycolor", state_.turn ? TeamNumber(*state_.turn) : 0)
-                  .Add("dicenumber", state_.dice)
-                  .Add("currentcountdown", extras.countdown)
-                  .Add("isdoubleturn", state_.double_turn)
-                  .Add("maxturntime", kTurnSeconds)
-                  .Add("cutKillerColor", 0)
-                  .Add("cutKillerToken", -1)
-                  .Add("cutVictimColors", Json::array())
-                  .Add("cutVictimTokens", Json::array())
-                  .Take();
-  room.update(extras.room_members);
-  message["gameroom"] = std::move(room);
-  return message.dump();
+  out.Key("gameroom");
+  Overlaid(out, extras.room_members)
+      .Add("whoseturn", on_turn ? on_turn->id : "")
+      .Add("turnbycolor", state_.turn ? TeamNumber(*state_.turn) : 0)
+      .Add("dicenumber", state_.dice)
+      .Add("currentcountdown", extras.countdown)
+      .Add("isdoubleturn", state_.double_turn)
+      .Add("maxturntime", kTurnSeconds)
+      .Add("cutKillerColor", 0)
+      .Add("cutKillerToken", -1)
+      .Add("cutVictimColors", Json::array())
+      .Add("cutVictimTokens", Json::array())
+      .Close();
+  out.CloseObject();
+  return out.Take();
 }
 
 std::string MessageWriter::AddPlayer(int seconds_left) const {

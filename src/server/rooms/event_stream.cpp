@@ -1,6 +1,6 @@
 #include "server/rooms/event_stream.h"
 
-#include <fmt/core.h>
+#include "wire/json_writer.h"
 
 namespace kestrune::server {
 namespace {
@@ -16,9 +16,25 @@ Telling::Telling(const Json& event) {
   head_.resize(head_.size() - kEnd.size());
 }
 
+Telling Telling::Message(const std::string& from, std::span<const std::uint8_t> bytes, bool reliable) {
+  wire::JsonWriter out(bytes.size() * 4 / 3 + 96);
+  out.OpenObject().Member("event", kEvent).Key("body").OpenObject();
+  out.Member("kind", "message").Member("from", from).Key("data").Base64(bytes).Member("reliable", reliable);
+  Telling told;
+  told.head_ = out.Take();
+  return told;
+}
+
 std::string Telling::With(std::int64_t number) const {
-  const bool empty = head_.ends_with('{');
-  return fmt::format("{}{}\"number\":{}}}}}", head_, empty ? "" : ",", number);
+  const std::string tail = std::to_string(number) + "}}";
+  constexpr std::string_view kNumber = "\"number\":";
+  std::string text;
+  text.reserve(head_.size() + 1 + kNumber.size() + tail.size());
+  text += head_;
+  if (!head_.ends_with('{')) text += ',';
+  text += kNumber;
+  text += tail;
+  return text;
 }
 
 void EventStream::Push(const Telling& told, std::shared_ptr<const KeptEvent> kept) {

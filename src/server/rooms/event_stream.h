@@ -13,10 +13,14 @@ namespace kestrune::server {
 class Telling {
  public:
   explicit Telling(const Json& event);
+  // The same as Telling(MessageEvent(from, bytes, reliable)), written out directly, since most events are these.
+  static Telling Message(const std::string& from, std::span<const std::uint8_t> bytes, bool reliable);
   // As wire::Encode writes the event with its number.
   std::string With(std::int64_t number) const;
 
  private:
+  Telling() = default;
+
   std::string head_;  // All but the number and the closing brackets.
 };
 

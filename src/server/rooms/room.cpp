@@ -59,7 +59,7 @@ void Room::Tell(const std::function<bool(const Member&)>& whom, const std::strin
   for (Member& member : members_) {
     if (!whom(member)) continue;
     if (!kept) {
-      told.emplace(MessageEvent(from, bytes, reliable));
+      told = Telling::Message(from, bytes, reliable);
       kept = KeptEvent::Message(from, bytes, reliable, referee_ ? referee_->Vocabulary() : "");
     }
     member.events.Push(*told, kept);
