@@ -117,6 +117,7 @@ void Room::LoseLink(UserId user) {
   Member& member = MemberOf(user);
   if (!member.reachable()) return;
   member.events.Pause();
+  seats_due_ = std::min(seats_due_, *member.events.paused_at() + kSeatHeldSeconds);
   TellOthers(user, "unreachable");
 }
 
@@ -133,11 +134,20 @@ std::optional<std::int64_t> Room::Resume(UserId user, std::int64_t heard) {
 
 void Room::Tick() {
   const double now = hub_.environment().Now();
-  std::vector<UserId> overdue;
-  for (const Member& member : members_) {
-    if (now - member.events.paused_at().value_or(now) >= kSeatHeldSeconds) overdue.push_back(member.user);
+  if (now >= seats_due_) {
+    seats_due_ = kNever;
+    std::vector<UserId> overdue;
+    for (const Member& member : members_) {
+      if (!member.events.paused_at()) continue;
+      const double due = *member.events.paused_at() + kSeatHeldSeconds;
+      if (now >= due) {
+        overdue.push_back(member.user);
+      } else {
+        seats_due_ = std::min(seats_due_, due);
+      }
+    }
+    for (const UserId user : overdue) Leave(user);
   }
-  for (const UserId user : overdue) Leave(user);
 
   if (members_.empty()) return;
   if (referee_) {

@@ -2,6 +2,7 @@
 // keeps the seat for a while. The member who has been there longest is the owner.
 #pragma once
 
+#include <limits>
 #include <unordered_map>
 
 #include "server/rooms/event_stream.h"
@@ -82,6 +83,8 @@ class Room {
   void KickAtRequestOf(UserId user, const std::vector<std::string>& participants);
 
  private:
+  static constexpr double kNever = std::numeric_limits<double>::infinity();
+
   struct Invitation {
     UserId guest;
     std::int64_t since;
@@ -110,6 +113,8 @@ class Room {
   std::string id_, code_;
   RoomTerms terms_;
   double made_at_;
+  // When the first of the seats held for members who are away runs out, so that ticks need not look at every member.
+  double seats_due_ = kNever;
   bool started_ = false;
   std::vector<Member> members_;
   std::vector<Invitation> invitations_;
