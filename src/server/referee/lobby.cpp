@@ -75,6 +75,13 @@ void Lobby::Tick() {
   }
 }
 
+double Lobby::Due() const {
+  const MatchState& state = table_.state;
+  if (state.phase == Phase::kLobby && state.priced && opened_at_) return *opened_at_ + kCountdownSeconds;
+  if (state.phase == Phase::kClosing) return state.phase_ends;
+  return std::numeric_limits<double>::infinity();
+}
+
 void Lobby::TellSeats() {
   const double left = opened_at_ && table_.state.priced ? kCountdownSeconds - (table_.Now() - *opened_at_) : 0;
   table_.Broadcast(table_.writer.AddPlayer(static_cast<int>(std::ceil(std::max(left, 0.0)))));

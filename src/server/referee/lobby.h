@@ -23,6 +23,8 @@ class Lobby {
   // The owner of a private room closes it.
   void Start(UserId user);
   void Tick();
+  // When the next tick could change anything, unless something else happens first.
+  double Due() const;
 
  private:
   void TellSeats();

@@ -95,12 +95,14 @@ std::string_view LudoReferee::Vocabulary() const {
   return text;
 }
 
-void LudoReferee::Tick() {
+double LudoReferee::Tick() {
   if (InMatch()) {
     turns_.Tick();
   } else {
     lobby_.Tick();
   }
+  // Ticking may have moved the match from the lobby on.
+  return InMatch() ? turns_.Due() : lobby_.Due();
 }
 
 bool LudoReferee::InMatch() const {

@@ -26,7 +26,7 @@ class LudoReferee final : public Referee {
   void OnJoined(UserId user) override;
   void OnLeft(UserId user) override;
   void OnMessage(UserId user, std::string_view text) override;
-  void Tick() override;
+  double Tick() override;
   std::string_view Vocabulary() const override;
 
   const MatchState& state() const { return table_.state; }

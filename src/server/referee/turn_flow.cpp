@@ -127,6 +127,12 @@ void TurnFlow::Tick() {
   AnswerStateRequests();
 }
 
+double TurnFlow::Due() const {
+  const MatchState& state = table_.state;
+  const bool timed = state.phase == Phase::kStarting || InTurn(state.phase) || state.phase == Phase::kMoving;
+  return timed ? state.phase_ends : std::numeric_limits<double>::infinity();
+}
+
 void TurnFlow::AnswerStateRequests() {
   MatchState& state = table_.state;
   if (state.phase == Phase::kMoving || state.phase == Phase::kLobby || state.phase == Phase::kClosing) return;

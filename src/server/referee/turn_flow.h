@@ -33,6 +33,8 @@ class TurnFlow {
   // The seat is gone for good: it left, its link stayed down, or it was kicked.
   void Depart(Seat& seat);
   void Tick();
+  // When the next tick could change anything, unless something else happens first.
+  double Due() const;
 
  private:
   Seat* OnTurn(UserId user);

@@ -21,8 +21,9 @@ class Referee {
   // The player is already out of the room. Not called for one whom the referee has kicked.
   virtual void OnLeft(UserId user) = 0;
   virtual void OnMessage(UserId user, std::string_view message) = 0;
-  // At every tick of the server, for as long as anybody is in the room.
-  virtual void Tick() = 0;
+  // At the server's ticks, for as long as anybody is in the room. Returns the time, on the server's clock, before which
+  // it needs no tick unless one of the calls above comes first; infinity if only they can make it need one.
+  virtual double Tick() = 0;
   // Text that its messages are mostly made of, for the room to keep them small. It lasts as long as the referee.
   virtual std::string_view Vocabulary() const { return {}; }
 };

@@ -97,7 +97,10 @@ Json Room::Join(UserId user, std::int64_t mask) {
   TellOthers(user, "joined");
   if (started_) members_.back().events.Push(News("started"));
   try {
-    if (referee_) referee_->OnJoined(user);
+    if (referee_) {
+      referee_due_ = 0;
+      referee_->OnJoined(user);
+    }
   } catch (const std::exception&) {
     // The device will hear that it was not let in, and so would never give the seat back.
     if (Has(user)) Remove(user);
@@ -110,7 +113,10 @@ Json Room::Join(UserId user, std::int64_t mask) {
 void Room::Leave(UserId user) {
   if (!Has(user)) return;
   Remove(user);
-  if (referee_) referee_->OnLeft(user);
+  if (referee_) {
+    referee_due_ = 0;
+    referee_->OnLeft(user);
+  }
 }
 
 void Room::LoseLink(UserId user) {
@@ -151,7 +157,7 @@ void Room::Tick() {
 
   if (members_.empty()) return;
   if (referee_) {
-    referee_->Tick();
+    if (now >= referee_due_) referee_due_ = referee_->Tick();
   } else if (!started_ && terms_.timeout > 0 && now - made_at_ >= terms_.timeout) {
     TimeOut();
   }
@@ -194,6 +200,7 @@ void Room::Pass(UserId from, std::int64_t number, const std::string& to, const B
   MemberOf(from).last_message = number;
   if (to == wire::kToServer) {
     if (!referee_) throw Refusal(Status::kNotFound, "This room has no referee.");
+    referee_due_ = 0;
     return referee_->OnMessage(from, std::string(message.begin(), message.end()));
   }
   // It could pose as the referee's.

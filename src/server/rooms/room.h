@@ -115,6 +115,7 @@ class Room {
   double made_at_;
   // When the first of the seats held for members who are away runs out, so that ticks need not look at every member.
   double seats_due_ = kNever;
+  double referee_due_ = 0;  // When its referee next needs a tick.
   bool started_ = false;
   std::vector<Member> members_;
   std::vector<Invitation> invitations_;

@@ -37,7 +37,7 @@ class RoomsTest : public testing::Test {
     void OnMessage(server::UserId user, std::string_view message) override {
       test_.heard.push_back({user, std::string(message)});
     }
-    void Tick() override {}
+    double Tick() override { return 0; }
 
    private:
     server::Room& room_;

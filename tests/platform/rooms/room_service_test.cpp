@@ -88,10 +88,11 @@ TEST_F(RoomServer, SlowsTheGuessingOfCodesAndLogsNone) {
   EXPECT_THAT(simulator.network().log, Not(Contains(HasSubstr(room["code"].get<std::string>()))));
 }
 
-// Echoes what it hears to everyone, but for three orders.
+// Echoes what it hears to everyone, but for three orders. Told to "wait", it says "tick" at each tick it is given
+// and asks for none for a while after.
 class EchoReferee final : public server::Referee {
  public:
-  explicit EchoReferee(server::Room& room) : room_(room) {}
+  EchoReferee(server::Room& room, server::Environment& clock) : room_(room), clock_(clock) {}
 
   void OnJoined(server::UserId user) override {
     FailIfBroken();
@@ -102,9 +103,17 @@ class EchoReferee final : public server::Referee {
     if (message == "start") return room_.Start();
     if (message == "kick me") return room_.Kick(user);
     broken_ = message == "break";
+    waits_ = waits_ || message == "wait";
     room_.Broadcast(message);
   }
-  void Tick() override { FailIfBroken(); }
+  double Tick() override {
+    FailIfBroken();
+    if (!waits_) return 0;
+    room_.Broadcast("tick");
+    return clock_.Now() + kWait;
+  }
+
+  static constexpr double kWait = 10;
   std::string_view Vocabulary() const override { return R"({"tip":13,"playerdata":[)"; }
 
  private:
@@ -113,7 +122,8 @@ class EchoReferee final : public server::Referee {
   }
 
   server::Room& room_;
-  bool broken_ = false;
+  server::Environment& clock_;
+  bool broken_ = false, waits_ = false;
 };
 
 class RefereedRoom : public testing::Test, public server::Hub {
@@ -139,7 +149,7 @@ class RefereedRoom : public testing::Test, public server::Hub {
   sim::Network network_{settings_, 1};
   server::Accounts accounts_{database(), network_};
   std::map<std::string, Handler> handlers_;
-  server::RoomService rooms{*this, [](server::Room& room) { return std::make_unique<EchoReferee>(room); }};
+  server::RoomService rooms{*this, [this](server::Room& room) { return std::make_unique<EchoReferee>(room, network_); }};
   std::map<server::UserId, std::vector<std::string>> heard;
   std::map<server::UserId, std::vector<Json>> told;
   const server::UserId ann = accounts_.CreateGuest(), bob = accounts_.CreateGuest();
@@ -156,6 +166,27 @@ TEST_F(RefereedRoom, RelaysNothingAndObeysOnlyTheReferee) {
   for (const char* text : {"hello", "start", "kick me"}) Ask(bob, "room.send", Letter(room, "server", text));
   EXPECT_THAT(heard[ann], ElementsAre("server: welcome", "joined", "server: hello", "started", "left"));
   EXPECT_THAT(heard[bob], ElementsAre("server: welcome", "server: hello", "started", "kicked"));
+}
+
+TEST_F(RefereedRoom, IsTickedWhenItAsksOrWhenSomethingHasHappenedSince) {
+  const Json room = Ask(ann, "room.create", Terms())["room"];
+  Ask(ann, "room.send", Letter(room, "server", "wait"));
+  const auto ticks = [&] {
+    rooms.Tick();
+    return std::ranges::count(heard[ann], "server: tick");
+  };
+  EXPECT_EQ(ticks(), 1);
+  network_.Advance(EchoReferee::kWait - 1);
+  EXPECT_EQ(ticks(), 1);
+  Ask(bob, "room.join", {{"code", room["code"]}});
+  EXPECT_EQ(ticks(), 2) << "after a join";
+  Ask(bob, "room.send", Letter(room, "server"));
+  EXPECT_EQ(ticks(), 3) << "after a message";
+  EXPECT_EQ(ticks(), 3);
+  network_.Advance(EchoReferee::kWait);
+  EXPECT_EQ(ticks(), 4) << "when it asked to be";
+  Ask(bob, "room.leave", {{"room", room["id"]}});
+  EXPECT_EQ(ticks(), 5) << "after a leave";
 }
 
 TEST_F(RefereedRoom, KeepsNoSeatsForGuestsAmongStrangers) {
