@@ -29,6 +29,7 @@ class Hub {
   // A user has one connection at most. Without one the event is lost.
   virtual void Send(UserId user, std::string event, Json body) = 0;
   // The same, for an event that is already written out as wire::Encode would write it.
+  // NOLINTNEXTLINE(performance-unnecessary-value-param): the servers' own take it over.
   virtual void SendWritten(UserId user, std::string text) {
     const auto message = wire::Decode(text);
     if (const auto* event = message ? std::get_if<wire::Event>(&*message) : nullptr)

@@ -38,7 +38,7 @@ Json ParseBounded(std::string_view text, int most_tokens) {
 std::string Encode(const Message& message) { return Encode(Message(message)); }
 
 std::string Encode(Message&& message) {
-  const Json envelope = std::visit([](auto&& kind) { return Envelope(std::move(kind)); }, std::move(message));
+  const Json envelope = std::visit([](auto&& kind) { return Envelope(std::forward<decltype(kind)>(kind)); }, std::move(message));
   return envelope.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 

@@ -31,7 +31,10 @@ class EventStream {
 
   EventStream(Hub& hub, UserId user) : hub_(&hub), user_(user) {}
 
-  void Push(Json event) { Push(Telling(event), KeptEvent::Other(event)); }
+  void Push(Json event) {
+    const Telling told(event);
+    Push(told, KeptEvent::Other(std::move(event)));
+  }
   // `told` is what `kept` tells, which is worked out once when several streams are told the same.
   void Push(const Telling& told, std::shared_ptr<const KeptEvent> kept);
 

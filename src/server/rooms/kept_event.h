@@ -23,7 +23,7 @@ class KeptEvent {
   Json Told() const;
 
  private:
-  KeptEvent() = default;
+  KeptEvent() = default;  // NOLINT(bugprone-exception-escape): empty members allocate nothing.
 
   Json other_;  // Null for a message.
   std::string from_;
