@@ -138,13 +138,26 @@ void FlatPass::AddImage(FlatBatch& batch, const ImageDraw& image, Rect rect, Pla
 void FlatPass::AddText(FlatBatch& batch, const std::shared_ptr<const TextBlock>& text, const Rect& rect,
                        Placing placing) {
   const Vec2 box = glm::round(rect.size() * placing.density);
-  const auto& picture = textures_.Get({.object = text, .width = box.x, .height = box.y, .scale = placing.density},
-                                      [&] { return PaintText(*text, box, placing.density, art_); });
-  const Vec2 top_left =
-      placing.Snapped({rect.min.x, rect.max.y}) + Vec2(picture.offset) * Vec2(1, -1) / placing.density;
-  const Vec2 size = Vec2(picture.size) / placing.density;
-  placing.state.texture = picture.texture;
-  batch.Add(placing.state, placing.look, {top_left - Vec2(0, size.y), top_left + Vec2(size.x, 0)}, picture.uv);
+  const Vec2 corner = placing.Snapped({rect.min.x, rect.max.y});
+  const auto picture_of = [&](const std::shared_ptr<const TextBlock>& block) -> const TextureCache::Picture& {
+    return textures_.Get({.object = block, .width = box.x, .height = box.y, .scale = placing.density},
+                         [&] { return PaintText(*block, box, placing.density, art_); });
+  };
+  // `x` is in pixels from the box's left, whole ones, so that a piece keeps to the grid when the box does.
+  const auto add = [&](const TextureCache::Picture& picture, float x) {
+    const Vec2 top_left = corner + (Vec2(std::round(x), 0) + Vec2(picture.offset)) * Vec2(1, -1) / placing.density;
+    const Vec2 size = Vec2(picture.size) / placing.density;
+    placing.state.texture = picture.texture;
+    batch.Add(placing.state, placing.look, {top_left - Vec2(0, size.y), top_left + Vec2(size.x, 0)}, picture.uv);
+  };
+  if (!text->style.composed_from.empty()) {
+    if (const auto composed = composer_.Compose(*text, box, placing.density)) {
+      for (const TextComposer::Piece& piece : composed->ready) picture_of(piece.text);
+      for (const TextComposer::Piece& piece : composed->pieces) add(picture_of(piece.text), piece.x);
+      return;
+    }
+  }
+  add(picture_of(text), 0);
 }
 
 const TextureCache::Picture& FlatPass::PictureOf(const Sprite& sprite, Vec2 pixels) {

@@ -52,7 +52,13 @@ void TextureCache::DropIdle() {
     if (large_and_idle(picture)) idle_pixels += picture.size.x * picture.size.y;
   }
   std::erase_if(pictures_, [&](const auto& entry) {
-    const Picture& picture = entry.second;
+    const auto& [key, picture] = entry;
+    // Nothing else holds the object any more, so nobody can ask for its picture again.
+    if (key.object && key.object.use_count() == 1) return true;
+    // A shared page is only let go once all on it is forgotten, and the pages start afresh when they fill up with
+    // leftovers. Until then a small picture stays, rather than being painted again when it comes back, as a seat's
+    // look or a die's face does every few turns.
+    if (FitsPage(picture.size)) return false;
     return frame_ - picture.last_used > kFramesKept || (idle_pixels > kMostIdlePixels && large_and_idle(picture));
   });
 }

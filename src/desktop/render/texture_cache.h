@@ -1,6 +1,6 @@
 // Keeps painted bitmaps on the graphics card. Small ones share big pages, so that most of an interface is one draw
-// call. What has not been asked for in a while is dropped, and the pages are started afresh when they have mostly
-// filled up with such leftovers.
+// call. A picture of an object that nothing else holds is dropped at once, a large one that has not been asked for in
+// a while too; small ones stay until the pages are started afresh, when they have mostly filled up with leftovers.
 #pragma once
 
 #include <functional>
