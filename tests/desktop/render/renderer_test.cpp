@@ -170,8 +170,29 @@ TEST_F(Rendering, ASmallPictureIsKeptWhileWhatItShowsLivesAndNoLonger) {
   EXPECT_EQ(paints, 1);
 
   text.reset();
-  cache.BeginFrame();
+  for (int frame = 0; frame < 60; ++frame) cache.BeginFrame();  // Within a second.
   EXPECT_TRUE(held.expired());
+}
+
+// Equal texts share a picture, so one that differs in any way must not.
+TEST_F(Rendering, TextsThatDifferOnlyInTheirLookArePaintedApart) {
+  const TextStyle style{.size = 160, .colour = kRed};
+  const auto square = [&](float x) -> Label& {
+    return canvas.AddChild("Square").SetSize({300, 300}).SetPosition(x, 0).Add<Label>(style, "\u2588");
+  };
+  Label &left = square(-300), &right = square(300);
+  Render();
+  right.SetStyle({.size = 160, .colour = kGreen});
+  Render();
+  EXPECT_THAT(At(kMiddle - Vec2(300, 0)), Is(kRed));
+  EXPECT_THAT(At(kMiddle + Vec2(300, 0)), Is(kGreen));
+
+  left.SetRichText("<color=#00FF00>\u2588</color>");
+  right.SetStyle(style);
+  right.SetRichText("<color=#0000FF>\u2588</color>");
+  Render();
+  EXPECT_THAT(At(kMiddle - Vec2(300, 0)), Is(kGreen));
+  EXPECT_THAT(At(kMiddle + Vec2(300, 0)), Is(Rgba(0, 0, 1, 1)));
 }
 
 // A clock is put together from its characters, which must read as the whole text painted at once does.
