@@ -35,16 +35,19 @@ std::optional<TextComposer::Composed> TextComposer::Compose(const TextBlock& tex
   Composed composed;
   if (const glm::vec3 readied(box, scale); std::ranges::find(style.readied, readied) == style.readied.end()) {
     style.readied.push_back(readied);
-    for (const std::string& character : CharactersOf(set)) {
+    const std::vector<std::string> all = CharactersOf(set);
+    for (const std::string& character : all) {
       for (const auto& layer : CharacterOf(style, character).layers) composed.ready.push_back({layer});
+      for (const std::string& next : all) KerningOf(style, character, next, box, scale);
     }
   }
 
   std::vector<float> starts;
   float pen = 0;
-  for (const std::string& character : characters) {
+  for (std::size_t i = 0; i < characters.size(); ++i) {
+    if (i > 0) pen += KerningOf(style, characters[i - 1], characters[i], box, scale);
     starts.push_back(pen);
-    pen += WidthOf(CharacterOf(style, character), box, scale);
+    pen += WidthOf(CharacterOf(style, characters[i]), box, scale);
   }
   if (pen > box.x) return std::nullopt;
   const float left = (box.x - pen) * Share(text.style.horizontal);
@@ -95,6 +98,17 @@ float TextComposer::WidthOf(Character& character, Vec2 box, float scale) {
   const auto found = character.widths.find(scale);
   if (found != character.widths.end()) return found->second;
   return character.widths[scale] = TextWidth(*character.layers.back(), box, scale);
+}
+
+float TextComposer::KerningOf(Style& style, const std::string& first, const std::string& second, Vec2 box,
+                              float scale) {
+  const auto key = std::tuple(first, second, scale);
+  const auto found = style.kerning.find(key);
+  if (found != style.kerning.end()) return found->second;
+  Character& one = CharacterOf(style, first);
+  Character& other = CharacterOf(style, second);
+  const TextBlock pair{.runs = {{.text = first + second}}, .style = one.layers.back()->style};
+  return style.kerning[key] = TextWidth(pair, box, scale) - WidthOf(one, box, scale) - WidthOf(other, box, scale);
 }
 
 }  // namespace kestrune

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/math.h"
@@ -44,11 +45,15 @@ class TextComposer {
     std::size_t layers = 0;
     std::map<std::string, Character> characters;
     std::vector<glm::vec3> readied;  // The box and scale of each time that all its characters were made ready.
+    // What the font puts between each pair of characters beyond their widths, less than nothing where it sets them
+    // closer, in pixels, by scale.
+    std::map<std::tuple<std::string, std::string, float>, float> kerning;
   };
 
   Style& StyleOf(const TextStyle& style);
   Character& CharacterOf(Style& style, const std::string& character);
   float WidthOf(Character& character, Vec2 box, float scale);
+  float KerningOf(Style& style, const std::string& first, const std::string& second, Vec2 box, float scale);
 
   std::vector<Style> styles_;
 };

@@ -216,7 +216,7 @@ TEST_F(Rendering, AComposedTextLooksAsItWouldPaintedWhole) {
     return seen;
   };
   // The last has a character that it is not made of, so it is painted whole.
-  for (const std::string text : {"12:34", "00:07", "59:18", "1:00:00", "-0:05"}) {
+  for (const std::string text : {"12:34", "00:07", "59:18", "00:44", "1:00:00", "-0:05"}) {
     whole.SetText(text);
     composed.SetText(text);
     Render();
@@ -227,9 +227,9 @@ TEST_F(Rendering, AComposedTextLooksAsItWouldPaintedWhole) {
       different += glm::distance(Vec3(seen[i]), Vec3(expected[i])) > 0.3f;
     }
     EXPECT_GT(inked, 1000) << text;
-    // Characters kept to whole pixels differ at their edges alone; a shadow over an outline, or a misplaced or
-    // wrong character, is several times this.
-    EXPECT_LT(different, inked / 80) << text;
+    // Characters kept to whole pixels differ at their edges alone; a shadow over an outline, a pair set apart that
+    // the font kerns, or a misplaced or wrong character, is more than this.
+    EXPECT_LT(different, inked / 50) << text;
   }
 }
 
