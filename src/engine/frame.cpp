@@ -19,6 +19,13 @@ void DrawNode(Node& node, DrawContext context) {
 }  // namespace
 
 void DrawContext::AddFlat(FlatDraw flat) {
+  if (ahead) {
+    if (flat.rect.empty() || !layer) return;
+    flat.matrix = matrix * flat.matrix;
+    flat.layer = *layer;
+    frame.ahead.push_back(std::move(flat));
+    return;
+  }
   flat.tint.a *= alpha;
   if (flat.tint.a <= 0 || flat.rect.empty() || (clip && clip->empty())) return;
   flat.matrix = matrix * flat.matrix;

@@ -106,6 +106,9 @@ struct Frame {
   Rgba background{kBlack};
   WorldView world;
   std::vector<FlatDraw> interface;  // From the back to the front.
+  // Pictures and texts of the interface that are not shown yet but will be: painted now, so that the frame that shows
+  // them has nothing to paint, and not drawn.
+  std::vector<FlatDraw> ahead;
 };
 
 // What a node's behaviours draw with. A change made to it holds for the node's later behaviours and for all below it.
@@ -115,6 +118,7 @@ struct DrawContext {
   float alpha = 1;
   std::optional<Rect> clip;
   std::optional<int> layer;  // Set below a canvas; flat things anywhere else stand in the world.
+  bool ahead = false;        // What is added goes to Frame::ahead, whatever its alpha and clip.
 
   // Adds a picture or a text to the interface or the world, with this context's matrix, alpha, clip and layer.
   void AddFlat(FlatDraw flat);

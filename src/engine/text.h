@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/math.h"
@@ -27,6 +28,10 @@ struct TextStyle {
   Rgba outline_colour{kBlack};
   Vec2 shadow_offset{0};
   Rgba shadow_colour{kTransparent};
+  // For a text that changes often, such as a clock: when every character of it is one of these, it is put together
+  // from pictures of them, all painted when it is first drawn, instead of being painted whole at every change. One
+  // that would have to shrink to fit is painted whole.
+  std::string_view composed_from;
 
   bool operator==(const TextStyle&) const = default;
 };

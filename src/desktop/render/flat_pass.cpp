@@ -2,6 +2,9 @@
 
 #include <array>
 #include <cmath>
+#include <iterator>
+
+#include <fmt/format.h>
 
 #include "desktop/render/picture_file.h"
 #include "desktop/render/text_painter.h"
@@ -41,6 +44,34 @@ struct Cuts {
   }
 };
 
+void Append(std::string& key, float value) { fmt::format_to(std::back_inserter(key), "{},", value); }
+void Append(std::string& key, Rgba colour) {
+  for (int i = 0; i < 4; ++i) Append(key, colour[i]);
+}
+
+std::string ContentOf(const TextBlock& text) {
+  std::string key;
+  const TextStyle& style = text.style;
+  for (const float value : {static_cast<float>(style.font), style.size, static_cast<float>(style.horizontal),
+                            static_cast<float>(style.vertical), static_cast<float>(style.wrap), style.least_scale,
+                            style.outline, style.shadow_offset.x, style.shadow_offset.y,
+                            static_cast<float>(text.caret.value_or(-1)), static_cast<float>(text.caret_shown)}) {
+    Append(key, value);
+  }
+  for (const Rgba colour : {style.colour, style.outline_colour, style.shadow_colour}) Append(key, colour);
+  for (const TextRun& run : text.runs) {
+    fmt::format_to(std::back_inserter(key), "|{}:{}{}{}{}", run.text.size(), run.text, run.bold ? "b" : "",
+                   run.struck ? "s" : "", run.colour ? "c" : "");
+    if (run.colour) Append(key, *run.colour);
+    // Only artwork is painted in a text; any other picture only keeps its room.
+    if (run.sprite) {
+      const auto* art = std::get_if<std::string>(&run.sprite.source());
+      fmt::format_to(std::back_inserter(key), "<{}:{}>", art ? art->size() : 0, art ? *art : "");
+    }
+  }
+  return key;
+}
+
 }  // namespace
 
 Vec2 FlatPass::Placing::Snapped(Vec2 point) const {
@@ -61,6 +92,10 @@ void FlatPass::AddInterface(FlatBatch& batch, const Frame& frame, glm::ivec2 pix
     }
     Add(batch, flat, placing);
   }
+  if (frame.ahead.empty()) return;
+  FlatBatch unseen;  // Only painted, never drawn.
+  for (const FlatDraw& flat : frame.ahead)
+    Add(unseen, flat, {.look = {to_clip_space * flat.matrix}, .density = density * PaintingScale(flat.matrix)});
 }
 
 void FlatPass::AddWorld(FlatBatch& batch, const WorldView& world, const Mat4& view_projection) {
@@ -138,13 +173,31 @@ void FlatPass::AddImage(FlatBatch& batch, const ImageDraw& image, Rect rect, Pla
 void FlatPass::AddText(FlatBatch& batch, const std::shared_ptr<const TextBlock>& text, const Rect& rect,
                        Placing placing) {
   const Vec2 box = glm::round(rect.size() * placing.density);
-  const auto& picture = textures_.Get({.object = text, .width = box.x, .height = box.y, .scale = placing.density},
-                                      [&] { return PaintText(*text, box, placing.density, art_); });
-  const Vec2 top_left =
-      placing.Snapped({rect.min.x, rect.max.y}) + Vec2(picture.offset) * Vec2(1, -1) / placing.density;
-  const Vec2 size = Vec2(picture.size) / placing.density;
-  placing.state.texture = picture.texture;
-  batch.Add(placing.state, placing.look, {top_left - Vec2(0, size.y), top_left + Vec2(size.x, 0)}, picture.uv);
+  const Vec2 corner = placing.Snapped({rect.min.x, rect.max.y});
+  // Found by the text object first, which is quick, and only then by what it says.
+  const auto picture_of = [&](const std::shared_ptr<const TextBlock>& block) -> const TextureCache::Picture& {
+    const TextureCache::Key key{.object = block, .width = box.x, .height = box.y, .scale = placing.density};
+    if (const TextureCache::Picture* known = textures_.Find(key)) return *known;
+    const auto& painted =
+        textures_.Get({.text = ContentOf(*block), .width = box.x, .height = box.y, .scale = placing.density},
+                      [&] { return PaintText(*block, box, placing.density, art_); });
+    return textures_.Share(key, painted);
+  };
+  // `x` is in pixels from the box's left, whole ones, so that a piece keeps to the grid when the box does.
+  const auto add = [&](const TextureCache::Picture& picture, float x) {
+    const Vec2 top_left = corner + (Vec2(std::round(x), 0) + Vec2(picture.offset)) * Vec2(1, -1) / placing.density;
+    const Vec2 size = Vec2(picture.size) / placing.density;
+    placing.state.texture = picture.texture;
+    batch.Add(placing.state, placing.look, {top_left - Vec2(0, size.y), top_left + Vec2(size.x, 0)}, picture.uv);
+  };
+  if (!text->style.composed_from.empty()) {
+    if (const auto composed = composer_.Compose(*text, box, placing.density)) {
+      for (const TextComposer::Piece& piece : composed->ready) picture_of(piece.text);
+      for (const TextComposer::Piece& piece : composed->pieces) add(picture_of(piece.text), piece.x);
+      return;
+    }
+  }
+  add(picture_of(text), 0);
 }
 
 const TextureCache::Picture& FlatPass::PictureOf(const Sprite& sprite, Vec2 pixels) {

@@ -5,6 +5,7 @@
 
 #include "desktop/render/art_library.h"
 #include "desktop/render/flat_batch.h"
+#include "desktop/render/text_composer.h"
 #include "desktop/render/texture_cache.h"
 #include "engine/frame.h"
 
@@ -42,6 +43,7 @@ class FlatPass {
   ArtLibrary art_;
   StillPainter paint_still_;
   TextureCache textures_;
+  TextComposer composer_;
 };
 
 }  // namespace kestrune

@@ -47,6 +47,7 @@ class Layout {
 
   PangoLayout* get() const { return layout_.get(); }
   float em() const { return em_; }
+  float width() const { return FromPango(Extent().width); }
 
   // Where the layout's own origin goes in the box.
   Vec2 Origin() const {
@@ -171,6 +172,8 @@ void PaintSprites(cairo_t* pen, const Layout& layout, ArtLibrary& art) {
 }
 
 }  // namespace
+
+float TextWidth(const TextBlock& text, Vec2 box, float scale) { return Layout(text, box, scale).width(); }
 
 Bitmap PaintText(const TextBlock& text, Vec2 box, float scale, ArtLibrary& art) {
   const TextStyle& style = text.style;

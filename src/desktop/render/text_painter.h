@@ -10,5 +10,7 @@ namespace kestrune {
 
 // `box` is in pixels, of which there are `scale` to each of the style's units.
 Bitmap PaintText(const TextBlock& text, Vec2 box, float scale, ArtLibrary& art);
+// How far the pen moves over the text's widest line as PaintText lays it out, in pixels.
+float TextWidth(const TextBlock& text, Vec2 box, float scale);
 
 }  // namespace kestrune

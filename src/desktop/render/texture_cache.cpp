@@ -6,7 +6,7 @@ namespace {
 constexpr int kPageSide = 2048;
 constexpr glm::ivec2 kLargestShared{1024, 400};
 constexpr int kSparePages = 2;
-constexpr std::uint64_t kFramesKept = 600;
+constexpr std::uint64_t kFramesKept = 600, kFramesBetweenSweeps = 60;
 constexpr std::int64_t kMostIdlePixels = 16 << 20;  // Of pictures too large to share a page.
 
 bool FitsPage(glm::ivec2 size) { return glm::all(glm::lessThanEqual(size, kLargestShared)); }
@@ -33,6 +33,19 @@ const TextureCache::Picture& TextureCache::Get(const Key& key, const std::functi
   return picture->second;
 }
 
+const TextureCache::Picture* TextureCache::Find(const Key& key) {
+  const auto picture = pictures_.find(key);
+  if (picture == pictures_.end()) return nullptr;
+  picture->second.last_used = frame_;
+  return &picture->second;
+}
+
+const TextureCache::Picture& TextureCache::Share(const Key& key, const Picture& picture) {
+  Picture& shared = pictures_.insert_or_assign(key, picture).first->second;
+  shared.last_used = frame_;
+  return shared;
+}
+
 void TextureCache::BeginFrame() {
   ++frame_;
   if (pages_needed_ == 0) pages_needed_ = pages_made_;
@@ -41,7 +54,9 @@ void TextureCache::BeginFrame() {
     page_.reset();
     pages_made_ = pages_needed_ = 0;
   }
-  DropIdle();
+  // A look at every picture takes a while once there are hundreds, and small ones can wait; large ones are looked at in
+  // every frame while new ones come, as they do while a window's edge is dragged.
+  if (std::exchange(large_uploaded_, false) || frame_ % kFramesBetweenSweeps == 0) DropIdle();
 }
 
 void TextureCache::DropIdle() {
@@ -52,7 +67,13 @@ void TextureCache::DropIdle() {
     if (large_and_idle(picture)) idle_pixels += picture.size.x * picture.size.y;
   }
   std::erase_if(pictures_, [&](const auto& entry) {
-    const Picture& picture = entry.second;
+    const auto& [key, picture] = entry;
+    // Nothing else holds the object any more, so nobody can ask for its picture again.
+    if (key.object && key.object.use_count() == 1) return true;
+    // A shared page is only let go once all on it is forgotten, and the pages start afresh when they fill up with
+    // leftovers. Until then a small picture stays, rather than being painted again when it comes back, as a seat's
+    // look or a die's face does every few turns.
+    if (FitsPage(picture.size)) return false;
     return frame_ - picture.last_used > kFramesKept || (idle_pixels > kMostIdlePixels && large_and_idle(picture));
   });
 }
@@ -60,6 +81,7 @@ void TextureCache::DropIdle() {
 TextureCache::Picture TextureCache::Upload(const Bitmap& bitmap) {
   const glm::ivec2 size = bitmap.size + 2;
   const bool shared = FitsPage(bitmap.size);
+  large_uploaded_ |= !shared;
   const glm::ivec2 corner = shared ? Allocate(size) : glm::ivec2(0);
   const auto texture = shared ? page_ : std::make_shared<gl::Texture>(gl::MakeTexture(GL_RGBA8, size));
   glBindTexture(GL_TEXTURE_2D, *texture);

@@ -1,6 +1,6 @@
 // Keeps painted bitmaps on the graphics card. Small ones share big pages, so that most of an interface is one draw
-// call. What has not been asked for in a while is dropped, and the pages are started afresh when they have mostly
-// filled up with such leftovers.
+// call. A picture of an object that nothing else holds is dropped at once, a large one that has not been asked for in
+// a while too; small ones stay until the pages are started afresh, when they have mostly filled up with leftovers.
 #pragma once
 
 #include <functional>
@@ -18,6 +18,7 @@ class TextureCache {
   // What was painted and how large. An object named here is kept alive, so that its address is not used again.
   struct Key {
     std::string art;
+    std::string text;  // All that a text's picture depends on, so that equal texts share one.
     std::shared_ptr<const void> object;
     float width = 0, height = 0, scale = 0;
 
@@ -33,6 +34,10 @@ class TextureCache {
   };
 
   const Picture& Get(const Key& key, const std::function<Bitmap()>& paint);
+  // The picture of `key` if there is one, which then counts as asked for.
+  const Picture* Find(const Key& key);
+  // Files a picture that another key has under `key` too.
+  const Picture& Share(const Key& key, const Picture& picture);
   void BeginFrame();
 
  private:
@@ -47,7 +52,8 @@ class TextureCache {
   std::shared_ptr<gl::Texture> page_;
   std::vector<glm::ivec3> shelves_;  // The x of the free space, the y and the height of each row of the page.
   int pages_made_ = 0;
-  int pages_needed_ = 0;  // By the first frame after a fresh start.
+  int pages_needed_ = 0;         // By the first frame after a fresh start.
+  bool large_uploaded_ = false;  // Since the last look for what to drop.
 };
 
 }  // namespace kestrune

@@ -30,8 +30,12 @@ class Image final : public Graphic {
 
   void Draw(DrawContext& context) override {
     if (fill() <= 0) return;
+    DrawWith(context, shown_sprite());
+  }
+  // As if `sprite` were shown.
+  void DrawWith(DrawContext& context, Sprite sprite) const {
     ImageDraw look = look_;
-    if (override_) look.sprite = override_;
+    look.sprite = std::move(sprite);
     context.AddFlat({.content = std::move(look), .rect = node().LocalRect(), .tint = colour()});
   }
 

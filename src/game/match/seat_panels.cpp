@@ -9,7 +9,7 @@ namespace {
 
 constexpr PerColour<Rgba> turnTimeColors{
     {Hex(0xEF2D22, 0.7f), Hex(0x3EE51D, 0.7f), Hex(0xFFE400, 0.7f), Hex(0x14D2FB, 0.7f)}};
-constexpr float kScaleOnTurn = 1.2f, kAlphaWaiting = 0.8f;
+constexpr float kAlphaWaiting = 0.8f;
 constexpr Seconds kResizeTime = 0.2f;
 
 }  // namespace

@@ -50,6 +50,9 @@ class SeatPanels : public Owner {
     Sprite dice_Go, local_Ai_LevelSprite, defaultImg;
   };
 
+  // Of the panel whose turn it is.
+  static constexpr float kScaleOnTurn = 1.2f;
+
   SeatPanels(ControlManager& match, const View& view);
 
   const SeatPanel& Of(Colour colour) const;

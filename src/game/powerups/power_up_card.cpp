@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/widgets/paint_ahead.h"
+
 namespace kestrune {
 namespace {
 
@@ -16,6 +18,11 @@ constexpr Vec3 kLandingScale{1.3f * kSlotSize / PowerUpCardAnimator::kFullSize, 
 }  // namespace
 
 void PowerUpCardAnimator::Play(const PowerUpData& data, Node& targetSlotRect, Action onComplete) {
+  Dress(data);
+  Run(Sequence(targetSlotRect, std::move(onComplete)));
+}
+
+void PowerUpCardAnimator::Dress(const PowerUpData& data) {
   view_.cardFace->SetActive(false);
   view_.cardBack->SetActive(true);
   view_.faceIcon->SetSprite(data.PowerupSprite);
@@ -23,7 +30,27 @@ void PowerUpCardAnimator::Play(const PowerUpData& data, Node& targetSlotRect, Ac
   view_.faceName->SetText(data.Name);
   view_.faceBackground->SetColour(WithAlpha(data.ThemeColor, 1));
   view_.glowRing->SetColour(WithAlpha(data.ThemeColor, 0.6f));
-  Run(Sequence(targetSlotRect, std::move(onComplete)));
+}
+
+void PowerUpCardSpawner::Start() {
+  for (int type = 0; type < kPowerUpTypeCount; ++type) {
+    const PowerUpData* const data = PowerUpRegistry::Get(static_cast<PowerUpType>(type));
+    if (!data) continue;
+    const Ref<PowerUpCardAnimator> sample = cardPrefab_(node());
+    sample->Dress(*data);
+    sample->node().SetActive(false);
+    samples_.push_back(sample->node());
+  }
+  // A card grows from nothing, and shrinks again into its slot; pictures are painted at steps of half an octave.
+  node().Add<PaintAhead>(PaintAhead::Looks{.scales = {0.25f, 0.354f, 0.5f, 0.707f, 1}});
+}
+
+void PowerUpCardSpawner::Update() {
+  if (samples_.empty() || !node().Get<PaintAhead>()->painted()) return;
+  for (const Ref<Node>& sample : samples_) {
+    if (sample) sample->Destroy();
+  }
+  samples_.clear();
 }
 
 Routine PowerUpCardAnimator::Sequence(Ref<Node> slot, Action onComplete) {

@@ -23,6 +23,8 @@ class PowerUpCardAnimator final : public Behaviour {
 
   // When it has landed it calls `onComplete` and destroys its node.
   void Play(const PowerUpData& data, Node& targetSlotRect, Action onComplete);
+  // Shows `data` on the card, as it will be when it is played.
+  void Dress(const PowerUpData& data);
 
  private:
   Routine Sequence(Ref<Node> slot, Action onComplete);
@@ -32,9 +34,10 @@ class PowerUpCardAnimator final : public Behaviour {
   View view_;
 };
 
+// Cards are made under this behaviour's node. With the match's first frame, hidden cards of every type are painted as
+// they will look at each size that a card passes through, so that no card stalls a frame on painting itself.
 class PowerUpCardSpawner final : public Single<PowerUpCardSpawner> {
  public:
-  // Cards are made under this behaviour's node.
   explicit PowerUpCardSpawner(Template<Ref<PowerUpCardAnimator>> cardPrefab) : cardPrefab_(std::move(cardPrefab)) {}
 
   void SpawnCard(const PowerUpData& data, Node& targetSlotRect, Action onAnimationComplete) const {
@@ -43,8 +46,11 @@ class PowerUpCardSpawner final : public Single<PowerUpCardSpawner> {
 
  private:
   void Awake() override { BecomeInstance(); }
+  void Start() override;
+  void Update() override;
 
   Template<Ref<PowerUpCardAnimator>> cardPrefab_;
+  std::vector<Ref<Node>> samples_;
 };
 
 }  // namespace kestrune

@@ -26,7 +26,9 @@ Label& AddClock(Node& hud) {
   Node& chip = hud.AddChild("Clock").Place(anchor::kLeft, {122, 60}, {200, 76});
   chip.Add<Image>(Sprite("hud/chip"));
   At(-60, 0, kit::Picture(chip, "Icon", theme::Icon("clock"), Vec2(50)));
-  return At(26, 0, kit::Text(chip, "Time", "", {120, 60}, theme::Caption(42)));
+  TextStyle style = theme::Caption(42);
+  style.composed_from = "0123456789:";  // It changes every second.
+  return At(26, 0, kit::Text(chip, "Time", "", {120, 60}, style));
 }
 
 AlertPanel::View AddAlert(Node& canvas) {

@@ -2,10 +2,12 @@
 
 #include <cmath>
 
+#include "engine/widgets/paint_ahead.h"
 #include "game/audio/sound_relays.h"
 #include "game/match/tokens_info.h"
 #include "scenes/figures/figure.h"
 #include "scenes/match/match_screen.h"
+#include "scenes/match/power_up_screens.h"
 #include "ui/kit.h"
 
 namespace kestrune {
@@ -37,6 +39,9 @@ class Corner {
   Node& node_;
 };
 
+// How much larger a die grows as it is thrown.
+constexpr float kThrownScale = 1.3f;
+
 AnimationStates DieStates(PlaySound& relay) {
   constexpr Seconds kBounce = 0.7f, kTumble = 0.3f, kLanding = 0.25f;
   const auto bounce = [](Seconds t, std::span<JointPose> pose) {
@@ -45,7 +50,8 @@ AnimationStates DieStates(PlaySound& relay) {
   };
   const auto roll = [](Seconds t, std::span<JointPose> pose) {
     pose[0].turn.z = -720 * EaseOutQuad(Clamp01(t / kTumble));
-    pose[0].scale = Vec3(t < kTumble ? 1 + 0.3f * t / kTumble : Lerp(1.3f, 1.f, EaseOutBack((t - kTumble) / kLanding)));
+    pose[0].scale = Vec3(t < kTumble ? Lerp(1.f, kThrownScale, t / kTumble)
+                                     : Lerp(kThrownScale, 1.f, EaseOutBack((t - kTumble) / kLanding)));
   };
   const AnimationState::Cue rattle{0, [relay = Ref(relay)] { relay->PlayDiceRollSound(); }};
   return std::make_shared<const std::vector<AnimationState>>(std::vector<AnimationState>{
@@ -95,14 +101,17 @@ void AddDie(const Corner& corner, SeatPanel& panel) {
 
 PlayerPowerUpHolder& AddSlots(const Corner& corner) {
   std::array<Ref<PowerUpSlotUI>, PlayerPowerUpHolder::MaxSlots> slots;
+  std::vector<Sprite> icons;
+  for (const PowerUpSpriteRegistry::Entry& entry : PowerUpIcons().entries) icons.push_back(entry.sprite);
   for (int i = 0; i < std::ssize(slots); ++i) {
     const float x = 126 + 84 * static_cast<float>(i - 1) * corner.inward().x;
     corner.Put(kit::Picture(corner.node(), "Socket", Sprite("hud/socket"), Vec2(80)), x, 176);
     Node& slot =
         corner.Put(kit::Picture(corner.node(), fmt::format("Slot{}", i), Sprite("hud/slot"), Vec2(80)), x, 176).node();
     CanvasGroup& group = slot.Add<CanvasGroup>();
-    slots[i] = slot.Add<PowerUpSlotUI>(
-        PowerUpSlotUI::View{slot.Add<Button>(), group, kit::Picture(slot, "Icon", {}, Vec2(66))});
+    Image& icon = kit::Picture(slot, "Icon", {}, Vec2(66));
+    icon.node().Add<PaintAhead>(PaintAhead::Looks{.sprites = icons});
+    slots[i] = slot.Add<PowerUpSlotUI>(PowerUpSlotUI::View{slot.Add<Button>(), group, icon});
   }
   return corner.node().Add<PlayerPowerUpHolder>(slots);
 }
@@ -163,6 +172,14 @@ Seats AddSeats(Node& hud) {
   }
   for (int face = 1; face <= kSix; ++face) view.diceSprrites[face - 1] = Sprite(fmt::format("hud/die_{}", face));
   view.dice_Go = Sprite("hud/die_go");
+  // A seat grows at its turn, and its die as it is thrown; each is painted as it will look with the match's first
+  // frame, so that no later frame stalls on painting it.
+  std::vector<Sprite> die_faces(view.diceSprrites.begin(), view.diceSprrites.end());
+  die_faces.push_back(view.dice_Go);
+  for (const SeatPanel& panel : view.panels) {
+    panel.root->node().Add<PaintAhead>(PaintAhead::Looks{.scales = {1, SeatPanels::kScaleOnTurn}});
+    panel.diceImage->node().Add<PaintAhead>(PaintAhead::Looks{.scales = {1, kThrownScale}, .sprites = die_faces});
+  }
   view.local_Ai_LevelSprite = theme::Icon("star");
   view.defaultImg = theme::Icon("people");
   AddTokensInfo(hud);

@@ -151,6 +151,88 @@ TEST_F(Rendering, ALargePictureSurvivesBeingHiddenButLeftoversDoNotPileUp) {
   EXPECT_TRUE(banner.expired());
 }
 
+TEST_F(Rendering, ASmallPictureIsKeptWhileWhatItShowsLivesAndNoLonger) {
+  TextureCache cache;
+  auto text = std::make_shared<const TextBlock>();
+  const std::weak_ptr<const TextBlock> held = text;
+  int paints = 0;
+  const auto draw_frame = [&] {
+    cache.BeginFrame();
+    cache.Get({.object = text}, [&] {
+      ++paints;
+      return Bitmap({60, 30});
+    });
+  };
+  draw_frame();
+  // A seat's look comes back after some turns; its label has kept its text all the while.
+  for (int frame = 0; frame < 3000; ++frame) cache.BeginFrame();
+  draw_frame();
+  EXPECT_EQ(paints, 1);
+
+  text.reset();
+  for (int frame = 0; frame < 60; ++frame) cache.BeginFrame();  // Within a second.
+  EXPECT_TRUE(held.expired());
+}
+
+// Equal texts share a picture, so one that differs in any way must not.
+TEST_F(Rendering, TextsThatDifferOnlyInTheirLookArePaintedApart) {
+  const TextStyle style{.size = 160, .colour = kRed};
+  const auto square = [&](float x) -> Label& {
+    return canvas.AddChild("Square").SetSize({300, 300}).SetPosition(x, 0).Add<Label>(style, "\u2588");
+  };
+  Label &left = square(-300), &right = square(300);
+  Render();
+  right.SetStyle({.size = 160, .colour = kGreen});
+  Render();
+  EXPECT_THAT(At(kMiddle - Vec2(300, 0)), Is(kRed));
+  EXPECT_THAT(At(kMiddle + Vec2(300, 0)), Is(kGreen));
+
+  left.SetRichText("<color=#00FF00>\u2588</color>");
+  right.SetStyle(style);
+  right.SetRichText("<color=#0000FF>\u2588</color>");
+  Render();
+  EXPECT_THAT(At(kMiddle - Vec2(300, 0)), Is(kGreen));
+  EXPECT_THAT(At(kMiddle + Vec2(300, 0)), Is(Rgba(0, 0, 1, 1)));
+}
+
+// A clock is put together from its characters, which must read as the whole text painted at once does.
+TEST_F(Rendering, AComposedTextLooksAsItWouldPaintedWhole) {
+  const Vec2 size{1800, 500};
+  TextStyle style{.size = 400,
+                  .wrap = false,
+                  .outline = 44,
+                  .outline_colour = kGreen,
+                  .shadow_offset = {0, -24},
+                  .shadow_colour = kRed};
+  Label& whole = canvas.AddChild("Whole").SetSize(size).SetPosition(0, 260).Add<Label>(style);
+  style.composed_from = "0123456789:";
+  Label& composed = canvas.AddChild("Composed").SetSize(size).SetPosition(0, -260).Add<Label>(style);
+  const auto pixels = [&](float y) {
+    std::vector<Rgba> seen;
+    for (float dy = -size.y / 2; dy < size.y / 2; dy += kUnitsPerPixel) {
+      for (float dx = -size.x / 2; dx < size.x / 2; dx += kUnitsPerPixel)
+        seen.push_back(At(kMiddle + Vec2(dx, y + dy)));
+    }
+    return seen;
+  };
+  // The last has a character that it is not made of, so it is painted whole.
+  for (const std::string text : {"12:34", "00:07", "59:18", "00:44", "1:00:00", "-0:05"}) {
+    whole.SetText(text);
+    composed.SetText(text);
+    Render();
+    const std::vector<Rgba> expected = pixels(260), seen = pixels(-260);
+    int inked = 0, different = 0;
+    for (std::size_t i = 0; i < seen.size(); ++i) {
+      inked += Vec3(expected[i]) != Vec3(0);
+      different += glm::distance(Vec3(seen[i]), Vec3(expected[i])) > 0.3f;
+    }
+    EXPECT_GT(inked, 1000) << text;
+    // Characters kept to whole pixels differ at their edges alone; a shadow over an outline, a pair set apart that
+    // the font kerns, or a misplaced or wrong character, is more than this.
+    EXPECT_LT(different, inked / 50) << text;
+  }
+}
+
 TEST_F(Rendering, MeshesAreLitShadowedAndFadedWhereTheCameraSaysTheyAre) {
   Material& box = BuildWorld();
   Render();
