@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cmath>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -11,6 +12,7 @@
 #include "engine/log.h"
 #include "engine/preferences.h"
 #include "game/records/invalid_record.h"
+#include "wire/json_writer.h"
 
 namespace kestrune {
 
@@ -42,8 +44,14 @@ template <class T>
 void FromJson(const Json& json, T& value) {
   if constexpr (Record<T>) {
     Require(json.is_object(), "a record is not an object");
+    // A stored record lists its keys in the order of its fields, so the key after the last one read is most likely
+    // the next one wanted; searching from the start for each would cost the square of the number of keys.
+    auto next = json.begin();
     value.Fields([&](const char* key, auto& field) {
-      if (json.contains(key)) FromJson(json[key], field);
+      const auto found = next != json.end() && next.key() == key ? next : json.find(key);
+      if (found == json.end()) return;
+      next = std::next(found);
+      FromJson(*found, field);
     });
     if constexpr (requires { value.Validate(); }) value.Validate();
   } else if constexpr (std::ranges::range<T> && !std::same_as<T, std::string>) {
@@ -68,9 +76,40 @@ void FromJson(const Json& json, T& value) {
   }
 }
 
+// A whole number that JsonWriter writes as it is.
+template <class T>
+inline constexpr bool kFitsWhole = [] {
+  if constexpr (std::integral<T> && !std::same_as<T, bool>) {
+    return std::in_range<std::int64_t>(std::numeric_limits<T>::max());
+  } else {
+    return false;
+  }
+}();
+
+// Writes what ToJson(value).dump() would, without building the Json: the cloud save writes the whole record out
+// several times on its way to the server and back.
+template <class T>
+void WriteJson(wire::JsonWriter& out, const T& value) {
+  if constexpr (Record<T>) {
+    out.OpenObject();
+    const_cast<T&>(value).Fields([&](const char* key, const auto& field) { WriteJson(out.Key(key), field); });
+    out.CloseObject();
+  } else if constexpr (std::ranges::range<T> && !std::same_as<T, std::string>) {
+    out.OpenArray();
+    for (const auto& element : value) WriteJson(out, element);
+    out.CloseArray();
+  } else if constexpr (std::same_as<T, bool> || std::same_as<T, std::string> || kFitsWhole<T>) {
+    out.Value(value);
+  } else {
+    out.Value(Json(value));  // Numbers with a fraction, as the library writes them, and anything else.
+  }
+}
+
 template <Record T>
 std::string ToJsonText(const T& record) {
-  return ToJson(record).dump(-1, ' ', false, Json::error_handler_t::replace);
+  wire::JsonWriter out;
+  WriteJson(out, record);
+  return out.Take();
 }
 
 // Nothing if the key is absent or empty, or if what it holds is damaged, which is logged.

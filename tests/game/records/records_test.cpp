@@ -72,6 +72,39 @@ TEST_F(Records, CardsAreStoredAsQuantitiesAndGetTheRestBackByPosition) {
               StartsWith("Name Private Room Key Index 4 Quantity 7 Info Unlock"));
 }
 
+TEST_F(Records, AreWrittenAsTheLibraryWouldAndReadInAnyOrder) {
+  const auto same = [](const auto& record) {
+    EXPECT_EQ(ToJsonText(record), ToJson(record).dump(-1, ' ', false, Json::error_handler_t::replace));
+  };
+  const SerializablePlayerData profile{"Zoë \"Z\"\\ \xff", "Hi\n\x01", -1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
+  same(profile);
+  Inventory::Current().cards[Inventory::kSpinnerCard].SetQuantity(-3);
+  Inventory::AddCoins(1234567);
+  same(Inventory::Current());
+  DailyTaskData tasks;
+  tasks.GenerateDailyTasks(DailyTaskData::kTasksPerDay, true);
+  tasks.lastResetTimestamp = std::int64_t{1} << 40;
+  same(tasks);
+  DailyRewardData rewards;
+  rewards.GenerateDailyRewards();
+  rewards.lastClaimTimestamp = -1;
+  same(rewards);
+
+  Json reversed = Json::object();
+  const Json written = ToJson(profile);
+  for (auto member = written.items().begin(); member != written.items().end(); ++member) {
+    if (member.key() != "playerName") reversed[member.key()] = member.value();
+  }
+  Json backwards = Json::object();
+  for (auto it = reversed.rbegin(); it != reversed.rend(); ++it) backwards[it.key()] = it.value();
+  SerializablePlayerData read;
+  read.playerName = "kept";
+  FromJson(backwards, read);
+  SerializablePlayerData expected = profile;
+  expected.playerName = "kept";
+  EXPECT_EQ(ToJsonText(read), ToJsonText(expected));
+}
+
 TEST_F(Records, EachDayHasFiveDifferentTasksWithMatchesLast) {
   configuration.activeChannel = ServerCustomData::Channel::Dornel;
   for (int day = 0; day < 50; ++day) {
