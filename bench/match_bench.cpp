@@ -185,10 +185,11 @@ void GameWork(benchmark::State& state) {
     const Device::Scope scope(match.phone.device());
     offscreen.renderer.Draw(match.phone.device().Draw(), kPixels);  // Its loading.
     for (int frame = 0; frame < kFrames && match.player.playing(); ++frame) {
-      const double start = ThreadMilliseconds();
+      const double start = ThreadMilliseconds(), network = match.simulator.network_seconds();
       match.simulator.Step();
       Frame drawn = match.phone.device().Draw();
-      const double game = ThreadMilliseconds() - start;
+      // The server, which shares the thread here, is not the game's work.
+      const double game = ThreadMilliseconds() - start - (match.simulator.network_seconds() - network) * 1e3;
       drawn.quality_level = Application::kLowestQuality;
       offscreen.renderer.Draw(drawn, kPixels);
       glFinish();
@@ -253,7 +254,7 @@ BENCHMARK(MatchesInARow)->Iterations(1)->Unit(benchmark::kSecond);
 
 // The game's own work from the tap on Play to the match's first picture: every frame's step, and the drawing of that
 // picture on this thread, which paints its pictures and texts and readies its shaders. The time of the frames in
-// between, which only animate or wait, is left out.
+// between, which only animate or wait, is left out, as is the server's.
 void MenuToMatch(benchmark::State& state) {
   Offscreen offscreen(kPixels);
   Measure(state, [&] {
@@ -268,6 +269,7 @@ void MenuToMatch(benchmark::State& state) {
     phone.Inside([&] { offscreen.renderer.Draw(phone.device().Draw(), kPixels); });
     glFinish();
 
+    const double network = simulator.network_seconds();
     double work = ThreadMilliseconds();
     phone.Tap("SetUp/Card/Play");
     work = ThreadMilliseconds() - work;
@@ -282,6 +284,8 @@ void MenuToMatch(benchmark::State& state) {
     phone.Inside([&] { offscreen.renderer.Draw(phone.device().Draw(), kPixels); });
     glFinish();
     work += ThreadMilliseconds() - start;
+    // The server shares the thread here, but is not the game's work.
+    work -= (simulator.network_seconds() - network) * 1e3;
     state.counters["work_ms"] = work;
   });
 }

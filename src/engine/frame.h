@@ -57,7 +57,7 @@ struct MeshDraw {
   bool casts_shadow = true;
 };
 
-// Squares that face the camera.
+// Squares that face the camera. One without particles only has its picture painted.
 struct ParticlesDraw {
   struct Particle {
     Vec3 position{0};

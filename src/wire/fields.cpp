@@ -1,11 +1,45 @@
 #include "wire/fields.h"
 
-#include <sodium.h>
+#include <algorithm>
+#include <array>
+#include <optional>
 
 namespace kestrune::wire {
 namespace {
 
-constexpr int kAlphabet = sodium_base64_VARIANT_ORIGINAL;
+// Base64 with padding. Nothing that travels this way is secret, so it need not take the same time for every input.
+constexpr std::string_view kDigits = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+constexpr std::uint8_t kNotADigit = 0xFF;
+constexpr auto kValues = [] {
+  std::array<std::uint8_t, 256> values{};
+  values.fill(kNotADigit);
+  for (std::size_t digit = 0; digit < kDigits.size(); ++digit)
+    values[static_cast<unsigned char>(kDigits[digit])] = static_cast<std::uint8_t>(digit);
+  return values;
+}();
+
+// Of a whole text, in groups of four digits, the last of which may end in one or two "=". The bits that a short last
+// group leaves over must be zero, so that every byte string has one spelling. None if it is not such a text.
+std::optional<std::vector<std::uint8_t>> FromBase64(std::string_view text) {
+  if (text.size() % 4 != 0) return std::nullopt;
+  std::size_t padding = 0;
+  if (!text.empty() && text.back() == '=') padding = text[text.size() - 2] == '=' ? 2 : 1;
+  std::vector<std::uint8_t> bytes;
+  bytes.reserve(text.size() / 4 * 3);
+  for (std::size_t group = 0; group < text.size(); group += 4) {
+    const std::size_t digits = group + 4 == text.size() ? 4 - padding : 4;
+    std::uint32_t bits = 0;
+    for (std::size_t i = 0; i < 4; ++i) {
+      const std::uint8_t value = i < digits ? kValues[static_cast<unsigned char>(text[group + i])] : 0;
+      if (value == kNotADigit) return std::nullopt;
+      bits = bits << 6 | value;
+    }
+    const std::size_t whole = digits - 1;  // Bytes that the group holds.
+    if ((bits & ((1U << (8 * (3 - whole))) - 1)) != 0) return std::nullopt;
+    for (std::size_t i = 0; i < whole; ++i) bytes.push_back(static_cast<std::uint8_t>(bits >> (16 - 8 * i)));
+  }
+  return bytes;
+}
 
 void Require(bool sound, const char* key) {
   if (!sound) throw Refusal(Status::kBadRequest, std::string("\"") + key + "\" is missing or not valid.");
@@ -44,14 +78,11 @@ std::vector<std::string> Texts(const Json& body, const char* key, std::size_t mo
 }
 
 std::vector<std::uint8_t> Bytes(const Json& body, const char* key, std::size_t most_bytes) {
-  const std::string text = Text(body, key);
-  std::vector<std::uint8_t> bytes(text.size() + 1);
-  std::size_t size = 0;
-  const int failed =
-      sodium_base642bin(bytes.data(), bytes.size(), text.data(), text.size(), nullptr, &size, nullptr, kAlphabet);
-  Require(!failed && size <= most_bytes, key);
-  bytes.resize(size);
-  return bytes;
+  const auto& text = Field(body, key, &Json::is_string).get_ref<const std::string&>();
+  Require(text.size() / 4 * 3 <= most_bytes + 2, key);
+  auto bytes = FromBase64(text);
+  Require(bytes && bytes->size() <= most_bytes, key);
+  return std::move(*bytes);
 }
 
 std::string ToBase64(std::span<const std::uint8_t> bytes) {
@@ -61,11 +92,13 @@ std::string ToBase64(std::span<const std::uint8_t> bytes) {
 }
 
 void AppendBase64(std::string& text, std::span<const std::uint8_t> bytes) {
-  if (bytes.empty()) return;
-  const std::size_t start = text.size(), size = sodium_base64_encoded_len(bytes.size(), kAlphabet);
-  text.resize(start + size);
-  sodium_bin2base64(text.data() + start, size, bytes.data(), bytes.size(), kAlphabet);
-  text.pop_back();  // The terminator.
+  text.reserve(text.size() + (bytes.size() + 2) / 3 * 4);
+  for (std::size_t at = 0; at < bytes.size(); at += 3) {
+    const std::size_t whole = std::min<std::size_t>(3, bytes.size() - at);
+    std::uint32_t bits = 0;
+    for (std::size_t i = 0; i < 3; ++i) bits = bits << 8 | (i < whole ? bytes[at + i] : 0);
+    for (std::size_t i = 0; i < 4; ++i) text += i <= whole ? kDigits[bits >> (18 - 6 * i) & 0x3F] : '=';
+  }
 }
 
 }  // namespace kestrune::wire

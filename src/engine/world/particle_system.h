@@ -53,6 +53,7 @@ class ParticleSystem final : public Behaviour {
   // No more are born; those that are there live on.
   void Stop();
   void SetColour(Rgba colour) { settings_.colours = {colour}; }
+  const Sprite& sprite() const { return settings_.sprite; }
 
   void Draw(DrawContext& context) override;
 

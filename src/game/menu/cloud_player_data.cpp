@@ -196,6 +196,15 @@ bool CloudPlayerData::OnLoaded(const std::string& user, bool success, const std:
     SaveGameData();
     return true;
   }
+  if (written_ && written_->user == user && written_->text == text) {
+    // The record reads back as this device wrote it, and the local records still agree with it: there is nothing to
+    // apply, only the version to take on.
+    cloud_dataversion = written_->version;
+    Prefs().SetFloat(kVersionKey, written_->version);
+    isdataloaded = true;
+    OnPlayerDataLoadQuorvane();
+    return true;
+  }
   // A damaged record is not read again in this run. The device carries on with its own records, which were
   // announced, and a new one sends nothing that could replace what the record still holds.
   if (!LoadCloudData(text)) return true;
@@ -249,7 +258,7 @@ bool CloudPlayerData::HasUnsentChanges() const {
   }
 }
 
-CloudPlayerData::Bytes CloudPlayerData::GetGameData() {
+std::optional<CloudPlayerData::Record> CloudPlayerData::NextRecord() {
   try {
     if (std::exchange(isFirstTimePlayer, false)) {
       Inventory& inventory = Inventory::Current();
@@ -260,12 +269,18 @@ CloudPlayerData::Bytes CloudPlayerData::GetGameData() {
     Record record = Record::Local();
     record.dataVersion = Shortest(Prefs().GetFloat(kVersionKey, kFirstVersion) + kVersionStep);
     Log::Debug("Orsolt uploading Daily Reward Data JSON: {}", ToJsonText(record.dailyrewardData));
-    const std::string text = ToJsonText(record);
-    return {text.begin(), text.end()};
+    return record;
   } catch (const std::exception& error) {
     Log::Error("Serialization Error: {}", error.what());
-    return {};
+    return std::nullopt;
   }
+}
+
+CloudPlayerData::Bytes CloudPlayerData::GetGameData() {
+  const std::optional<Record> record = NextRecord();
+  if (!record) return {};
+  const std::string text = ToJsonText(*record);
+  return {text.begin(), text.end()};
 }
 
 void CloudPlayerData::SaveGameData(std::function<void(bool saved)> onComplete) {
@@ -290,17 +305,22 @@ void CloudPlayerData::SaveGameData(std::function<void(bool saved)> onComplete) {
 }
 
 void CloudPlayerData::Upload(const std::string& user) {
-  const Bytes data = GetGameData();
-  if (data.empty()) {
+  const std::optional<Record> record = NextRecord();
+  if (!record) {
     // Nothing is sent, but whoever waits for the records is told to go on with the local ones.
     OnPlayerDataLoadQuorvane();
     for (const auto& told : std::exchange(waiting_, {})) told(false);
     return;
   }
+  Sent sent{.user = user,
+            .text = ToJsonText(*record),
+            .content = record->Content(),
+            .version = static_cast<float>(record->dataVersion)};
+  const Bytes data(sent.text.begin(), sent.text.end());
   uploading_ = true;
   GameServicesPlatform::Instance().saveGamedata(
-      data, [this, alive = life(), user, sent = std::string(data.begin(), data.end()),
-             told = std::exchange(waiting_, {})](bool success, bool isConflict, const std::optional<Bytes>&) {
+      data, [this, alive = life(), sent = std::move(sent), told = std::exchange(waiting_, {})](
+                bool success, bool isConflict, const std::optional<Bytes>&) {
         if (!*alive) return;
         uploading_ = false;
         if (success) {
@@ -309,12 +329,13 @@ void CloudPlayerData::Upload(const std::string& user) {
         } else {
           Log::Warning("Game save to cloud failed.");
         }
-        OnUploaded(user, sent, success);
+        OnUploaded(sent, success);
         for (const auto& callback : told) callback(success);
       });
 }
 
-void CloudPlayerData::OnUploaded(const std::string& user, const std::string& sent, bool success) {
+void CloudPlayerData::OnUploaded(const Sent& sent, bool success) {
+  const std::string& user = sent.user;
   if (SignedInUser() != user || !HasReadRecordOf(user)) {
     // Another account has taken over in the meantime. What was asked for the first one cannot be done any more.
     save_again_ = false;
@@ -322,9 +343,8 @@ void CloudPlayerData::OnUploaded(const std::string& user, const std::string& sen
     return;
   }
   if (success) {
-    Record record;
-    FromJson(Json::parse(sent), record);
-    Prefs().SetString(kAgreedKey, record.Content());
+    Prefs().SetString(kAgreedKey, sent.content);
+    written_ = sent;
   }
   if (std::exchange(save_again_, false)) {
     // What was built before the later request may already hold all there is to send.

@@ -58,6 +58,12 @@ class CloudPlayerData final : public Single<CloudPlayerData> {
 
  private:
   struct Record;
+  // A record on its way to the cloud, or the last one that got there.
+  struct Sent {
+    std::string user, text;
+    std::string content;  // The text without the version, as the agreement keeps it.
+    float version = 0;
+  };
 
   void Awake() override;
   Routine InitializePlayerDataCourotine();
@@ -65,7 +71,9 @@ class CloudPlayerData final : public Single<CloudPlayerData> {
   void Load(std::function<void(bool read)> done);
   bool OnLoaded(const std::string& user, bool success, const std::optional<Bytes>& data);
   void Upload(const std::string& user);
-  void OnUploaded(const std::string& user, const std::string& sent, bool success);
+  void OnUploaded(const Sent& sent, bool success);
+  // The record that the next upload sends, with its version; none if it cannot be built.
+  std::optional<Record> NextRecord();
   void Apply(const Record& record);
   void Wipe();
   bool HasUnsentChanges() const;
@@ -75,6 +83,7 @@ class CloudPlayerData final : public Single<CloudPlayerData> {
   bool save_again_ = false;  // Someone asked for a save while one was under way.
   bool told_after_failed_read_ = false;
   std::vector<std::function<void(bool)>> waiting_;
+  std::optional<Sent> written_;
 };
 
 }  // namespace kestrune

@@ -1,6 +1,7 @@
 #include "scenes/match/match_scene.h"
 
 #include "engine/widgets/canvas.h"
+#include "engine/widgets/paint_ahead.h"
 #include "engine/world/camera.h"
 #include "game/effects/arrow_bounce.h"
 #include "game/hud/board_view.h"
@@ -124,6 +125,17 @@ void AddTutorial(Node& root, const TutorialTargets& targets) {
   node.Add<TutorialManager>(std::move(view), TutorialSteps(targets));
 }
 
+// The pictures of the particles in the world below `node`, once each. A canvas's are drawn as part of the interface.
+void AddParticlePictures(const Node& node, std::vector<Sprite>& pictures) {
+  if (node.Get<Canvas>()) return;
+  for (const Behaviour& behaviour : node.behaviours()) {
+    const auto* particles = dynamic_cast<const ParticleSystem*>(&behaviour);
+    if (particles && std::ranges::find(pictures, particles->sprite()) == pictures.end())
+      pictures.push_back(particles->sprite());
+  }
+  for (const Node& child : node.children()) AddParticlePictures(child, pictures);
+}
+
 }  // namespace
 
 // The order matters twice: later parts of the interface lie over earlier ones, and the tokens and the power-ups start
@@ -172,6 +184,11 @@ void BuildMatchScene(Node& root) {
   targets.yellowFreeze = freeze_panel.homes[Colour::kYellow]->node();
   for (const Colour colour : kColours) targets.homes[colour] = board.homes[colour]->node();
   AddTutorial(root, targets);
+
+  // Painted with the match's first picture rather than when an effect first plays.
+  PaintAhead::Looks particles;
+  AddParticlePictures(root, particles.particles);
+  root.AddChild("ParticlePictures").Add<PaintAhead>(std::move(particles));
 }
 
 }  // namespace kestrune

@@ -1,0 +1,45 @@
+#include "wire/fields.h"
+
+#include <gtest/gtest.h>
+
+#include <numeric>
+
+namespace kestrune::wire {
+namespace {
+
+std::vector<std::uint8_t> Of(std::string_view text) { return {text.begin(), text.end()}; }
+
+std::vector<std::uint8_t> Read(std::string_view text, std::size_t most_bytes = kMostMessageBytes) {
+  return Bytes({{"data", text}}, "data", most_bytes);
+}
+
+TEST(Base64, SpellsBytesAsTheStandardDoesAndReadsThemBack) {
+  const std::pair<std::string_view, std::string_view> spellings[] = {{"", ""},
+                                                                     {"f", "Zg=="},
+                                                                     {"fo", "Zm8="},
+                                                                     {"foo", "Zm9v"},
+                                                                     {"foob", "Zm9vYg=="},
+                                                                     {"fooba", "Zm9vYmE="},
+                                                                     {"foobar", "Zm9vYmFy"}};
+  for (const auto& [bytes, text] : spellings) {
+    EXPECT_EQ(ToBase64(Of(bytes)), text);
+    EXPECT_EQ(Read(text), Of(bytes)) << text;
+  }
+  std::vector<std::uint8_t> every(256);
+  std::iota(every.begin(), every.end(), 0);
+  for (std::size_t size = 254; size <= every.size(); ++size) {
+    const std::vector<std::uint8_t> some(every.begin(), every.begin() + static_cast<std::ptrdiff_t>(size));
+    EXPECT_EQ(Read(ToBase64(some)), some);
+  }
+}
+
+TEST(Base64, RefusesEveryOtherSpelling) {
+  for (const std::string_view text :
+       {"Zg=", "Zg", "Zm9vY", "Zh==", "Zm9=", "Z===", "====", "Zg==Zg==", "Zm9v\n", "Zm 9", "Zm9-", "Zm9_"})
+    EXPECT_THROW(Read(text), Refusal) << text;
+  EXPECT_THROW(Read("Zm9v", 2), Refusal);
+  EXPECT_EQ(Read("Zm9v", 3), Of("foo"));
+}
+
+}  // namespace
+}  // namespace kestrune::wire
