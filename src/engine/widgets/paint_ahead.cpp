@@ -29,7 +29,9 @@ void DrawAhead(Node& node, DrawContext context) {
 
 void PaintAhead::Draw(DrawContext& context) {
   if (!context.ahead && std::exchange(painted_, true)) return;
-  for (const Sprite& sprite : looks_.particles) context.frame.world.particles.push_back({.sprite = sprite});
+  if (!context.ahead) {
+    for (const Sprite& sprite : looks_.particles) context.frame.world.particles.push_back({.sprite = sprite});
+  }
   const Ref<Image> image = node().Get<Image>();
   for (const float scale : looks_.scales) {
     DrawContext scaled = context;

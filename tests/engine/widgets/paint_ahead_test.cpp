@@ -42,5 +42,15 @@ TEST_F(PaintingAhead, ListsWhatIsHiddenAtEachScaleAndFaceWithTheFirstFrameAlone)
   EXPECT_TRUE(device.Draw().ahead.empty());
 }
 
+TEST_F(PaintingAhead, ListsThePicturesOfParticlesToComeWithoutParticles) {
+  Scenes().root().AddChild("Effects").Add<PaintAhead>(
+      PaintAhead::Looks{.particles = {Sprite("effects/star"), Sprite("effects/puff")}});
+  const Frame first = device.Draw();
+  ASSERT_EQ(first.world.particles.size(), 2U);
+  for (const ParticlesDraw& particles : first.world.particles) EXPECT_TRUE(particles.particles.empty());
+  EXPECT_EQ(first.world.particles[1].sprite, Sprite("effects/puff"));
+  EXPECT_TRUE(device.Draw().world.particles.empty());
+}
+
 }  // namespace
 }  // namespace kestrune
