@@ -1,5 +1,6 @@
 #include "engine/device.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "engine/frame.h"
@@ -64,7 +65,9 @@ Frame Device::Draw() {
   frame.world.time = Time::Now();
   DrawTree(scenes_->root(), frame);
   DrawTree(scenes_->lasting_root(), frame);
-  std::ranges::stable_sort(frame.interface, {}, &FlatDraw::layer);
+  // Mostly they come in order already, and sorting them anyway would move every one.
+  if (!std::ranges::is_sorted(frame.interface, {}, &FlatDraw::layer))
+    std::ranges::stable_sort(frame.interface, {}, &FlatDraw::layer);
   return frame;
 }
 

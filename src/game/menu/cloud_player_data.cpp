@@ -149,6 +149,12 @@ Routine CloudPlayerData::InitializePlayerDataCourotine() {
 
 void CloudPlayerData::LoadGame() { Load({}); }
 
+// Reading a record and sending one are each a good part of a frame's work: they do not fall in the same frame.
+Routine CloudPlayerData::SaveOnNextFrame() {
+  co_await NextFrame();
+  SaveGameData();
+}
+
 void CloudPlayerData::Load(std::function<void(bool read)> done) {
   const std::optional<std::string> user = SignedInUser();
   if (!user) {
@@ -193,7 +199,7 @@ bool CloudPlayerData::OnLoaded(const std::string& user, bool success, const std:
   if (!first && (uploading_ || HasUnsentChanges())) {
     Log::Debug("The local records have changes that the cloud has not seen, and are sent instead");
     OnPlayerDataLoadQuorvane();
-    SaveGameData();
+    saver_ = Run(SaveOnNextFrame());
     return true;
   }
   if (written_ && written_->user == user && written_->text == text) {

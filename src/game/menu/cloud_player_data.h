@@ -67,6 +67,7 @@ class CloudPlayerData final : public Single<CloudPlayerData> {
 
   void Awake() override;
   Routine InitializePlayerDataCourotine();
+  Routine SaveOnNextFrame();
   // `done` hears whether the account's record, or its absence, was read and dealt with.
   void Load(std::function<void(bool read)> done);
   bool OnLoaded(const std::string& user, bool success, const std::optional<Bytes>& data);
@@ -79,6 +80,7 @@ class CloudPlayerData final : public Single<CloudPlayerData> {
   bool HasUnsentChanges() const;
 
   Job loader_;
+  Job saver_;
   bool uploading_ = false;
   bool save_again_ = false;  // Someone asked for a save while one was under way.
   bool told_after_failed_read_ = false;
