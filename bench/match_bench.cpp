@@ -18,8 +18,6 @@ namespace kestrune::sim {
 namespace {
 
 constexpr glm::ivec2 kPixels{1280, 720};
-// The levels that the settings call low, and that a new install has.
-constexpr int kLowQuality = 1, kDefaultQuality = Application::kHighestQuality;
 
 using Clock = std::chrono::steady_clock;
 double MillisecondsSince(Clock::time_point start) {
