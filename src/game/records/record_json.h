@@ -78,13 +78,11 @@ void FromJson(const Json& json, T& value) {
 
 // A whole number that JsonWriter writes as it is.
 template <class T>
-inline constexpr bool kFitsWhole = [] {
-  if constexpr (std::integral<T> && !std::same_as<T, bool>) {
-    return std::in_range<std::int64_t>(std::numeric_limits<T>::max());
-  } else {
-    return false;
-  }
-}();
+inline constexpr bool kFitsWhole = false;
+template <std::integral T>
+inline constexpr bool kFitsWhole<T> = std::in_range<std::int64_t>(std::numeric_limits<T>::max());
+template <>
+inline constexpr bool kFitsWhole<bool> = false;
 
 // Writes what ToJson(value).dump() would, without building the Json: the cloud save writes the whole record out
 // several times on its way to the server and back.
