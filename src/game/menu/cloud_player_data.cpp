@@ -202,18 +202,14 @@ bool CloudPlayerData::OnLoaded(const std::string& user, bool success, const std:
     saver_ = Run(SaveOnNextFrame());
     return true;
   }
+  // A damaged record is not read again in this run. The device carries on with its own records, which were
+  // announced, and a new one sends nothing that could replace what the record still holds. One that reads back as
+  // this device last wrote it is the record that it built, which need not be read again.
   if (written_ && written_->user == user && written_->text == text) {
-    // The record reads back as this device wrote it, and the local records still agree with it: there is nothing to
-    // apply, only the version to take on.
-    cloud_dataversion = written_->version;
-    Prefs().SetFloat(kVersionKey, written_->version);
-    isdataloaded = true;
-    OnPlayerDataLoadQuorvane();
+    Adopt(*written_->record);
+  } else if (!LoadCloudData(text)) {
     return true;
   }
-  // A damaged record is not read again in this run. The device carries on with its own records, which were
-  // announced, and a new one sends nothing that could replace what the record still holds.
-  if (!LoadCloudData(text)) return true;
   Prefs().SetString(kReadUserKey, user);
   return true;
 }
@@ -234,11 +230,15 @@ bool CloudPlayerData::LoadCloudData(const std::string& jsonData) {
     OnPlayerDataLoadQuorvane();
     return false;
   }
+  Adopt(record);
+  return true;
+}
+
+void CloudPlayerData::Adopt(const Record& record) {
   cloud_dataversion = static_cast<float>(record.dataVersion);
   Apply(record);
   isdataloaded = true;
   OnPlayerDataLoadQuorvane();
-  return true;
 }
 
 void CloudPlayerData::Apply(const Record& record) {
@@ -321,7 +321,7 @@ void CloudPlayerData::Upload(const std::string& user) {
   Sent sent{.user = user,
             .text = ToJsonText(*record),
             .content = record->Content(),
-            .version = static_cast<float>(record->dataVersion)};
+            .record = std::make_shared<const Record>(*record)};
   const Bytes data(sent.text.begin(), sent.text.end());
   uploading_ = true;
   GameServicesPlatform::Instance().saveGamedata(

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -62,7 +63,7 @@ class CloudPlayerData final : public Single<CloudPlayerData> {
   struct Sent {
     std::string user, text;
     std::string content;  // The text without the version, as the agreement keeps it.
-    float version = 0;
+    std::shared_ptr<const Record> record;
   };
 
   void Awake() override;
@@ -75,6 +76,8 @@ class CloudPlayerData final : public Single<CloudPlayerData> {
   void OnUploaded(const Sent& sent, bool success);
   // The record that the next upload sends, with its version; none if it cannot be built.
   std::optional<Record> NextRecord();
+  // Takes on a sound record read from the cloud, and raises the event.
+  void Adopt(const Record& record);
   void Apply(const Record& record);
   void Wipe();
   bool HasUnsentChanges() const;

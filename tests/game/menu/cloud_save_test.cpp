@@ -166,6 +166,29 @@ TEST_F(CloudSave, LocalChangesThatTheCloudHasNotSeenAreSentInsteadOfReplaced) {
   EXPECT_EQ(phone.Inside([] { return Player().TotalWins.get(); }), 11) << "all was sent, so the cloud's is taken";
 }
 
+// The device remembers the record it last wrote, but one that reads back as that is still taken on in full, whatever
+// another device wrote in between.
+TEST_F(CloudSave, ARecordReadBackAsThisDeviceWroteItIsTakenOnAfterAnotherDevicesRecord) {
+  Phone& phone = Started();
+  Visit(phone);
+  const Json mine = Stored(phone);
+  Json other = mine;
+  other["dataVersion"] = 2.5;
+  other["playerData"]["playerLevel"] = 6;
+  Put(phone, other);
+  Visit(phone);
+  ASSERT_EQ(phone.Inside([]() -> int { return Player().PlayerLevel; }), 6);
+
+  Put(phone, mine);
+  Visit(phone);
+  phone.Inside([&] {
+    EXPECT_EQ(Player().PlayerLevel, mine["playerData"]["playerLevel"].get<int>());
+    EXPECT_FLOAT_EQ(Prefs().GetFloat("local_versiondata"), 1.1f);
+    EXPECT_FLOAT_EQ(Cloud().cloud_dataversion, 1.1f);
+  });
+  EXPECT_EQ(Stored(phone), mine) << "nothing was sent back";
+}
+
 // A device that has not yet read the account's record must not replace it with a new player's, however slow or
 // broken the server is at first; it reads again until it can.
 TEST_F(CloudSave, ANewDeviceSendsNothingBeforeItHasReadTheAccountsRecord) {
