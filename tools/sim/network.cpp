@@ -1,11 +1,18 @@
 #include "sim/network.h"
 
+#include <ctime>
 #include <utility>
 
 namespace kestrune::sim {
 namespace {
 
 constexpr double kTickInterval = 0.1;
+
+double ThreadSeconds() {
+  timespec time{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+  return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) * 1e-9;
+}
 
 // What is on its way in one direction. Nothing overtakes, and no text means that the sender has closed.
 class Flow {
@@ -23,6 +30,16 @@ class Flow {
 };
 
 }  // namespace
+
+template <class Work>
+decltype(auto) Network::Timed(Work&& work) {
+  struct Count {
+    ~Count() { seconds += ThreadSeconds() - start; }
+    double& seconds;
+    double start = ThreadSeconds();
+  } count{server_seconds_};
+  return std::forward<Work>(work)();
+}
 
 struct Network::Pipe final : server::Connection {
   Pipe(Network& network, const Uplink& uplink) : network(network), uplink(uplink) {}
@@ -67,7 +84,7 @@ class Network::PhoneEnd final : public Socket {
 std::unique_ptr<Socket> Uplink::Connect(const std::string&) {
   const auto& pipe = network_.pipes_.emplace_back(std::make_shared<Network::Pipe>(network_, *this));
   if (up) {
-    pipe->id = network_.server().Open(*pipe, address_);
+    pipe->id = network_.Timed([&] { return network_.server().Open(*pipe, address_); });
   } else {
     pipe->state = Socket::State::kClosed;
   }
@@ -78,7 +95,9 @@ HttpResponse Uplink::Fetch(const HttpRequest& request) const {
   const std::string site = "http://" + std::string(Network::kHost);
   if (!up || !request.url.starts_with(site + '/')) return {.error = "no such host"};
   const bool posting = request.method == HttpRequest::Method::kPost;
-  auto response = network_.server().Serve({posting ? "POST" : "GET", request.url.substr(site.size()), request.body});
+  auto response = network_.Timed([&] {
+    return network_.server().Serve({posting ? "POST" : "GET", request.url.substr(site.size()), request.body});
+  });
   return {response.status, std::move(response.body),
           response.status / 100 == 2 ? "" : "status " + std::to_string(response.status)};
 }
@@ -91,6 +110,10 @@ Network::Network(server::Settings settings, std::uint64_t seed) : settings_(std:
 Network::~Network() = default;
 
 void Network::Advance(double seconds) {
+  Timed([&] { Deliver(seconds); });
+}
+
+void Network::Deliver(double seconds) {
   now_ += seconds;
   utc += seconds;
   for (const auto& done : std::exchange(offloaded_, {})) done();

@@ -44,6 +44,9 @@ class Network final : public server::Environment {
   void RestartServer();
 
   server::Server& server() { return *server_; }
+  // The processor time that the server has taken of this thread so far: in Advance, and in what a phone's frame asks
+  // of it at once (an HTTP request, opening a connection).
+  double server_seconds() const { return server_seconds_; }
   server::Database& database() { return database_; }
 
   double Now() override { return now_; }
@@ -60,11 +63,16 @@ class Network final : public server::Environment {
   struct Pipe;
   class PhoneEnd;
 
+  void Deliver(double seconds);
   void Carry(Pipe& pipe);
+  // Runs `work`, counting its processor time as the server's.
+  template <class Work>
+  decltype(auto) Timed(Work&& work);
 
   server::Settings settings_;
   Random random_;
   double now_ = 0, ticked_ = 0;
+  double server_seconds_ = 0;
   std::list<std::shared_ptr<Pipe>> pipes_;
   std::vector<std::function<void()>> offloaded_;
   server::Database database_{server::Database::kInMemory};

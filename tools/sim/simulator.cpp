@@ -1,22 +1,12 @@
 #include "sim/simulator.h"
 
 #include <cmath>
-#include <ctime>
 
 #include "desktop/package_files.h"
 #include "desktop/render/art_library.h"
 #include "desktop/render/offscreen.h"
 
 namespace kestrune::sim {
-namespace {
-
-double ThreadSeconds() {
-  timespec time{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
-  return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) * 1e-9;
-}
-
-}  // namespace
 
 Simulator::Simulator(SimulatorOptions options)
     : options_(std::move(options)), network_(options_.server, options_.seed) {
@@ -41,9 +31,7 @@ Phone& Simulator::phone(const std::string& name) {
 void Simulator::Step() {
   ++frames_;
   const std::size_t logged = network_.log.size();
-  const double before = ThreadSeconds();
   network_.Advance(kFrame);
-  network_seconds_ += ThreadSeconds() - before;
   for (const std::string& line : std::span(network_.log).subspan(logged)) {
     if (line.starts_with("error")) throw LoggedError("the server logged: " + line);
   }

@@ -50,7 +50,7 @@ class Simulator {
 
   Network& network() { return network_; }
   // The processor time that the server and the wires have taken of this thread so far: none of it is the phones'.
-  double network_seconds() const { return network_seconds_; }
+  double network_seconds() const { return network_.server_seconds(); }
   const SimulatorOptions& options() const { return options_; }
   void Photograph(const Frame& frame, const std::filesystem::path& file);
   std::string PaintSprite(const Sprite& sprite);
@@ -59,7 +59,6 @@ class Simulator {
   SimulatorOptions options_;
   std::uint64_t frames_ = 0;
   double skipped_ = 0;
-  double network_seconds_ = 0;
   std::unique_ptr<Offscreen> offscreen_;  // Started for the first picture.
   std::unique_ptr<ArtLibrary> art_;       // And this for the first sprite.
   Network network_;

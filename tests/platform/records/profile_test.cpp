@@ -53,6 +53,14 @@ TEST_F(Profiles, EmptyMeansUnchangedAndEveryNewAvatarHasANewAddress) {
   EXPECT_EQ(Download("http://kestrune.test/avatars/../99-0.png").status, 404);
 }
 
+// What the server does for a phone's HTTP request, within the phone's frame, is the server's work, not the game's.
+TEST_F(Profiles, ServingAnAvatarIsCountedAsTheServersWork) {
+  const std::string url = AvatarUrl();
+  const double before = simulator.network_seconds();
+  EXPECT_TRUE(AcceptAvatar(Download(url).body));
+  EXPECT_GT(simulator.network_seconds(), before);
+}
+
 TEST_F(Profiles, ARefusedUpdateIsFiveEmptyTextsAndChangesNothing) {
   const char* const k1025PixelsWide =
       "iVBORw0KGgoAAAANSUhEUgAABAEAAAABAQAAAACHt4qmAAAADElEQVQI12NgGGgAAACCAAGO1oR6AAAAAElFTkSuQmCC";
