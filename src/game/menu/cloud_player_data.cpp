@@ -152,7 +152,9 @@ void CloudPlayerData::LoadGame() { Load({}); }
 // Reading a record and sending one are each a good part of a frame's work: they do not fall in the same frame.
 Routine CloudPlayerData::SaveOnNextFrame() {
   co_await NextFrame();
-  SaveGameData();
+  // A save that was on its way may have sent everything meanwhile. Sending the same again would write over what
+  // another device may have written since, and its read-back could meet the next save on its way, and so on for ever.
+  if (uploading_ || HasUnsentChanges()) SaveGameData();
 }
 
 void CloudPlayerData::Load(std::function<void(bool read)> done) {

@@ -278,6 +278,21 @@ TEST_F(CloudSave, AChangeMadeWhileASaveIsOnItsWayFollowsItAndOutlivesItsReadBack
   EXPECT_EQ(Uploads(phone) - before, 3) << "nothing changed, so the second save had nothing to add";
 }
 
+// A read-back that meets a save still on its way leaves the sending to that save: once it has gone, a device with
+// nothing new writes nothing more, which could only bury what another device wrote since.
+TEST_F(CloudSave, AReadBackThatMeetsASaveOnItsWaySendsNothingMoreOnceThatSaveHasGone) {
+  Phone& phone = Started();
+  Visit(phone);
+  const int before = Uploads(phone);
+  // The second save leaves as the first one's read-back does, and is answered just after it.
+  phone.Inside([] { Cloud().SaveGameData([](bool) { Cloud().SaveGameData(); }); });
+  simulator.Wait(3);
+  EXPECT_EQ(Uploads(phone) - before, 2);
+  simulator.Wait(30);
+  EXPECT_EQ(Uploads(phone) - before, 2) << "and none after";
+  EXPECT_NEAR(Stored(phone)["dataVersion"].get<double>(), 1.2, 1e-6) << "both were built before a read-back";
+}
+
 TEST_F(CloudSave, WhileTheServerIsDownTheLocalRecordsAreAnnouncedAndTheyAreSentWhenItIsBack) {
   Phone& phone = Started();
   Visit(phone);
