@@ -33,11 +33,18 @@ class Flow {
 
 template <class Work>
 decltype(auto) Network::Timed(Work&& work) {
+  // Work within work that is already being counted is counted once.
+  if (timing_) return std::forward<Work>(work)();
+  timing_ = true;
   struct Count {
-    ~Count() { seconds += ThreadSeconds() - start; }
+    ~Count() {
+      seconds += ThreadSeconds() - start;
+      timing = false;
+    }
     double& seconds;
+    bool& timing;
     double start = ThreadSeconds();
-  } count{server_seconds_};
+  } count{server_seconds_, timing_};
   return std::forward<Work>(work)();
 }
 

@@ -73,6 +73,7 @@ class Network final : public server::Environment {
   Random random_;
   double now_ = 0, ticked_ = 0;
   double server_seconds_ = 0;
+  bool timing_ = false;
   std::list<std::shared_ptr<Pipe>> pipes_;
   std::vector<std::function<void()>> offloaded_;
   server::Database database_{server::Database::kInMemory};
