@@ -104,7 +104,7 @@ class Server::Switchboard final : public Hub {
     transaction.Commit();
     return answer;
   } catch (const Refusal& refusal) {
-    return {.status = refusal.status(), .message = refusal.what()};
+    return {.status = refusal.status(), .message = refusal.what(), .body = refusal.body()};
   } catch (const std::exception& error) {
     environment_.Log(fmt::format("error in {}: {}", what, error.what()));
     return {.status = Status::kInternal, .message = "The server could not do that."};

@@ -73,8 +73,9 @@ class GameServicesPlatform {
                      ProfileClient::ProfileCallback profilecallback) const {
     profile_.UpdateProfile(emailid, phoneno, password, imagedData, displayName, playerid, std::move(profilecallback));
   }
-  void saveGamedata(const Bytes& bytesdata, const SavedGameClient::Callback& callback) const {
-    savedGame_.saveGamedata(bytesdata, callback);
+  void saveGamedata(const Bytes& bytesdata, SavedGameClient::Revision basedOn,
+                    const SavedGameClient::Callback& callback) const {
+    savedGame_.saveGamedata(bytesdata, basedOn, callback);
   }
   void LoadGamedata(const SavedGameClient::Callback& callback) const { savedGame_.LoadGamedata(callback); }
   void deleteGamedata(const SavedGameClient::Callback& callback) const { savedGame_.deleteGamedata(callback); }

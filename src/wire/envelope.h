@@ -29,14 +29,18 @@ enum class Status {
   kTooMany = 8,
 };
 
-// Thrown by whoever handles a request, to answer with that status. The message is fit to show a player.
+// Thrown by whoever handles a request, to answer with that status. The message is fit to show a player; the body
+// says more where the operation's answer does, as a conflict's does.
 class Refusal : public std::runtime_error {
  public:
-  Refusal(Status status, const std::string& message) : std::runtime_error(message), status_(status) {}
+  Refusal(Status status, const std::string& message, Json body = Json::object())
+      : std::runtime_error(message), status_(status), body_(std::move(body)) {}
   Status status() const { return status_; }
+  const Json& body() const { return body_; }
 
  private:
   Status status_;
+  Json body_;
 };
 
 struct Request {

@@ -7,38 +7,52 @@ namespace {
 using testing::_;
 using testing::ElementsAre;
 using OddAnswers = ScriptedSdkTest;
-using SavedGameCallback = testing::MockFunction<void(bool, bool, const std::optional<Bytes>&)>;
+using SavedGameCallback = testing::MockFunction<void(bool, bool, const std::optional<Bytes>&, std::int64_t)>;
 
-TEST_F(OddAnswers, ALoadedGameIsJudgedByItsStatus) {
-  Service("SavedGames").On("load", [this](const Value&) { return Pending(); });
+// A load delivers the record with a conflict too; a save delivers one only with a conflict, which is no success.
+TEST_F(OddAnswers, ASavedGameIsJudgedByItsStatus) {
+  Service("SavedGames")
+      .On("load", [this](const Value&) { return Pending(); })
+      .On("save", [this](const Value&, const Bytes&, std::int64_t) { return Pending(); });
   SignIn();
   const Bytes data{1, 2};
-  const Getters saved{{"getSavedGame", Record({{"getData", data}})}};
+  const Getters saved{{"getSavedGame", Record({{"getData", data}, {"getRevision", 5}})}};
   const struct {
+    bool load;
     Value result;
     bool success, conflict;
     std::optional<Bytes> data;
-  } cases[] = {{Result(0, saved), true, false, data},
-               {Result(17, saved), true, true, data},
-               {Result(4, saved), false, false, data},
-               {Result(0, {{"getSavedGame", {}}}), false, false, {}},
-               {{}, false, false, {}}};
+    std::int64_t revision;
+  } cases[] = {{true, Result(0, saved), true, false, data, 5},
+               {true, Result(17, saved), true, true, data, 5},
+               {true, Result(4, saved), false, false, data, 5},
+               {true, Result(0, {{"getSavedGame", {}}}), false, false, {}, 0},
+               {true, {}, false, false, {}, 0},
+               {false, Result(0, {{"getRevision", 6}}), true, false, {}, 6},
+               {false, Result(17, saved), false, true, data, 5},
+               {false, Result(4, saved), false, false, {}, 0}};
   for (const auto& c : cases) {
     SavedGameCallback callback;
-    EXPECT_CALL(callback, Call(c.success, c.conflict, c.data));
-    platform().LoadGamedata(callback.AsStdFunction());
+    EXPECT_CALL(callback, Call(c.success, c.conflict, c.data, c.revision));
+    if (c.load) {
+      platform().LoadGamedata(callback.AsStdFunction());
+    } else {
+      platform().saveGamedata({1}, 4, callback.AsStdFunction());
+    }
     Answer(c.result);
   }
 }
 
 TEST_F(OddAnswers, ASavedGameCallThatThrowsReportsFailure) {
-  Service("SavedGames").On("save", [](const Value&, const Bytes&) { throw bridge::Error("no service"); });
+  Service("SavedGames").On("save", [](const Value&, const Bytes&, std::int64_t) -> Value {
+    throw bridge::Error("no service");
+  });
   SavedGameCallback callback;
-  EXPECT_CALL(callback, Call(false, false, _)).Times(2);
+  EXPECT_CALL(callback, Call(false, false, _, 0)).Times(2);
   platform().LoadGamedata(callback.AsStdFunction());  // There is no client yet.
   RunFrames();
   SignIn();
-  platform().saveGamedata({1}, callback.AsStdFunction());
+  platform().saveGamedata({1}, 0, callback.AsStdFunction());
   RunFrames();
 }
 

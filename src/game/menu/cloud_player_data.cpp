@@ -1,6 +1,7 @@
 #include "game/menu/cloud_player_data.h"
 
 #include <algorithm>
+#include <charconv>
 
 #include "engine/application.h"
 #include "engine/scene_manager.h"
@@ -16,9 +17,12 @@ namespace {
 
 constexpr std::string_view kVersionKey = "local_versiondata", kTasksKey = "DailyTaskData",
                            kRewardsKey = "DailyRewardData";
-// The account whose record this device has read, and the records as they last agreed with that account's cloud copy.
-// Empty agreement means that none has been reached yet, so that all of the local records are still to be sent.
-constexpr std::string_view kReadUserKey = "cloud_user", kAgreedKey = "cloud_synced";
+// The account whose record this device has read, and the records as they last agreed with that account's cloud copy,
+// with the cloud's revision of that copy. Empty agreement means that none has been reached yet, so that all of the
+// local records are still to be sent, and that only what a new player has is common ground with the cloud.
+constexpr std::string_view kReadUserKey = "cloud_user", kAgreedKey = "cloud_synced", kRevisionKey = "cloud_revision";
+// A save on its way, which may have got through unheard when the device was killed or the link lost.
+constexpr std::string_view kPendingKey = "cloud_pending";
 // The platform's SDK keeps its own state among the preferences. A wipe of the game's leaves that alone.
 constexpr std::string_view kPlatformKeys = "sdk.";
 
@@ -43,6 +47,67 @@ bool IsSignedIn() { return SignedInUser().has_value(); }
 
 bool HasReadRecordOf(const std::string& user) { return Prefs().GetString(kReadUserKey) == user; }
 
+SavedGameClient::Revision AgreedRevision() {
+  const std::string text = Prefs().GetString(kRevisionKey);
+  SavedGameClient::Revision revision = 0;
+  std::from_chars(text.data(), text.data() + text.size(), revision);
+  return revision;
+}
+
+void Agree(const std::string& content, SavedGameClient::Revision revision) {
+  Prefs().SetString(kAgreedKey, content);
+  Prefs().SetString(kRevisionKey, std::to_string(revision));
+}
+
+// The player's records as they stand, which builds the daily ones if there are none yet.
+CloudRecord LocalRecord() {
+  GameManager& game = *GameManager::Instance();
+  return {.dataVersion = 0,
+          .playerData = SerializablePlayerData::FromPlayerData(game.GetPlayerData()),
+          .inventoryData = Inventory::Current(),
+          .dailytaskData = game.GetDailytaskData(),
+          .dailyrewardData = game.GetDailyRewardData()};
+}
+
+// A save sent and not yet answered: for whom, on which revision, and what.
+struct Pending {
+  void Fields(auto field) {
+    field("user", user);
+    field("base", base);
+    field("text", text);
+  }
+
+  std::string user;
+  SavedGameClient::Revision base = 0;
+  std::string text;
+};
+
+std::optional<Pending> PendingSave(const std::string& user) {
+  std::optional<Pending> pending = LoadRecord<Pending>(kPendingKey);
+  if (pending && pending->user != user) pending.reset();
+  return pending;
+}
+
+void KeepPendingSave(const Pending& pending) { StoreRecord(kPendingKey, pending); }
+
+// A record that this device wrote itself.
+std::optional<CloudRecord> ParseOwn(const std::string& text) {
+  try {
+    CloudRecord record;
+    FromJson(Json::parse(text), record);
+    return record;
+  } catch (const std::exception&) {
+    return std::nullopt;
+  }
+}
+
+// The record that this device and the cloud last had in common.
+CloudRecord AgreedRecord() {
+  const std::string text = Prefs().GetString(kAgreedKey);
+  // Written by this device alone, it can only be damaged by being cut short.
+  return (text.empty() ? std::nullopt : ParseOwn(text)).value_or(CloudRecord::NewPlayers());
+}
+
 // Every key of the record must be there: a record cut short is not half applied.
 template <class T>
 void RequireEveryKey(const Json& json, const char* record) {
@@ -62,39 +127,6 @@ void CheckPlayer(const SerializablePlayerData& player) {
 }
 
 }  // namespace
-
-struct CloudPlayerData::Record {
-  void Fields(auto field) {
-    field("dataVersion", dataVersion);
-    field("playerData", playerData);
-    field("inventoryData", inventoryData);
-    field("dailytaskData", dailytaskData);
-    field("dailyrewardData", dailyrewardData);
-  }
-
-  // The player's records as they stand, which builds the daily ones if there are none yet.
-  static Record Local() {
-    GameManager& game = *GameManager::Instance();
-    return {.dataVersion = 0,
-            .playerData = SerializablePlayerData::FromPlayerData(game.GetPlayerData()),
-            .inventoryData = Inventory::Current(),
-            .dailytaskData = game.GetDailytaskData(),
-            .dailyrewardData = game.GetDailyRewardData()};
-  }
-
-  // The records without the version, which says nothing about them.
-  std::string Content() const {
-    Record copy = *this;
-    copy.dataVersion = 0;
-    return ToJsonText(copy);
-  }
-
-  double dataVersion = kFirstVersion;
-  SerializablePlayerData playerData;
-  Inventory inventoryData;
-  DailyTaskData dailytaskData;
-  DailyRewardData dailyrewardData;
-};
 
 Ref<CloudPlayerData> CloudPlayerData::Instance() {
   if (!Single::Instance()) Scenes().lasting_root().AddChild("CloudPlayerData").Add<CloudPlayerData>();
@@ -152,9 +184,14 @@ void CloudPlayerData::LoadGame() { Load({}); }
 // Reading a record and sending one are each a good part of a frame's work: they do not fall in the same frame.
 Routine CloudPlayerData::SaveOnNextFrame() {
   co_await NextFrame();
-  // A save that was on its way may have sent everything meanwhile. Sending the same again would write over what
-  // another device may have written since, and its read-back could meet the next save on its way, and so on for ever.
-  if (uploading_ || HasUnsentChanges()) SaveGameData();
+  // A save that was on its way may have sent everything meanwhile. Sending the same again would only make the cloud
+  // refuse it for what another device may have written since, and its read-back could meet the next save on its way,
+  // and so on for ever. Whoever waits for a save that a conflict cut short hears that the cloud has it all.
+  if (uploading_ || HasUnsentChanges() || PendingSave(SignedInUser().value_or(""))) {
+    SaveGameData();
+  } else {
+    for (const auto& told : std::exchange(waiting_, {})) told(true);
+  }
 }
 
 void CloudPlayerData::Load(std::function<void(bool read)> done) {
@@ -164,15 +201,17 @@ void CloudPlayerData::Load(std::function<void(bool read)> done) {
     if (done) done(false);
     return;
   }
-  GameServicesPlatform::Instance().LoadGamedata([this, alive = life(), user = *user, done = std::move(done)](
-                                                    bool success, bool, const std::optional<Bytes>& loadedData) {
-    if (!*alive) return;
-    const bool read = OnLoaded(user, success, loadedData);
-    if (done) done(read);
-  });
+  GameServicesPlatform::Instance().LoadGamedata(
+      [this, alive = life(), user = *user, done = std::move(done)](
+          bool success, bool, const std::optional<Bytes>& loadedData, Revision revision) {
+        if (!*alive) return;
+        const bool read = OnLoaded(user, success, loadedData, revision);
+        if (done) done(read);
+      });
 }
 
-bool CloudPlayerData::OnLoaded(const std::string& user, bool success, const std::optional<Bytes>& data) {
+bool CloudPlayerData::OnLoaded(const std::string& user, bool success, const std::optional<Bytes>& data,
+                               Revision revision) {
   if (SignedInUser() != user) {
     Log::Debug("The cloud save of an account that is no longer signed in is not applied");
     return false;
@@ -188,18 +227,24 @@ bool CloudPlayerData::OnLoaded(const std::string& user, bool success, const std:
   told_after_failed_read_ = false;
   if (!data || data->empty()) {
     Log::Debug("No cloud save data found! Initializing default data.");
-    if (first) {
-      Prefs().SetString(kReadUserKey, user);
-      Prefs().SetString(kAgreedKey, "");
-    }
+    if (first) Prefs().SetString(kReadUserKey, user);
+    // Nothing is common ground with an empty cloud but what a new player has.
+    Agree("", revision);
     isFirstTimePlayer = true;
     SaveGameData();  // Its read-back raises the event, and so does its failure.
     return true;
   }
   const std::string text(data->begin(), data->end());
   Log::Debug("{}", text);
+  // A save on its way settles it: it is stored, or refused with this record, which is then merged. So does one sent
+  // before that was never answered, which is sent again first: the cloud may hold it already.
+  const bool unanswered = PendingSave(user).has_value();
+  if (!first && !uploading_ && !unanswered && HasUnsentChanges() && revision != AgreedRevision()) {
+    Merge(text, revision);
+    return true;
+  }
   if (!first && (uploading_ || HasUnsentChanges())) {
-    Log::Debug("The local records have changes that the cloud has not seen, and are sent instead");
+    Log::Debug("The local records have changes that the cloud has not seen, and are sent");
     OnPlayerDataLoadQuorvane();
     saver_ = Run(SaveOnNextFrame());
     return true;
@@ -212,15 +257,34 @@ bool CloudPlayerData::OnLoaded(const std::string& user, bool success, const std:
   } else if (!LoadCloudData(text)) {
     return true;
   }
+  // What the device had unanswered held nothing that it has not now.
+  Prefs().DeleteKey(kPendingKey);
   Prefs().SetString(kReadUserKey, user);
+  Prefs().SetString(kRevisionKey, std::to_string(revision));
   return true;
 }
 
-bool CloudPlayerData::LoadCloudData(const std::string& jsonData) {
-  Record record;
+void CloudPlayerData::Merge(const std::string& text, Revision revision) {
+  // A record that fails its checks is as none: this device's records replace it.
+  if (const std::optional<CloudRecord> cloud = Parse(text)) {
+    Log::Debug("Another device has saved since: its record and this device's changes are merged");
+    const CloudRecord merged = MergeRecords(AgreedRecord(), LocalRecord(), *cloud);
+    cloud_dataversion = static_cast<float>(cloud->dataVersion);
+    Apply(merged);
+    isdataloaded = true;
+    Agree(cloud->Content(), revision);
+  } else {
+    Prefs().SetString(kRevisionKey, std::to_string(revision));
+  }
+  OnPlayerDataLoadQuorvane();
+  saver_ = Run(SaveOnNextFrame());
+}
+
+std::optional<CloudRecord> CloudPlayerData::Parse(const std::string& text) {
+  CloudRecord record;
   try {
-    const Json json = Json::parse(jsonData);
-    RequireEveryKey<Record>(json, "the record");
+    const Json json = Json::parse(text);
+    RequireEveryKey<CloudRecord>(json, "the record");
     RequireEveryKey<SerializablePlayerData>(json.at("playerData"), "the profile");
     RequireEveryKey<Inventory>(json.at("inventoryData"), "the inventory");
     RequireEveryKey<DailyTaskData>(json.at("dailytaskData"), "the daily tasks");
@@ -229,21 +293,29 @@ bool CloudPlayerData::LoadCloudData(const std::string& jsonData) {
     CheckPlayer(record.playerData);
   } catch (const std::exception& error) {
     Log::Error("Error deserializing game data: {}", error.what());
+    return std::nullopt;
+  }
+  return record;
+}
+
+bool CloudPlayerData::LoadCloudData(const std::string& jsonData) {
+  const std::optional<CloudRecord> record = Parse(jsonData);
+  if (!record) {
     OnPlayerDataLoadQuorvane();
     return false;
   }
-  Adopt(record);
+  Adopt(*record);
   return true;
 }
 
-void CloudPlayerData::Adopt(const Record& record) {
+void CloudPlayerData::Adopt(const CloudRecord& record) {
   cloud_dataversion = static_cast<float>(record.dataVersion);
   Apply(record);
   isdataloaded = true;
   OnPlayerDataLoadQuorvane();
 }
 
-void CloudPlayerData::Apply(const Record& record) {
+void CloudPlayerData::Apply(const CloudRecord& record) {
   GameManager& game = *GameManager::Instance();
   Inventory::Current() = record.inventoryData;
   Inventory::SaveInventory();
@@ -254,19 +326,19 @@ void CloudPlayerData::Apply(const Record& record) {
   Prefs().SetFloat(kVersionKey, static_cast<float>(record.dataVersion));
   game.ReloadDailyRecords();
   // After the reload, so that what it fills in for a record without tasks or days counts as agreed too.
-  Prefs().SetString(kAgreedKey, Record::Local().Content());
+  Prefs().SetString(kAgreedKey, LocalRecord().Content());
 }
 
 bool CloudPlayerData::HasUnsentChanges() const {
   try {
-    return Record::Local().Content() != Prefs().GetString(kAgreedKey);
+    return LocalRecord().Content() != Prefs().GetString(kAgreedKey);
   } catch (const std::exception& error) {
     Log::Error("Serialization Error: {}", error.what());
     return false;
   }
 }
 
-std::optional<CloudPlayerData::Record> CloudPlayerData::NextRecord() {
+std::optional<CloudRecord> CloudPlayerData::NextRecord() {
   try {
     if (std::exchange(isFirstTimePlayer, false)) {
       Inventory& inventory = Inventory::Current();
@@ -274,7 +346,7 @@ std::optional<CloudPlayerData::Record> CloudPlayerData::NextRecord() {
       inventory.FinalSpinTimer = returnCurentTime() + 1;
       Inventory::SaveInventory();
     }
-    Record record = Record::Local();
+    CloudRecord record = LocalRecord();
     record.dataVersion = Shortest(Prefs().GetFloat(kVersionKey, kFirstVersion) + kVersionStep);
     Log::Debug("Orsolt uploading Daily Reward Data JSON: {}", ToJsonText(record.dailyrewardData));
     return record;
@@ -285,7 +357,7 @@ std::optional<CloudPlayerData::Record> CloudPlayerData::NextRecord() {
 }
 
 CloudPlayerData::Bytes CloudPlayerData::GetGameData() {
-  const std::optional<Record> record = NextRecord();
+  const std::optional<CloudRecord> record = NextRecord();
   if (!record) return {};
   const std::string text = ToJsonText(*record);
   return {text.begin(), text.end()};
@@ -313,7 +385,14 @@ void CloudPlayerData::SaveGameData(std::function<void(bool saved)> onComplete) {
 }
 
 void CloudPlayerData::Upload(const std::string& user) {
-  const std::optional<Record> record = NextRecord();
+  std::optional<Pending> pending = PendingSave(user);
+  std::optional<CloudRecord> record = pending ? ParseOwn(pending->text) : NextRecord();
+  if (pending && record) {
+    Log::Debug("A save that was never answered is sent again");
+  } else if (pending) {
+    pending.reset();
+    record = NextRecord();
+  }
   if (!record) {
     // Nothing is sent, but whoever waits for the records is told to go on with the local ones.
     OnPlayerDataLoadQuorvane();
@@ -321,28 +400,49 @@ void CloudPlayerData::Upload(const std::string& user) {
     return;
   }
   Sent sent{.user = user,
-            .text = ToJsonText(*record),
+            .text = pending ? pending->text : ToJsonText(*record),
             .content = record->Content(),
-            .record = std::make_shared<const Record>(*record)};
+            .record = std::make_shared<const CloudRecord>(*record)};
+  const Revision base = pending ? pending->base : AgreedRevision();
+  // Kept until it is answered: if it got through unheard, the cloud holds it, and it must not be merged as another's.
+  KeepPendingSave({user, base, sent.text});
   const Bytes data(sent.text.begin(), sent.text.end());
   uploading_ = true;
   GameServicesPlatform::Instance().saveGamedata(
-      data, [this, alive = life(), sent = std::move(sent), told = std::exchange(waiting_, {})](
-                bool success, bool isConflict, const std::optional<Bytes>&) {
+      data, base,
+      [this, alive = life(), sent = std::move(sent), told = std::exchange(waiting_, {})](
+          bool success, bool isConflict, const std::optional<Bytes>& newer, Revision revision) {
         if (!*alive) return;
         uploading_ = false;
+        if (success || isConflict) Prefs().DeleteKey(kPendingKey);
         if (success) {
           Log::Debug("Game saved successfully to cloud.");
-          if (isConflict) Log::Debug("Save encountered a conflict.");
+        } else if (isConflict) {
+          Log::Debug("Save encountered a conflict.");
         } else {
           Log::Warning("Game save to cloud failed.");
         }
-        OnUploaded(sent, success);
+        if (isConflict && OnConflict(sent.user, newer, revision, told)) return;
+        OnUploaded(sent, success, revision);
         for (const auto& callback : told) callback(success);
       });
 }
 
-void CloudPlayerData::OnUploaded(const Sent& sent, bool success) {
+bool CloudPlayerData::OnConflict(const std::string& user, const std::optional<Bytes>& newer, Revision revision,
+                                 const Callbacks& told) {
+  if (SignedInUser() != user || !HasReadRecordOf(user)) return false;
+  // Another device saved first. Its record is met as a read would meet it, and whoever waited for this save hears how
+  // the merged one fares, as does a later request, which rides on it.
+  save_again_ = false;
+  waiting_.insert(waiting_.begin(), told.begin(), told.end());
+  OnLoaded(user, true, newer, revision);
+  if (!uploading_ && !saver_.running()) {
+    for (const auto& callback : std::exchange(waiting_, {})) callback(true);
+  }
+  return true;
+}
+
+void CloudPlayerData::OnUploaded(const Sent& sent, bool success, Revision revision) {
   const std::string& user = sent.user;
   if (SignedInUser() != user || !HasReadRecordOf(user)) {
     // Another account has taken over in the meantime. What was asked for the first one cannot be done any more.
@@ -351,7 +451,7 @@ void CloudPlayerData::OnUploaded(const Sent& sent, bool success) {
     return;
   }
   if (success) {
-    Prefs().SetString(kAgreedKey, sent.content);
+    Agree(sent.content, revision);
     written_ = sent;
   }
   if (std::exchange(save_again_, false)) {
@@ -368,7 +468,7 @@ void CloudPlayerData::OnUploaded(const Sent& sent, bool success) {
 
 void CloudPlayerData::DeleteGameData() {
   if (!IsSignedIn()) return Log::Warning("Cannot delete game: Not authenticated with Quorvane");
-  GameServicesPlatform::Instance().deleteGamedata([](bool success, bool, const std::optional<Bytes>&) {
+  GameServicesPlatform::Instance().deleteGamedata([](bool success, bool, const std::optional<Bytes>&, Revision) {
     if (success) {
       Log::Debug("Game data successfully deleted.");
     } else {

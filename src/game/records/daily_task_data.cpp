@@ -33,7 +33,6 @@ constexpr struct {
 };
 constexpr int kKindCount = std::ssize(kKinds);
 constexpr int kFirstReward = 50, kRewardStep = 25;
-constexpr int kMostCounted = 1'000'000'000;  // Leaves room to count on without overflowing.
 
 int TaskNumber(DailyTaskType type) { return static_cast<int>(type) + 1; }
 

@@ -8,6 +8,9 @@
 
 namespace kestrune {
 
+// The most that a task or the medal chest counts. It leaves room to count on without overflowing.
+inline constexpr int kMostCounted = 1'000'000'000;
+
 // A task's stored number is its type + 1.
 enum class DailyTaskType {
   PlayOnlineMatches,

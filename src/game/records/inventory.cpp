@@ -35,7 +35,7 @@ auto NewEmojis(std::integer_sequence<int, kPlaces...>) {
 }  // namespace
 
 void IInventoryItem::SetQuantity(int quantity) {
-  quantity_ = std::max(quantity, 0);
+  Count(quantity);
   Inventory::SaveInventory();
 }
 

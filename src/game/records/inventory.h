@@ -2,6 +2,7 @@
 // one record; and the last coin balance that the wallet told us, stored on its own.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -19,6 +20,8 @@ class IInventoryItem {
   int Quantity() const { return quantity_; }
   // Never below 0. Saves the inventory.
   void SetQuantity(int quantity);
+  // The same, without saving: for an inventory that is not the device's own yet.
+  void Count(int quantity) { quantity_ = std::max(quantity, 0); }
   int Price() const { return price_; }
   // The shop writes the configured prices here. Not saved by itself.
   void SetPrice(int price) { price_ = price; }

@@ -11,6 +11,8 @@ namespace kestrune {
 
 class PlayerData {
  public:
+  static constexpr const char* kNewDescription = "Hello!!";
+
   static inline StaticEvent<> OnExpIncrease;
   static inline StaticEvent<> OnLevelIncrease;
 
@@ -28,7 +30,7 @@ class PlayerData {
   // Forgets the name, the level and the match counts; the description, the online statistics and the tutorial stay.
   void ClearData();
 
-  Stored<std::string> Description{"Description", "Hello!!"};
+  Stored<std::string> Description{"Description", kNewDescription};
   Stored<int> PlayerLevel{"PlayerLevel", 1};
   Stored<int> PlayerExperience{"PlayerExperience"};
   Stored<int> TotalWins{"TotalWins"};

@@ -8,27 +8,44 @@ namespace {
 
 using bridge::Value;
 
-// The load succeeded, but another device had written a version of its own.
+// Another device had written a version of its own.
 constexpr int kStatusConflict = 17;
 
 struct Outcome {
   bool success = false;
   bool isConflict = false;
   std::optional<Bytes> data;
+  SavedGameClient::Revision revision = 0;
 };
 
+// 0 from an SDK that counts no revisions.
+SavedGameClient::Revision RevisionOf(const Value& object) {
+  const Value revision = JavaUtil::CallNullSafeObjectMethod(object, "getRevision");
+  return revision.null() ? 0 : revision.As<SavedGameClient::Revision>();
+}
+
 Outcome ReadChange(const Value& result) { return {.success = JavaUtil::GetStatusCode(result) == JavaUtil::kStatusOk}; }
+
+// A save refused as a conflict has the newer record, as a load has.
+Outcome ReadSave(const Value& result) {
+  const int status = JavaUtil::GetStatusCode(result);
+  if (status == JavaUtil::kStatusOk) return {.success = true, .revision = RevisionOf(result)};
+  if (status != kStatusConflict) return {};
+  const Value savedGame = JavaUtil::CallNullSafeObjectMethod(result, "getSavedGame");
+  if (savedGame.null()) return {};
+  return {false, true, JavaUtil::ConvertByteArray(savedGame.Call<Value>("getData")), RevisionOf(savedGame)};
+}
 
 Outcome ReadLoad(const Value& result) {
   const int status = JavaUtil::GetStatusCode(result);
   const Value savedGame = JavaUtil::CallNullSafeObjectMethod(result, "getSavedGame");
   if (savedGame.null()) return {};
   return {status == JavaUtil::kStatusOk || status == kStatusConflict, status == kStatusConflict,
-          JavaUtil::ConvertByteArray(savedGame.Call<Value>("getData"))};
+          JavaUtil::ConvertByteArray(savedGame.Call<Value>("getData")), RevisionOf(savedGame)};
 }
 
 void Answer(const SavedGameClient::Callback& callback, const Outcome& outcome) {
-  GameServicesHelperObject::Post(callback, outcome.success, outcome.isConflict, outcome.data);
+  GameServicesHelperObject::Post(callback, outcome.success, outcome.isConflict, outcome.data, outcome.revision);
 }
 
 void Fail(const SavedGameClient::Callback& callback, const bridge::Error& error) {
@@ -58,8 +75,8 @@ void Request(const SignInGate& gate, std::string_view method, Outcome (*read)(co
 
 }  // namespace
 
-void SavedGameClient::saveGamedata(const Bytes& bytesdata, const Callback& callback) const {
-  Request(gate_, "save", ReadChange, callback, bytesdata);
+void SavedGameClient::saveGamedata(const Bytes& bytesdata, Revision basedOn, const Callback& callback) const {
+  Request(gate_, "save", ReadSave, callback, bytesdata, basedOn);
 }
 
 void SavedGameClient::LoadGamedata(const Callback& callback) const { Request(gate_, "load", ReadLoad, callback); }

@@ -8,6 +8,7 @@
 #include "game/records/record_json.h"
 #include "services/game_services_platform.h"
 #include "support/device_test.h"
+#include "sdk/link.h"
 #include "support/platform_test.h"
 #include "wire/fields.h"
 
@@ -129,9 +130,10 @@ TEST_F(CloudSave, TheFirstRecordReadReplacesTheDevicesWhateverItsVersionButLeave
   phone.Inside([] { EXPECT_EQ(Player().PlayerLevel, 8) << "the tasks made here were no change of the player's"; });
 }
 
-// Between devices the last writer wins: the cloud's copy is taken while this device has nothing new, and this
-// device's changes are sent, never lost, while it has. They stay marked as unsent through a kill.
-TEST_F(CloudSave, LocalChangesThatTheCloudHasNotSeenAreSentInsteadOfReplaced) {
+// While this device has nothing new, the cloud's copy is taken on. When both it and another device have played, the
+// two are merged, and the merge is sent against the other's revision and applied here: nothing of either is lost.
+// The changes stay marked as unsent through a kill. A damaged record in the cloud is as none: this device's replace it.
+TEST_F(CloudSave, LocalChangesThatTheCloudHasNotSeenAreMergedWithAnotherDevicesRecord) {
   Phone& phone = Started();
   Visit(phone);
   Json other = Stored(phone);
@@ -141,9 +143,11 @@ TEST_F(CloudSave, LocalChangesThatTheCloudHasNotSeenAreSentInsteadOfReplaced) {
   EXPECT_EQ(phone.Inside([] { return Player().TotalWins.get(); }), 4) << "a newer copy from another device";
 
   other["playerData"]["totalWins"] = 9;
+  other["inventoryData"]["emojis"][2]["quantity"] = 1;
   Put(phone, other);
   phone.Inside([] {
     Player().AddExperience(30);
+    Player().TotalWins += 1;
     Inventory::Current().emojis[2].SetQuantity(3);
   });
   simulator.Step();
@@ -154,16 +158,53 @@ TEST_F(CloudSave, LocalChangesThatTheCloudHasNotSeenAreSentInsteadOfReplaced) {
 
   const Json cloud = Stored(phone);
   EXPECT_EQ(cloud["playerData"]["playerExperience"], 30);
-  EXPECT_EQ(cloud["playerData"]["totalWins"], 4);
-  EXPECT_EQ(cloud["inventoryData"]["emojis"][2]["quantity"], 3);
-  phone.Inside([] { EXPECT_EQ(Player().PlayerExperience, 30); });
-  EXPECT_GT(heard, heard_before) << "the event comes all the same";
+  EXPECT_EQ(cloud["playerData"]["totalWins"], 10);
+  EXPECT_EQ(cloud["inventoryData"]["emojis"][2]["quantity"], 4);
+  EXPECT_EQ(Built(phone)["playerData"], cloud["playerData"]) << "and the merge is this device's too";
+  EXPECT_GT(heard, heard_before) << "the event comes as after a load";
 
   other = cloud;
   other["playerData"]["totalWins"] = 11;
   Put(phone, other);
   Visit(phone);
   EXPECT_EQ(phone.Inside([] { return Player().TotalWins.get(); }), 11) << "all was sent, so the cloud's is taken";
+
+  Json damaged = other;
+  damaged["playerData"]["totalWins"] = -5;
+  Put(phone, damaged);
+  phone.Inside([] { Player().TotalLoses += 1; });
+  EXPECT_THROW(Visit(phone), sim::LoggedError) << "the damage is an error in the log";
+  simulator.Wait(3);
+  EXPECT_EQ(Stored(phone)["playerData"]["totalWins"], 11);
+  EXPECT_EQ(Stored(phone)["playerData"]["totalLoses"], 1);
+}
+
+// A save built on what another device has just replaced is refused, and the device merges and sends again; whoever
+// waited for the save hears of the one that got through.
+TEST_F(CloudSave, AStaleSaveThatLosesTheRaceIsMergedAndSentAgain) {
+  Phone& phone = Started();
+  Visit(phone);
+  const int base = Ask(phone, "save.get").body["revision"];
+  Json other = Stored(phone);
+  other["playerData"]["totalSixesOnline"] = 6;
+  other["inventoryData"]["cards"][Inventory::kAvatarCard]["quantity"] = 0;
+  const std::string text = other.dump();
+  std::vector<bool> saved;
+  phone.Inside([&] {
+    Player().TotalSixesOnline += 2;
+    Inventory::Current().cards[Inventory::kAvatarCard].SetQuantity(2);
+    // The other device's save goes first.
+    sdk::TheLink().Request("save.put", {{"data", wire::ToBase64(Bytes(text.begin(), text.end()))}, {"revision", base}},
+                           {});
+    Cloud().SaveGameData([&](bool ok) { saved.push_back(ok); });
+  });
+  simulator.Wait(5);
+  EXPECT_EQ(saved, std::vector{true});
+  const Json cloud = Stored(phone);
+  EXPECT_EQ(cloud["playerData"]["totalSixesOnline"], 8);
+  EXPECT_EQ(cloud["inventoryData"]["cards"][Inventory::kAvatarCard]["quantity"], 1) << "one spent there, one bought here";
+  EXPECT_EQ(Ask(phone, "save.get").body["revision"], base + 2);
+  EXPECT_TRUE(phone.ports.log.Contains("Save encountered a conflict."));
 }
 
 // The device remembers the record it last wrote, but one that reads back as that is still taken on in full, whatever
