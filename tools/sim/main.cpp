@@ -26,7 +26,7 @@ int main(int argc, char** argv) try {
   sim::SoakOptions soaking;
   CLI::App* const soak = app.add_subcommand("soak", "Play whole matches on all cores, and count what goes wrong");
   soak->add_option("--mode", soaking.mode)
-      ->check(CLI::IsMember({"computer", "local", "random", "private", "tutorial", "monkey"}))
+      ->check(CLI::IsMember({"computer", "local", "random", "private", "tutorial", "monkey", "devices"}))
       ->required();
   soak->add_option("--matches", soaking.matches)->check(CLI::Range(1, 1'000'000))->capture_default_str();
   soak->add_option("--seed", soaking.seed, "Of the first match")->capture_default_str();

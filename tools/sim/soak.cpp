@@ -18,6 +18,7 @@
 #include "game/scene_names.h"
 #include "services/game_services_platform.h"
 #include "sim/autoplayer.h"
+#include "sim/devices_trial.h"
 #include "sim/ledger.h"
 #include "sim/online_table.h"
 #include "sim/screen_reader.h"
@@ -692,12 +693,18 @@ std::optional<Finding> Try(const SoakOptions& options, std::uint64_t seed) try {
     TutorialTrial(seed).Run();
   } else if (options.mode == "random" || options.mode == "private") {
     OnlineTrial(options, seed).Run();
+  } else if (options.mode == "devices") {
+    // Every run cuts links off.
+    PlayOnTwoDevices(seed, options.faults, [](std::string_view warning) { return ExpectedOnline(warning, true); });
   } else {
     Trial(options, seed).Run();
   }
   return std::nullopt;
 } catch (const Finding& finding) {
   return finding;
+} catch (const DevicesFinding& finding) {
+  using Kind = DevicesFinding::Kind;
+  return Finding{finding.kind == Kind::kStuck ? kStuck : finding.kind == Kind::kLost ? kLost : kDiverged, finding.why};
 } catch (const LoggedError& error) {
   return Finding{kError, error.what()};
 } catch (const Failure& failure) {

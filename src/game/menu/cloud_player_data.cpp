@@ -404,8 +404,10 @@ void CloudPlayerData::Upload(const std::string& user) {
             .content = record->Content(),
             .record = std::make_shared<const CloudRecord>(*record)};
   const Revision base = pending ? pending->base : AgreedRevision();
-  // Kept until it is answered: if it got through unheard, the cloud holds it, and it must not be merged as another's.
+  // Kept until it is answered, and on the disk before it leaves: if it got through unheard, the cloud holds it, and it
+  // must not be merged as another's.
   KeepPendingSave({user, base, sent.text});
+  Prefs().Flush();
   const Bytes data(sent.text.begin(), sent.text.end());
   uploading_ = true;
   GameServicesPlatform::Instance().saveGamedata(

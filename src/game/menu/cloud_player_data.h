@@ -80,8 +80,7 @@ class CloudPlayerData final : public Single<CloudPlayerData> {
   bool OnLoaded(const std::string& user, bool success, const std::optional<Bytes>& data, Revision revision);
   void Upload(const std::string& user);
   // False when the account has changed meanwhile, and the conflict is nobody's business any more.
-  bool OnConflict(const std::string& user, const std::optional<Bytes>& newer, Revision revision,
-                  const Callbacks& told);
+  bool OnConflict(const std::string& user, const std::optional<Bytes>& newer, Revision revision, const Callbacks& told);
   void OnUploaded(const Sent& sent, bool success, Revision revision);
   // Brings this device's changes and another device's newer record together, and sends the result.
   void Merge(const std::string& text, Revision revision);

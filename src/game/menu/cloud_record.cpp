@@ -16,9 +16,9 @@ using Player = SerializablePlayerData;
 constexpr std::int64_t kDay = 86400;
 
 constexpr int Player::*kCounters[] = {
-    &Player::totalWins,          &Player::totalWinsOnline, &Player::totalKillsOnline,  &Player::totalSixesOnline,
-    &Player::totalLoses,         &Player::totalMatchesOnline, &Player::totalMatchesAI, &Player::totalMatchesLocal,
-    &Player::totalMatches,
+    &Player::totalWins,        &Player::totalWinsOnline,   &Player::totalKillsOnline,
+    &Player::totalSixesOnline, &Player::totalLoses,        &Player::totalMatchesOnline,
+    &Player::totalMatchesAI,   &Player::totalMatchesLocal, &Player::totalMatches,
 };
 
 // As stored: records and lists of them compare by what is written of them.
@@ -88,15 +88,19 @@ Inventory MergeInventory(const Inventory& base, const Inventory& mine, const Inv
     // Its price and texts are chosen together; only its count adds.
     const auto described = [](const Emojis& emoji) { return std::tuple(emoji.Price(), emoji.Info(), emoji.Name()); };
     Emojis& emoji = merged.emojis[i];
-    if (described(mine.emojis[i]) != described(base.emojis[i]) && described(cloud.emojis[i]) == described(base.emojis[i]))
+    if (described(mine.emojis[i]) != described(base.emojis[i]) &&
+        described(cloud.emojis[i]) == described(base.emojis[i]))
       emoji = mine.emojis[i];
     emoji.Count(Added(base.emojis[i].Quantity(), mine.emojis[i].Quantity(), cloud.emojis[i].Quantity()));
   }
   merged.chatmessage = Chosen(base.chatmessage, mine.chatmessage, cloud.chatmessage);
   // The wheel's timer moves on with each spin: the side that spun last knows when the next free one comes, and whether
   // it has been taken.
-  const auto wheel = [](const Inventory& inventory) { return std::pair(inventory.FinalSpinTimer, inventory.canTakeSpin); };
-  const auto [timer, free] = OneSided(wheel(base), wheel(mine), wheel(cloud)).value_or(std::max(wheel(mine), wheel(cloud)));
+  const auto wheel = [](const Inventory& inventory) {
+    return std::pair(inventory.FinalSpinTimer, inventory.canTakeSpin);
+  };
+  const auto [timer, free] =
+      OneSided(wheel(base), wheel(mine), wheel(cloud)).value_or(std::max(wheel(mine), wheel(cloud)));
   merged.FinalSpinTimer = timer;
   merged.canTakeSpin = free;
   return merged;
@@ -132,8 +136,8 @@ DailyTaskData MergeTasks(const DailyTaskData& base, const DailyTaskData& mine, c
   for (std::size_t i = 0; i < merged.coinChest.size(); ++i)
     merged.coinChest[i] = std::max(mine.coinChest[i], cloud.coinChest[i]);
   // A common record of an earlier day knows nothing of this day's medal chest.
-  merged.chest = MergeChest(base.lastResetTimestamp == merged.lastResetTimestamp ? base.chest : Chest(), mine.chest,
-                            cloud.chest);
+  merged.chest =
+      MergeChest(base.lastResetTimestamp == merged.lastResetTimestamp ? base.chest : Chest(), mine.chest, cloud.chest);
   return merged;
 }
 

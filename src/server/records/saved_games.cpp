@@ -29,8 +29,8 @@ class SavedGames final : public Service {
     if (!database_.First("SELECT 1 FROM pragma_table_info('saved_games') WHERE name = 'revision'"))
       database_.Script("ALTER TABLE saved_games ADD COLUMN revision INTEGER NOT NULL DEFAULT 1");
     database_.Script(
-        "CREATE TABLE IF NOT EXISTS saved_game_writes (user INTEGER NOT NULL REFERENCES accounts, base INTEGER NOT NULL,"
-        " digest BLOB NOT NULL, revision INTEGER NOT NULL, PRIMARY KEY (user, revision))");
+        "CREATE TABLE IF NOT EXISTS saved_game_writes (user INTEGER NOT NULL REFERENCES accounts, "
+        "base INTEGER NOT NULL, digest BLOB NOT NULL, revision INTEGER NOT NULL, PRIMARY KEY (user, revision))");
     hub.Handle("save.get", [this](UserId user, const Json&) { return Load(user); });
     hub.Handle("save.put", [this](UserId user, const Json& body) { return Put(user, body); });
     // The revision goes on counting, so that a save built on the deleted record is refused.
@@ -56,8 +56,7 @@ class SavedGames final : public Service {
     Json answer = Store(user, data);
     const std::int64_t revision = answer["revision"];
     database_.Run("INSERT INTO saved_game_writes VALUES (?, ?, ?, ?)", user, base, digest, revision);
-    database_.Run("DELETE FROM saved_game_writes WHERE user = ? AND revision <= ?", user,
-                  revision - kRememberedWrites);
+    database_.Run("DELETE FROM saved_game_writes WHERE user = ? AND revision <= ?", user, revision - kRememberedWrites);
     return answer;
   }
 

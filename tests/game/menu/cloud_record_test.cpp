@@ -68,8 +68,8 @@ TEST(CloudRecordMerge, KeepsWhatEachSideGainedOnceAndWhatWasClaimedClaimed) {
          EXPECT_EQ(r.playerData.playerLevel, 2);
          EXPECT_EQ(r.playerData.playerExperience, 40);
        }},
-      {"experience that only one side gained stands as that side has it",
-       kNothing, [](CloudRecord& r) { std::tie(r.playerData.playerLevel, r.playerData.playerExperience) = std::pair(2, 150); },
+      {"experience that only one side gained stands as that side has it", kNothing,
+       [](CloudRecord& r) { std::tie(r.playerData.playerLevel, r.playerData.playerExperience) = std::pair(2, 150); },
        [](const CloudRecord& r) {
          EXPECT_EQ(r.playerData.playerLevel, 2);
          EXPECT_EQ(r.playerData.playerExperience, 150);
@@ -173,7 +173,9 @@ TEST(CloudRecordMerge, KeepsWhatEachSideGainedOnceAndWhatWasClaimedClaimed) {
          EXPECT_EQ(r.dailyrewardData.lastClaimTimestamp, kToday + kDay);
        }},
       {"the free spin taken on one side is gone on both",
-       [](CloudRecord& r) { std::tie(r.inventoryData.FinalSpinTimer, r.inventoryData.canTakeSpin) = std::pair(5000, 0); },
+       [](CloudRecord& r) {
+         std::tie(r.inventoryData.FinalSpinTimer, r.inventoryData.canTakeSpin) = std::pair(5000, 0);
+       },
        [](CloudRecord& r) { r.inventoryData.canTakeSpin = 1; },
        [](const CloudRecord& r) {
          EXPECT_EQ(r.inventoryData.FinalSpinTimer, 5000);

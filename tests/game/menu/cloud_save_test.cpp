@@ -6,9 +6,9 @@
 #include "game/records/game_manager.h"
 #include "game/records/inventory.h"
 #include "game/records/record_json.h"
+#include "sdk/link.h"
 #include "services/game_services_platform.h"
 #include "support/device_test.h"
-#include "sdk/link.h"
 #include "support/platform_test.h"
 #include "wire/fields.h"
 
@@ -202,7 +202,8 @@ TEST_F(CloudSave, AStaleSaveThatLosesTheRaceIsMergedAndSentAgain) {
   EXPECT_EQ(saved, std::vector{true});
   const Json cloud = Stored(phone);
   EXPECT_EQ(cloud["playerData"]["totalSixesOnline"], 8);
-  EXPECT_EQ(cloud["inventoryData"]["cards"][Inventory::kAvatarCard]["quantity"], 1) << "one spent there, one bought here";
+  EXPECT_EQ(cloud["inventoryData"]["cards"][Inventory::kAvatarCard]["quantity"], 1)
+      << "one spent there, one bought here";
   EXPECT_EQ(Ask(phone, "save.get").body["revision"], base + 2);
   EXPECT_TRUE(phone.ports.log.Contains("Save encountered a conflict."));
 }

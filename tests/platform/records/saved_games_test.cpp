@@ -39,19 +39,22 @@ TEST_F(SavedGames, KeepsOnePerPlayerUntilItIsDeleted) {
   Ask(simulator.phone("bob"), "save.delete", {{"user", UserId(ann)}});
   EXPECT_EQ(Load(ann), record);
 
-  EXPECT_TRUE(
-      Await<bool>(ann, [](auto done) { platform().deleteGamedata([=](bool ok, auto...) { done(ok); }); }));
+  EXPECT_TRUE(Await<bool>(ann, [](auto done) { platform().deleteGamedata([=](bool ok, auto...) { done(ok); }); }));
   EXPECT_EQ(Load(ann), Bytes());
 }
 
 // Two devices of one player: the one that saves second, on what it read before the first saved, is refused with the
-// first one's record, and then saves on that. A device that names no revision writes as it always did. The count
-// goes on through a delete and a restart of the server.
+// first one's record, and then saves on that; a save sent again is answered as it was. A device that names no
+// revision writes as it always did. The count goes on through a delete and a restart of the server.
 TEST_F(SavedGames, ASaveBuiltOnAnOlderRevisionIsRefusedWithTheNewerRecord) {
   EXPECT_EQ(Read(ann).revision, 0);
   const Saved first = Save({1}, 0);
   EXPECT_TRUE(first.success);
   EXPECT_EQ(first.revision, 1);
+
+  const Saved again = Save({1}, 0);
+  EXPECT_TRUE(again.success) << "the same save again, from a device that never heard the first answer";
+  EXPECT_EQ(again.revision, 1);
 
   const Saved stale = Save({2}, 0);
   EXPECT_FALSE(stale.success);
