@@ -223,23 +223,35 @@ class TwoDevices {
   }
 
   // An act that the screen does not allow, because a panel came up meanwhile, is not done.
-  void Play(Phone& phone) try {
+  template <class Act>
+  void Attempt(Phone& phone, Act act) try {
+    if (!phone.running()) return;
     Tidy(phone);
-    const int choice = random_.Range(0, 10);
-    if (choice < 3) {
-      PlayAMatch(phone);
-    } else if (choice < 6) {
-      Buy(phone);
-    } else if (choice < 8) {
-      Spin(phone);
-    } else {
-      ClaimADay(phone);
-    }
+    act();
     Tidy(phone);
   } catch (const LoggedError&) {
     throw;
   } catch (const Failure&) {
     if (!phone.running()) throw;
+  }
+
+  void Play(Phone& phone) {
+    Attempt(phone, [&] {
+      const int choice = random_.Range(0, 10);
+      if (choice < 3) {
+        PlayAMatch(phone);
+      } else if (choice < 6) {
+        BuySomething(phone);
+      } else if (choice < 8) {
+        Spin(phone);
+      } else {
+        ClaimADay(phone);
+      }
+    });
+  }
+
+  void Buy(Phone& phone) {
+    Attempt(phone, [&] { BuySomething(phone); });
   }
 
   // Against the computer, to the end, and back to the menu; killed half way now and then, when it is not resumed.
@@ -267,9 +279,7 @@ class TwoDevices {
   }
 
   // One to three of a card or an emoji.
-  void Buy(Phone& phone) try {
-    if (!phone.running()) return;
-    Tidy(phone);
+  void BuySomething(Phone& phone) {
     if (!TryTap(phone, "RewardColumn/Shop/Open")) return;
     const bool emoji = random_.Range(0, 2) == 0;
     if (emoji) TryTap(phone, "Emojis");
@@ -279,11 +289,6 @@ class TwoDevices {
       for (int more = random_.Range(0, 3); more > 0; --more) TryTap(phone, "More");
       TryTap(phone, "Purchase/Card/Chooser/Buy");
     }
-    Tidy(phone);
-  } catch (const LoggedError&) {
-    throw;
-  } catch (const Failure&) {
-    if (!phone.running()) throw;
   }
 
   // A free spin, or one for a Spinner Card.
