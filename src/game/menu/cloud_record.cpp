@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstdint>
+#include <cstdlib>
 #include <optional>
 #include <tuple>
 
@@ -13,7 +14,7 @@ namespace {
 
 using Player = SerializablePlayerData;
 
-constexpr std::int64_t kDay = 86400;
+constexpr std::int64_t kDay = 86400, kWeek = 7 * kDay;
 
 constexpr int Player::*kCounters[] = {
     &Player::totalWins,        &Player::totalWinsOnline,   &Player::totalKillsOnline,
@@ -122,15 +123,20 @@ Chest MergeChest(const Chest& base, const Chest& mine, const Chest& cloud) {
 
 DailyTaskData MergeTasks(const DailyTaskData& base, const DailyTaskData& mine, const DailyTaskData& cloud) {
   if (auto one = OneSided(base, mine, cloud)) return *one;
-  // New tasks and closed chests come with each day: the later day's stand alone.
-  if (mine.lastResetTimestamp != cloud.lastResetTimestamp)
-    return mine.lastResetTimestamp > cloud.lastResetTimestamp ? mine : cloud;
-  DailyTaskData merged = cloud;
+  // A device draws a new day's tasks a day after the draw that it knows of. Two that drew theirs apart, less than a
+  // day from each other, are on the same day; a draw a day or more after the other's begins a later day, whose new
+  // tasks and closed chests stand alone.
+  const std::int64_t apart = mine.lastResetTimestamp - cloud.lastResetTimestamp;
+  if (std::abs(apart) >= kDay) return apart > 0 ? mine : cloud;
+  // On the same day the tasks are those of the later draw, the cloud's if they are the same one, and what either side
+  // did or claimed of them counts.
+  const DailyTaskData& other = apart > 0 ? cloud : mine;
+  DailyTaskData merged = apart > 0 ? mine : cloud;
   for (DailyTask& task : merged.tasks) {
-    const auto other = std::ranges::find(mine.tasks, task.taskNo, &DailyTask::taskNo);
-    if (other == mine.tasks.end()) continue;
-    task.curr_progress = std::max(task.curr_progress, other->curr_progress);
-    task.status = std::max(task.status, other->status);
+    const auto found = std::ranges::find(other.tasks, task.taskNo, &DailyTask::taskNo);
+    if (found == other.tasks.end()) continue;
+    task.curr_progress = std::max(task.curr_progress, found->curr_progress);
+    task.status = std::max(task.status, found->status);
     if (task.curr_progress >= task.progress) task.status = std::max(task.status, DailyTask::Status::kClaimable);
   }
   for (std::size_t i = 0; i < merged.coinChest.size(); ++i)
@@ -143,16 +149,16 @@ DailyTaskData MergeTasks(const DailyTaskData& base, const DailyTaskData& mine, c
 
 DailyRewardData MergeRewards(const DailyRewardData& base, const DailyRewardData& mine, const DailyRewardData& cloud) {
   if (auto one = OneSided(base, mine, cloud)) return *one;
-  // A new week, or a later day of the same week, stands alone.
-  const auto day = [](const DailyRewardData& rewards) {
-    return std::pair(rewards.lastResetTimestamp, rewards.lastClaimTimestamp / kDay);
-  };
-  if (day(mine) != day(cloud)) return day(mine) > day(cloud) ? mine : cloud;
+  // As with the tasks, weeks begun less than a week apart are the same week, and a later one stands alone.
+  const std::int64_t apart = mine.lastResetTimestamp - cloud.lastResetTimestamp;
+  if (std::abs(apart) >= kWeek) return apart > 0 ? mine : cloud;
   if (mine.rewards.size() != cloud.rewards.size()) return cloud;
+  // Within the week, the side further on in the streak has claimed every day before its own. On the same day of the
+  // streak, whichever date each side last looked on, a day claimed on either stays claimed.
+  if (mine.currentday != cloud.currentday) return mine.currentday > cloud.currentday ? mine : cloud;
   DailyRewardData merged = cloud;
   for (std::size_t d = 0; d < merged.rewards.size(); ++d)
     merged.rewards[d].status = std::max(mine.rewards[d].status, cloud.rewards[d].status);
-  merged.currentday = std::max(mine.currentday, cloud.currentday);
   merged.lastClaimTimestamp = std::max(mine.lastClaimTimestamp, cloud.lastClaimTimestamp);
   return merged;
 }

@@ -12,7 +12,7 @@ using TaskStatus = DailyTask::Status;
 using ChestState = Chest::ChestState;
 using DayStatus = DailyReward::Status;
 
-constexpr std::int64_t kToday = 1'800'000'000, kDay = 86400;
+constexpr std::int64_t kToday = 1'800'000'000, kDay = 86400, kWeek = 7 * kDay;
 
 // What two devices had in common: a player a little way in, on a day with two tasks and a week begun.
 CloudRecord Common() {
@@ -171,6 +171,45 @@ TEST(CloudRecordMerge, KeepsWhatEachSideGainedOnceAndWhatWasClaimedClaimed) {
        [](const CloudRecord& r) {
          EXPECT_EQ(r.dailyrewardData.rewards[1].status, DayStatus::kClaimed);
          EXPECT_EQ(r.dailyrewardData.lastClaimTimestamp, kToday + kDay);
+       }},
+      {"a claimed day stays claimed when the other side came to the same day of the streak on a later date",
+       [](CloudRecord& r) {
+         r.dailyrewardData.rewards[1].status = DayStatus::kClaimable;
+         r.dailyrewardData.currentday = 2;
+         r.dailyrewardData.lastClaimTimestamp = kToday + 2 * kDay;
+       },
+       [](CloudRecord& r) {
+         r.dailyrewardData.rewards[1].status = DayStatus::kClaimed;
+         r.dailyrewardData.currentday = 2;
+         r.dailyrewardData.lastClaimTimestamp = kToday + kDay;
+       },
+       [](const CloudRecord& r) {
+         EXPECT_EQ(r.dailyrewardData.rewards[1].status, DayStatus::kClaimed);
+         EXPECT_EQ(r.dailyrewardData.currentday, 2);
+       }},
+      {"a new day and a new week that each side began on its own, a little apart, keep the claims of both",
+       [](CloudRecord& r) {
+         r.dailytaskData.lastResetTimestamp = kToday + kWeek + 100;
+         r.dailytaskData.tasks = {{.taskNo = 4, .status = TaskStatus::kClaimed, .progress = 1, .curr_progress = 1}};
+         r.dailytaskData.coinChest = {1, 0, 0};
+         r.dailyrewardData.GenerateDailyRewards();
+         r.dailyrewardData.rewards[0].status = DayStatus::kClaimed;
+         r.dailyrewardData.lastClaimTimestamp = r.dailyrewardData.lastResetTimestamp = kToday + kWeek + 100;
+       },
+       [](CloudRecord& r) {
+         r.dailytaskData.lastResetTimestamp = kToday + kWeek + 900;
+         r.dailytaskData.tasks = {{.taskNo = 4, .progress = 1}, {.taskNo = 7, .progress = 1}};
+         r.dailytaskData.coinChest = {0, 0, 0};
+         r.dailyrewardData.GenerateDailyRewards();
+         r.dailyrewardData.rewards[0].status = DayStatus::kClaimable;
+         r.dailyrewardData.lastClaimTimestamp = r.dailyrewardData.lastResetTimestamp = kToday + kWeek + 900;
+       },
+       [](const CloudRecord& r) {
+         ASSERT_EQ(r.dailytaskData.tasks.size(), 2u) << "the later draw's tasks";
+         EXPECT_EQ(r.dailytaskData.tasks[0].status, TaskStatus::kClaimed);
+         EXPECT_EQ(r.dailytaskData.tasks[1].status, TaskStatus::kInProgress);
+         EXPECT_EQ(r.dailytaskData.coinChest[0], 1);
+         EXPECT_EQ(r.dailyrewardData.rewards[0].status, DayStatus::kClaimed);
        }},
       {"the free spin taken on one side is gone on both",
        [](CloudRecord& r) {
