@@ -36,6 +36,13 @@ CloudRecord Common() {
 using Change = std::function<void(CloudRecord&)>;
 const Change kNothing = [](CloudRecord&) {};
 
+// The week's streak come to `day`, whose reward is `status`, as last looked at `when`.
+void Streak(CloudRecord& r, int day, DayStatus status, std::int64_t when) {
+  r.dailyrewardData.rewards[day - 1].status = status;
+  r.dailyrewardData.currentday = day;
+  r.dailyrewardData.lastClaimTimestamp = when;
+}
+
 TEST(CloudRecordMerge, KeepsWhatEachSideGainedOnceAndWhatWasClaimedClaimed) {
   const struct {
     const char* what;
@@ -146,43 +153,23 @@ TEST(CloudRecordMerge, KeepsWhatEachSideGainedOnceAndWhatWasClaimedClaimed) {
          EXPECT_EQ(r.dailytaskData.coinChest[2], 0);
        }},
       {"a day's reward claimed on both sides on the same day is claimed once",
-       [](CloudRecord& r) {
-         r.dailyrewardData.rewards[1].status = DayStatus::kClaimed;
-         r.dailyrewardData.currentday = 2;
-         r.dailyrewardData.lastClaimTimestamp = kToday + 100;
-       },
-       [](CloudRecord& r) {
-         r.dailyrewardData.rewards[1].status = DayStatus::kClaimable;
-         r.dailyrewardData.currentday = 2;
-         r.dailyrewardData.lastClaimTimestamp = kToday + 50;
-       },
+       [](CloudRecord& r) { Streak(r, 2, DayStatus::kClaimed, kToday + 100); },
+       [](CloudRecord& r) { Streak(r, 2, DayStatus::kClaimable, kToday + 50); },
        [](const CloudRecord& r) {
          EXPECT_EQ(r.dailyrewardData.rewards[1].status, DayStatus::kClaimed);
          EXPECT_EQ(r.dailyrewardData.currentday, 2);
          EXPECT_EQ(r.dailyrewardData.lastClaimTimestamp, kToday + 100);
        }},
-      {"the daily rewards of a later day stand alone",
-       [](CloudRecord& r) { r.dailyrewardData.rewards[1].status = DayStatus::kClaimable; },
-       [](CloudRecord& r) {
-         r.dailyrewardData.rewards[1].status = DayStatus::kClaimed;
-         r.dailyrewardData.currentday = 2;
-         r.dailyrewardData.lastClaimTimestamp = kToday + kDay;
-       },
+      {"the daily rewards of a later day of the streak stand alone",
+       [](CloudRecord& r) { Streak(r, 1, DayStatus::kClaimed, kToday + 2 * kDay); },
+       [](CloudRecord& r) { Streak(r, 2, DayStatus::kClaimed, kToday + kDay); },
        [](const CloudRecord& r) {
          EXPECT_EQ(r.dailyrewardData.rewards[1].status, DayStatus::kClaimed);
          EXPECT_EQ(r.dailyrewardData.lastClaimTimestamp, kToday + kDay);
        }},
       {"a claimed day stays claimed when the other side came to the same day of the streak on a later date",
-       [](CloudRecord& r) {
-         r.dailyrewardData.rewards[1].status = DayStatus::kClaimable;
-         r.dailyrewardData.currentday = 2;
-         r.dailyrewardData.lastClaimTimestamp = kToday + 2 * kDay;
-       },
-       [](CloudRecord& r) {
-         r.dailyrewardData.rewards[1].status = DayStatus::kClaimed;
-         r.dailyrewardData.currentday = 2;
-         r.dailyrewardData.lastClaimTimestamp = kToday + kDay;
-       },
+       [](CloudRecord& r) { Streak(r, 2, DayStatus::kClaimable, kToday + 2 * kDay); },
+       [](CloudRecord& r) { Streak(r, 2, DayStatus::kClaimed, kToday + kDay); },
        [](const CloudRecord& r) {
          EXPECT_EQ(r.dailyrewardData.rewards[1].status, DayStatus::kClaimed);
          EXPECT_EQ(r.dailyrewardData.currentday, 2);
