@@ -1,5 +1,5 @@
 // Each player's highest score on each leaderboard: of all time, of the week and of the day. Of two equal scores the
-// earlier ranks higher.
+// earlier ranks higher. A score counts what the referees see of online play, so none is kept above what they counted.
 #include "wire/leaderboards.h"
 
 #include <algorithm>
@@ -36,7 +36,10 @@ class Leaderboards final : public Service {
         arrival INTEGER PRIMARY KEY AUTOINCREMENT, board TEXT NOT NULL, span INTEGER NOT NULL, period INTEGER NOT NULL,
         user INTEGER NOT NULL REFERENCES accounts, score INTEGER NOT NULL, tag TEXT NOT NULL, time INTEGER NOT NULL,
         UNIQUE (board, span, user));
-      CREATE INDEX IF NOT EXISTS scores_by_rank ON scores (board, span, period, score DESC, arrival))");
+      CREATE INDEX IF NOT EXISTS scores_by_rank ON scores (board, span, period, score DESC, arrival);
+      CREATE TABLE IF NOT EXISTS earned_points (
+        user INTEGER NOT NULL REFERENCES accounts, board TEXT NOT NULL, points INTEGER NOT NULL,
+        PRIMARY KEY (user, board)) WITHOUT ROWID)");
     hub.Handle("score.submit", std::bind_front(&Leaderboards::Submit, this));
     hub.Handle("score.page", std::bind_front(&Leaderboards::Page, this));
   }
@@ -60,10 +63,13 @@ class Leaderboards final : public Service {
   }
 
   Json Submit(UserId user, const Json& body) {
-    const std::int64_t score = wire::Whole(body, "score", 0);
+    const wire::Leaderboard& board = BoardIn(body);
+    const auto earned = hub_.database().First("SELECT points FROM earned_points WHERE user = ? AND board = ?", user,
+                                              std::string(board.id));
+    const std::int64_t score = std::min(wire::Whole(body, "score", 0), earned ? earned->Whole(0) : 0);
     const std::string tag = wire::Text(body, "tag", kMostTagBytes);
     for (const TimeSpan span : {TimeSpan::kAllTime, TimeSpan::kWeek, TimeSpan::kDay}) {
-      const Table table = Current(BoardIn(body), span);
+      const Table table = Current(board, span);
       if (const auto best = Entry(table, user); best && best->Whole(0) >= score) continue;
       hub_.database().Run("REPLACE INTO scores (board, span, period, user, score, tag, time) VALUES (?,?,?,?,?,?,?)",
                           table.board, table.span, table.period, user, score, tag, hub_.environment().UtcSeconds());
@@ -122,5 +128,11 @@ class Leaderboards final : public Service {
 }  // namespace
 
 std::unique_ptr<Service> MakeLeaderboards(Hub& hub) { return std::make_unique<Leaderboards>(hub); }
+
+void CountEarned(Hub& hub, UserId user, Earned point, int points) {
+  hub.database().Run(
+      "INSERT INTO earned_points VALUES (?1, ?2, ?3) ON CONFLICT DO UPDATE SET points = points + ?3", user,
+      std::string(wire::kLeaderboards.at(static_cast<std::size_t>(point)).id), std::int64_t{points});
+}
 
 }  // namespace kestrune::server

@@ -13,6 +13,10 @@ std::int64_t CoinsOf(Hub& hub, UserId user);
 Status ChangeCoins(Hub& hub, UserId user, std::int64_t amount);
 std::unique_ptr<Service> MakeSavedGames(Hub& hub);
 std::unique_ptr<Service> MakeLeaderboards(Hub& hub);
+// The points that the referees have seen each player earn online, in the order of wire::kLeaderboards. A device
+// reports its own score, which is taken up to this count and no further. They need the leaderboards' tables.
+enum class Earned { kSix, kCapture, kWin };
+void CountEarned(Hub& hub, UserId user, Earned point, int points = 1);
 // Throws if the settings' remote configuration is not sound.
 std::unique_ptr<Service> MakeDataEndpoint(Hub& hub);
 

@@ -117,6 +117,7 @@ class RefereeTest : public testing::Test, public server::Hub {
   server::Accounts accounts_{database(), network_};
   std::map<std::string, Handler> handlers_;
   std::unique_ptr<server::Service> wallets_ = server::MakeWallets(*this);
+  std::unique_ptr<server::Service> leaderboards_ = server::MakeLeaderboards(*this);
   server::RoomService rooms{*this, server::MakeLudoReferees(*this)};
   std::map<UserId, Inbox> heard;
   std::map<UserId, std::int64_t> numbers_;
