@@ -111,7 +111,8 @@ Tcp::acceptor TakePort(asio::io_context& io, const Listener::Options& options) t
 class Listener::Loop {
  public:
   explicit Loop(const Options& options)
-      : tls_(LoadCertificate(options)),
+      : budget_(options.send_budget),
+        tls_(LoadCertificate(options)),
         acceptor_(TakePort(io_, options)),
         url_{tls_.has_value(), options.address, acceptor_.local_endpoint().port()} {}
 
@@ -197,9 +198,10 @@ class Listener::Loop {
     const auto closed = [=, this](const std::string&) {
       if (channels_.erase(id)) handler_->Closed(id);
     };
-    Channel::Accept(std::move(stream), request, {opened, received, closed});
+    Channel::Accept(std::move(stream), request, {opened, received, closed}, &budget_);
   }
 
+  SendBudget budget_;  // First, since the channels that the event loop still holds when it goes use it.
   std::optional<asio::ssl::context> tls_;
   asio::io_context io_{1};
   Tcp::acceptor acceptor_;
