@@ -18,8 +18,8 @@ using Clock = std::chrono::steady_clock;
 
 class BeastChannel final : public Channel, public std::enable_shared_from_this<BeastChannel> {
  public:
-  BeastChannel(Stream stream, Events events, SendBudget* budget)
-      : socket_(std::move(stream)), events_(std::move(events)), budget_(budget) {
+  BeastChannel(Stream stream, Events events, SendBudget* budget, ReadPace* pace)
+      : socket_(std::move(stream)), events_(std::move(events)), budget_(budget), pace_(pace) {
     tcp().expires_never();  // The WebSocket keeps its own time for reading, and this channel for writing.
     socket_.set_option(websocket::stream_base::timeout{kStepTimeout, kSilenceTimeout, /*keep_alive_pings=*/true});
     socket_.read_message_max(wire::kMostMessageBytes);
@@ -85,7 +85,12 @@ class BeastChannel final : public Channel, public std::enable_shared_from_this<B
     std::string text = beast::buffers_to_string(incoming_.data());
     incoming_ = {};  // One large message must not cost its size for the life of the connection.
     if (!closing_) events_.received(std::move(text));
-    Read();
+    const auto wait = pace_ ? pace_->Take(Clock::now()) : std::chrono::nanoseconds(0);
+    if (wait.count() == 0) return Read();
+    read_pause_.expires_after(wait);
+    read_pause_.async_wait([channel = weak_from_this()](Error error) {
+      if (const auto open = channel.lock(); open && !error) open->Read();
+    });
   }
 
   void Write() {
@@ -131,9 +136,11 @@ class BeastChannel final : public Channel, public std::enable_shared_from_this<B
   }
 
   websocket::stream<Stream, /*deflateSupported=*/false> socket_;
-  asio::steady_timer closing_limit_{socket_.get_executor()}, write_limit_{socket_.get_executor()};
+  asio::steady_timer closing_limit_{socket_.get_executor()}, write_limit_{socket_.get_executor()},
+      read_pause_{socket_.get_executor()};
   Events events_;
   SendBudget* budget_;
+  ReadPace* pace_;
   beast::flat_buffer incoming_;
   std::deque<std::string> queue_;  // The first is being written.
   std::size_t queued_bytes_ = 0;
@@ -143,12 +150,12 @@ class BeastChannel final : public Channel, public std::enable_shared_from_this<B
 
 }  // namespace
 
-void Channel::Accept(Stream stream, const Upgrade& request, Events events, SendBudget* budget) {
-  std::make_shared<BeastChannel>(std::move(stream), std::move(events), budget)->Accept(request);
+void Channel::Accept(Stream stream, const Upgrade& request, Events events, SendBudget* budget, ReadPace* pace) {
+  std::make_shared<BeastChannel>(std::move(stream), std::move(events), budget, pace)->Accept(request);
 }
 
 void Channel::Request(Stream stream, const std::string& host, Events events) {
-  std::make_shared<BeastChannel>(std::move(stream), std::move(events), nullptr)->Request(host);
+  std::make_shared<BeastChannel>(std::move(stream), std::move(events), nullptr, nullptr)->Request(host);
 }
 
 }  // namespace kestrune::net

@@ -6,6 +6,7 @@
 #include <boost/beast/http/message.hpp>
 #include <boost/beast/http/string_body.hpp>
 #include <algorithm>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -38,6 +39,28 @@ class SendBudget {
   std::size_t bytes_, used_ = 0, channels_ = 0;
 };
 
+// How many messages the channels from one address may deliver a second, together. Past it each waits its turn to
+// read its next, and what the peer sends meanwhile waits in the network: a peer that asks without end costs the
+// server no more than this, however many connections it opens.
+class ReadPace {
+ public:
+  ReadPace(double per_second, double burst) : per_second_(per_second), burst_(burst), tokens_(burst) {}
+
+  // Takes the next message's turn: how long to wait before reading it.
+  std::chrono::nanoseconds Take(std::chrono::steady_clock::time_point now) {
+    const double seconds = std::chrono::duration<double>(now - last_).count();
+    last_ = now;
+    tokens_ = std::min(burst_, tokens_ + seconds * per_second_) - 1;
+    return tokens_ >= 0 ? std::chrono::nanoseconds(0)
+                        : std::chrono::duration_cast<std::chrono::nanoseconds>(
+                              std::chrono::duration<double>(-tokens_ / per_second_));
+  }
+
+ private:
+  double per_second_, burst_, tokens_;
+  std::chrono::steady_clock::time_point last_ = std::chrono::steady_clock::now();
+};
+
 class Channel {
  public:
   using Upgrade = beast::http::request<beast::http::string_body>;
@@ -47,9 +70,10 @@ class Channel {
     std::function<void(const std::string& reason)> closed;  // Also when it never opened.
   };
 
-  // Each runs its half of the opening handshake. The channel keeps itself alive until it has closed. The budget, if
-  // there is one, must outlive it.
-  static void Accept(Stream stream, const Upgrade& request, Events events, SendBudget* budget = nullptr);
+  // Each runs its half of the opening handshake. The channel keeps itself alive until it has closed. The budget and
+  // the pace, where there are any, must outlive it; `events` may hold them.
+  static void Accept(Stream stream, const Upgrade& request, Events events, SendBudget* budget = nullptr,
+                     ReadPace* pace = nullptr);
   static void Request(Stream stream, const std::string& host, Events events);
 
   virtual ~Channel() = default;

@@ -30,19 +30,18 @@ std::int64_t Period(TimeSpan span, std::int64_t utc) {
 
 class Leaderboards final : public Service {
  public:
-  explicit Leaderboards(Hub& hub) : hub_(hub) {
+  Leaderboards(Hub& hub, std::shared_ptr<EarnedPoints> earned) : hub_(hub), earned_(std::move(earned)) {
     hub.database().Script(R"(
       CREATE TABLE IF NOT EXISTS scores (
         arrival INTEGER PRIMARY KEY AUTOINCREMENT, board TEXT NOT NULL, span INTEGER NOT NULL, period INTEGER NOT NULL,
         user INTEGER NOT NULL REFERENCES accounts, score INTEGER NOT NULL, tag TEXT NOT NULL, time INTEGER NOT NULL,
         UNIQUE (board, span, user));
-      CREATE INDEX IF NOT EXISTS scores_by_rank ON scores (board, span, period, score DESC, arrival);
-      CREATE TABLE IF NOT EXISTS earned_points (
-        user INTEGER NOT NULL REFERENCES accounts, board TEXT NOT NULL, points INTEGER NOT NULL,
-        PRIMARY KEY (user, board)) WITHOUT ROWID)");
+      CREATE INDEX IF NOT EXISTS scores_by_rank ON scores (board, span, period, score DESC, arrival))");
     hub.Handle("score.submit", std::bind_front(&Leaderboards::Submit, this));
     hub.Handle("score.page", std::bind_front(&Leaderboards::Page, this));
   }
+
+  void Tick() override { earned_->Write(); }
 
  private:
   // One ranking: a leaderboard in the day or the week that it is now.
@@ -64,9 +63,7 @@ class Leaderboards final : public Service {
 
   Json Submit(UserId user, const Json& body) {
     const wire::Leaderboard& board = BoardIn(body);
-    const auto earned = hub_.database().First("SELECT points FROM earned_points WHERE user = ? AND board = ?", user,
-                                              std::string(board.id));
-    const std::int64_t score = std::min(wire::Whole(body, "score", 0), earned ? earned->Whole(0) : 0);
+    const std::int64_t score = std::min(wire::Whole(body, "score", 0), earned_->Of(user, board.id));
     const std::string tag = wire::Text(body, "tag", kMostTagBytes);
     for (const TimeSpan span : {TimeSpan::kAllTime, TimeSpan::kWeek, TimeSpan::kDay}) {
       const Table table = Current(board, span);
@@ -123,16 +120,39 @@ class Leaderboards final : public Service {
   }
 
   Hub& hub_;
+  std::shared_ptr<EarnedPoints> earned_;
 };
 
 }  // namespace
 
-std::unique_ptr<Service> MakeLeaderboards(Hub& hub) { return std::make_unique<Leaderboards>(hub); }
+std::unique_ptr<Service> MakeLeaderboards(Hub& hub, std::shared_ptr<EarnedPoints> earned) {
+  return std::make_unique<Leaderboards>(hub, std::move(earned));
+}
 
-void CountEarned(Hub& hub, UserId user, Earned point, int points) {
-  hub.database().Run(
-      "INSERT INTO earned_points VALUES (?1, ?2, ?3) ON CONFLICT DO UPDATE SET points = points + ?3", user,
-      std::string(wire::kLeaderboards.at(static_cast<std::size_t>(point)).id), std::int64_t{points});
+EarnedPoints::EarnedPoints(Hub& hub) : hub_(hub) {
+  hub.database().Script(R"(
+    CREATE TABLE IF NOT EXISTS earned_points (
+      user INTEGER NOT NULL REFERENCES accounts, board TEXT NOT NULL, points INTEGER NOT NULL,
+      PRIMARY KEY (user, board)) WITHOUT ROWID)");
+}
+
+void EarnedPoints::Count(UserId user, Earned point, int points) {
+  unwritten_[{user, std::string(wire::kLeaderboards.at(static_cast<std::size_t>(point)).id)}] += points;
+}
+
+std::int64_t EarnedPoints::Of(UserId user, std::string_view board) {
+  const auto written = hub_.database().First("SELECT points FROM earned_points WHERE user = ? AND board = ?", user,
+                                             std::string(board));
+  const auto unwritten = unwritten_.find({user, std::string(board)});
+  return (written ? written->Whole(0) : 0) + (unwritten == unwritten_.end() ? 0 : unwritten->second);
+}
+
+void EarnedPoints::Write() {
+  for (const auto& [key, points] : unwritten_) {
+    hub_.database().Run("INSERT INTO earned_points VALUES (?1, ?2, ?3) ON CONFLICT DO UPDATE SET points = points + ?3",
+                        key.first, key.second, points);
+  }
+  unwritten_.clear();
 }
 
 }  // namespace kestrune::server

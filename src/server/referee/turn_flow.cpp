@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "server/records/records.h"
 #include "server/referee/server_player.h"
 
 namespace kestrune::server {
@@ -201,7 +200,7 @@ void TurnFlow::RollFor(Seat& seat) {
   const Colour colour = *seat.colour;
   const auto draw = [this](int low, int high) { return table_.Draw(low, high); };
   state.dice = dice_[colour].Roll(HasTokenOnBoard(state, colour), draw);
-  if (state.dice == kSix && !seat.bot) CountEarned(table_.hub, seat.user, Earned::kSix);
+  if (state.dice == kSix && !seat.bot) table_.earned.Count(seat.user, Earned::kSix);
   table_.Broadcast(table_.writer.Dice());
 
   const std::vector<int> movable = MovableTokens(state, colour, state.dice);
@@ -227,7 +226,7 @@ void TurnFlow::Move(int token) {
   state.movable = {};
   state.extra_roll = move.extra_roll;
   if (!seat.bot && !move.victims.empty())
-    CountEarned(table_.hub, seat.user, Earned::kCapture, static_cast<int>(move.victims.size()));
+    table_.earned.Count(seat.user, Earned::kCapture, static_cast<int>(move.victims.size()));
 
   double wait = kDiceSeconds + move.squares * kSquareSeconds + kMarginSeconds;
   if (move.thawed) wait += kThawSeconds;
@@ -276,7 +275,7 @@ void TurnFlow::EndMatch() {
   }
   const Seat* winner = state.winner ? state.SeatOf(*state.winner) : nullptr;
   std::int64_t prize = 0;
-  if (winner && !winner->bot) CountEarned(table_.hub, winner->user, Earned::kWin);
+  if (winner && !winner->bot) table_.earned.Count(winner->user, Earned::kWin);
   if (state.priced && winner && !winner->bot) {
     prize = static_cast<std::int64_t>(state.fee) * state.seats_at_start;
     table_.ledger.PayPrize(table_.room.id(), winner->user, prize);

@@ -230,6 +230,13 @@ TEST_F(Referee, AlonePlayerWaitsForTheCountdownThenPlaysTheServersOwnPlayerToThe
               earned[board])
         << id;
   }
+  leaderboards_->Tick();
+  EXPECT_EQ(database()
+                .First("SELECT points FROM earned_points WHERE user = ? AND board = ?", ann,
+                       std::string(wire::kLeaderboards[0].id))
+                ->Whole(0),
+            sixes)
+      << "written down at the tick";
 }
 
 TEST_F(Referee, TheClockSkipsIdleTurnsAndTheFourthSkipKicksAndLosesTheMatch) {
