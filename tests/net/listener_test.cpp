@@ -10,6 +10,7 @@
 
 #include "desktop/curl_http_client.h"
 #include "engine/headless/headless_ports.h"
+#include "net/channel.h"
 #include "net/limits.h"
 #include "net/server_url.h"
 #include "net/web_sockets.h"
@@ -192,6 +193,20 @@ TEST_F(Network, ACertificateMustBeTrustedAndForTheNameAsked) {
   EXPECT_FALSE(Open(impostor.Url("wss://localhost")));
   EXPECT_FALSE(Post(impostor.Url("https://localhost"), "").ok());
   EXPECT_THROW(Listener({.certificate = trusted.file(), .key = replaced.key()}), std::runtime_error);
+}
+
+TEST(ReadPace, LetsABurstThroughAndThenSpacesTheMessagesOut) {
+  using namespace std::chrono_literals;
+  ReadPace pace(10, 3);
+  const auto start = std::chrono::steady_clock::now();
+  const auto wait = [&](std::chrono::steady_clock::duration after) {
+    return std::chrono::duration<double>(pace.Take(start + after)).count();
+  };
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(wait(0s), 0);
+  EXPECT_NEAR(wait(0s), 0.1, 1e-3);
+  EXPECT_NEAR(wait(0s), 0.2, 1e-3) << "each waits behind the one before";
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(wait(1s), 0) << "a second later there is a burst again";
+  EXPECT_NEAR(wait(1s), 0.1, 1e-3) << "but no larger one";
 }
 
 TEST(ServerUrl, HasOneSpellingForEachServer) {

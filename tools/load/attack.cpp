@@ -30,6 +30,8 @@ constexpr int kUploaders = 250, kPicturesEach = 10, kUploadersPerThread = 25;
 constexpr auto kUploadRound = std::chrono::seconds(10);
 constexpr int kPictureSide = 1024;
 constexpr int kSendBuffer = 64 << 10;
+// One channel value in so many has grain, which brings the picture to some hundreds of KiB.
+constexpr int kGrainOneIn = 50;
 // Before trying again to connect, which may be refused while the server is still letting go of earlier connections.
 constexpr auto kAfterRefusal = std::chrono::milliseconds(2);
 
@@ -59,20 +61,26 @@ std::string SignUpSource(Attack attack, int index) {
 }
 
 std::string LargestAvatar() {
-  constexpr int kChannels = 3, kBytesEach = 2;
+  constexpr int kChannels = 3, kBytesEach = 2, kPixelBytes = kChannels * kBytesEach, kRowBytes = kPictureSide * kPixelBytes;
+  constexpr char kSubtractLeft = 1;  // The row filter that makes a gradient small.
+  constexpr int kGrainEvery = kGrainOneIn;
   std::string rows;
-  rows.reserve(static_cast<std::size_t>(kPictureSide) * (1 + kPictureSide * kChannels * kBytesEach));
+  rows.reserve(static_cast<std::size_t>(kPictureSide) * (1 + kRowBytes));
   std::mt19937 random(1);
+  std::string row(kRowBytes, '\0');
   for (int y = 0; y < kPictureSide; ++y) {
-    rows += '\0';  // No filter.
     for (int x = 0; x < kPictureSide; ++x) {
       for (int channel = 0; channel < kChannels; ++channel) {
-        // Smooth colour with a grain in some of its low bits, as a photograph has.
-        const auto value = static_cast<std::uint16_t>((x * 61 + y * 37 + channel * 9000) * 16 + (random() % 8 == 0 ? random() % 256 : 0));
-        rows += static_cast<char>(value >> 8);
-        rows += static_cast<char>(value & 0xFF);
+        // Smooth colour with a grain here and there, as a photograph has.
+        const int grain = static_cast<int>(random() % kGrainEvery) == 0 ? static_cast<int>(random() % 4096) : 0;
+        const auto value = static_cast<std::uint16_t>((x * 61 + y * 37 + channel * 9000) * 16 + grain);
+        row[x * kPixelBytes + channel * kBytesEach] = static_cast<char>(value >> 8);
+        row[x * kPixelBytes + channel * kBytesEach + 1] = static_cast<char>(value & 0xFF);
       }
     }
+    rows += kSubtractLeft;
+    for (int at = 0; at < kRowBytes; ++at)
+      rows += static_cast<char>(row[at] - (at >= kPixelBytes ? row[at - kPixelBytes] : 0));
   }
   uLongf size = compressBound(rows.size());
   std::string packed(size, '\0');
