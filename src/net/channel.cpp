@@ -84,9 +84,11 @@ class BeastChannel final : public Channel, public std::enable_shared_from_this<B
     }
     std::string text = beast::buffers_to_string(incoming_.data());
     incoming_ = {};  // One large message must not cost its size for the life of the connection.
+    const Clock::time_point began = Clock::now();
     if (!closing_) events_.received(std::move(text));
-    const auto wait = pace_ ? pace_->Take(Clock::now()) : std::chrono::nanoseconds(0);
-    if (wait.count() == 0) return Read();
+    const Clock::time_point ended = Clock::now();
+    const auto wait = pace_ ? pace_->Take(ended, ended - began) : Clock::duration::zero();
+    if (wait == Clock::duration::zero()) return Read();
     read_pause_.expires_after(wait);
     read_pause_.async_wait([channel = weak_from_this()](Error error) {
       if (const auto open = channel.lock(); open && !error) open->Read();

@@ -39,25 +39,31 @@ class SendBudget {
   std::size_t bytes_, used_ = 0, channels_ = 0;
 };
 
-// How many messages the channels from one address may deliver a second, together. Past it each waits its turn to
-// read its next, and what the peer sends meanwhile waits in the network: a peer that asks without end costs the
-// server no more than this, however many connections it opens.
+// How much of the server's time the messages from one address's channels may take, together. A message counts what
+// handling it took, and at least what reading it takes. Past the share each channel waits its turn to read its next,
+// and what the peer sends meanwhile waits in the network: peers that ask without end, for whatever is dearest, cost
+// the server no more than this from one address however many connections they open.
 class ReadPace {
  public:
-  ReadPace(double per_second, double burst) : per_second_(per_second), burst_(burst), tokens_(burst) {}
+  using Duration = std::chrono::steady_clock::duration;
 
-  // Takes the next message's turn: how long to wait before reading it.
-  std::chrono::nanoseconds Take(std::chrono::steady_clock::time_point now) {
-    const double seconds = std::chrono::duration<double>(now - last_).count();
+  // `share` of each second, and `burst` at once.
+  ReadPace(double share, Duration burst) : share_(share), burst_(burst), left_(burst) {}
+
+  // Counts a message that took `spent`: how long to wait before reading the next.
+  Duration Take(std::chrono::steady_clock::time_point now, Duration spent) {
+    const auto earned = std::chrono::duration_cast<Duration>((now - last_) * share_);
     last_ = now;
-    tokens_ = std::min(burst_, tokens_ + seconds * per_second_) - 1;
-    return tokens_ >= 0 ? std::chrono::nanoseconds(0)
-                        : std::chrono::duration_cast<std::chrono::nanoseconds>(
-                              std::chrono::duration<double>(-tokens_ / per_second_));
+    left_ = std::min(burst_, left_ + earned) - std::max(spent, kLeastCost);
+    return left_ >= Duration::zero() ? Duration::zero()
+                                     : std::chrono::duration_cast<Duration>(-left_ / share_);
   }
 
  private:
-  double per_second_, burst_, tokens_;
+  static constexpr Duration kLeastCost = std::chrono::microseconds(50);
+
+  double share_;
+  Duration burst_, left_;
   std::chrono::steady_clock::time_point last_ = std::chrono::steady_clock::now();
 };
 

@@ -13,10 +13,10 @@ inline constexpr std::size_t kUsualSendBudget = 64 << 20;
 inline constexpr std::size_t kLeastSendShare = 64 << 10;
 inline constexpr std::size_t kLargestHttpBody = 64 << 10;
 inline constexpr std::size_t kMostConnectionsPerAddress = 128;
-// The messages that the WebSockets from one address may deliver, together: a device sends one or two a second, and
-// a match's burst of taps and chat, or twenty devices on one network, are well within this. Beyond it they are read
-// more slowly.
-inline constexpr double kMessagesPerAddressEachSecond = 100, kMessagesPerAddressAtOnce = 50;
+// The share of the server's time that the WebSockets from one address may take, together, and what they may take at
+// once: twenty devices that play on one network take a few thousandths.
+inline constexpr double kShareOfTimePerAddress = 0.02;
+inline constexpr std::chrono::milliseconds kTimeAtOncePerAddress{50};
 
 // For each step of opening or closing a connection, and for an HTTP exchange.
 inline constexpr std::chrono::seconds kStepTimeout{10};

@@ -30,7 +30,7 @@ constexpr int kReceiveBuffer = 128 << 10;
 struct Address {
   explicit Address(std::string name) : name(std::move(name)) {}
   const std::string name;
-  ReadPace pace{kMessagesPerAddressEachSecond, kMessagesPerAddressAtOnce};
+  ReadPace pace{kShareOfTimePerAddress, kTimeAtOncePerAddress};
 };
 using Ticket = std::shared_ptr<Address>;
 

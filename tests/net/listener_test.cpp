@@ -195,18 +195,18 @@ TEST_F(Network, ACertificateMustBeTrustedAndForTheNameAsked) {
   EXPECT_THROW(Listener({.certificate = trusted.file(), .key = replaced.key()}), std::runtime_error);
 }
 
-TEST(ReadPace, LetsABurstThroughAndThenSpacesTheMessagesOut) {
+TEST(ReadPace, LetsABurstThroughAndThenSpacesTheMessagesOutByWhatTheyCost) {
   using namespace std::chrono_literals;
-  ReadPace pace(10, 3);
+  ReadPace pace(0.1, 30ms);
   const auto start = std::chrono::steady_clock::now();
-  const auto wait = [&](std::chrono::steady_clock::duration after) {
-    return std::chrono::duration<double>(pace.Take(start + after)).count();
+  const auto wait = [&](std::chrono::steady_clock::duration after, std::chrono::steady_clock::duration spent) {
+    return std::chrono::duration<double>(pace.Take(start + after, spent)).count();
   };
-  for (int i = 0; i < 3; ++i) EXPECT_EQ(wait(0s), 0);
-  EXPECT_NEAR(wait(0s), 0.1, 1e-3);
-  EXPECT_NEAR(wait(0s), 0.2, 1e-3) << "each waits behind the one before";
-  for (int i = 0; i < 3; ++i) EXPECT_EQ(wait(1s), 0) << "a second later there is a burst again";
-  EXPECT_NEAR(wait(1s), 0.1, 1e-3) << "but no larger one";
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(wait(0s, 10ms), 0);
+  EXPECT_NEAR(wait(0s, 10ms), 0.1, 1e-3);
+  EXPECT_NEAR(wait(0s, 0ms), 0.1005, 1e-3) << "each waits behind the one before, and a message costs something";
+  EXPECT_EQ(wait(1s, 20ms), 0) << "a second later there is a burst again";
+  EXPECT_NEAR(wait(1s, 20ms), 0.1, 1e-3) << "but no larger one";
 }
 
 TEST(ServerUrl, HasOneSpellingForEachServer) {
