@@ -51,7 +51,8 @@ int IntrudersOf(Attack attack) {
 
 std::string AttackSource(Attack attack, int index) {
   if (attack == Attack::kStall) return fmt::format("127.2.0.{}", 1 + index % kStallAddresses);
-  return SignUpSource(attack, index);
+  // Each uploader from an address of its own, so that no limit by address holds them back.
+  return fmt::format("127.5.{}.{}", index / 250, 1 + index % 250);
 }
 
 std::string SignUpSource(Attack attack, int index) {

@@ -15,7 +15,8 @@ enum class Attack {
   kNone,
   // 300 signed-in connections from three addresses, each sending requests and never reading.
   kStall,
-  // 250 accounts, each uploading ten legal pictures of 1024 by 1024 pixels, 16 bits a channel, every ten seconds.
+  // 250 accounts, each from an address of its own, uploading ten legal pictures of 1024 by 1024 pixels, 16 bits a
+  // channel, every ten seconds.
   kAvatars,
 };
 
