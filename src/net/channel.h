@@ -55,9 +55,14 @@ class ReadPace {
     const auto earned = std::chrono::duration_cast<Duration>((now - last_) * share_);
     last_ = now;
     left_ = std::min(burst_, left_ + earned) - std::max(spent, kLeastCost);
+    left_ = std::max(left_, -std::chrono::duration_cast<Duration>(kLongestWait * share_));
     return left_ >= Duration::zero() ? Duration::zero()
                                      : std::chrono::duration_cast<Duration>(-left_ / share_);
   }
+
+  // Well within the silence after which a device gives up, so that one on the same network as a flood still has
+  // its pings read.
+  static constexpr Duration kLongestWait = std::chrono::seconds(5);
 
  private:
   static constexpr Duration kLeastCost = std::chrono::microseconds(50);

@@ -207,6 +207,7 @@ TEST(ReadPace, LetsABurstThroughAndThenSpacesTheMessagesOutByWhatTheyCost) {
   EXPECT_NEAR(wait(0s, 0ms), 0.1005, 1e-3) << "each waits behind the one before, and a message costs something";
   EXPECT_EQ(wait(1s, 20ms), 0) << "a second later there is a burst again";
   EXPECT_NEAR(wait(1s, 20ms), 0.1, 1e-3) << "but no larger one";
+  EXPECT_EQ(pace.Take(start + 1s, 1h), ReadPace::kLongestWait);
 }
 
 TEST(ServerUrl, HasOneSpellingForEachServer) {
