@@ -1,7 +1,8 @@
 // What a peer sends the server: each line of the input is one WebSocket message, or an HTTP request when it starts
 // with "GET " or "POST " (the target, then a space and the body). The first line comes before any sign-in; then the
 // connection signs in as a guest, as the server inside the game lets it, and is opened and signed in again whenever
-// the server closes it. Every input starts on an empty database.
+// the server closes it. Work that the server sends off its thread, such as checking a picture, waits until a line
+// "." comes, so that it can pile up as it does under load. Every input starts on an empty database.
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
@@ -91,10 +92,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   Peer peer;
   server::ConnectionId id = server.Open(peer, "127.0.0.1");
-  const auto sign_in = [&] {
-    server.Receive(id, wire::Encode(wire::Request{.id = 1, .op = "account.guest"}));
-    environment.RunOffloaded();
-  };
+  const auto sign_in = [&] { server.Receive(id, wire::Encode(wire::Request{.id = 1, .op = "account.guest"})); };
   for (bool first = true; !input.empty(); first = false) {
     const std::string_view line = input.substr(0, input.find('\n'));
     input.remove_prefix(std::min(line.size() + 1, input.size()));
@@ -102,11 +100,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       Http(server, "GET", line.substr(4));
     } else if (line.starts_with("POST ")) {
       Http(server, "POST", line.substr(5));
+    } else if (line == ".") {
+      environment.RunOffloaded();
     } else {
       CheckWire(line);
+      wire::PeekRequest(line);
       server.Receive(id, line);
     }
-    environment.RunOffloaded();
     if (peer.closed) {
       peer.closed = false;
       id = server.Open(peer, "127.0.0.1");

@@ -44,6 +44,13 @@ void DeclareOptions(CLI::App& app, net::ServerHost::Options& options) {
   add("--database", "FILE", options.database, "Where everything is kept; it is made if it is not there");
   auto* certificate = add("--certificate", "FILE", options.listener.certificate, "A PEM chain, which turns TLS on");
   certificate->needs(add("--key", "FILE", options.listener.key, "The certificate's PEM key")->needs(certificate));
+  app.add_option_function<std::size_t>(
+         "--send-budget", [&](std::size_t mib) { options.listener.send_budget = mib << 20; },
+         "MiB that the answers waiting for slow readers may take in all; past it, a connection that holds more than "
+         "its share is closed")
+      ->type_name("MIB")
+      ->default_str(std::to_string(net::kUsualSendBudget >> 20))
+      ->check(CLI::PositiveNumber);
   add("--entry-fee", "COINS", options.settings.entry_fee, "What a match costs");
   add("--wallet-key", "KEY", options.settings.coin_wallet, "The name of the coin wallet; the games need the same");
   add("--opening-balance", "COINS", options.settings.opening_balance, "What a new player has");

@@ -14,14 +14,24 @@ namespace {
 
 namespace websocket = beast::websocket;
 
+using Clock = std::chrono::steady_clock;
+
 class BeastChannel final : public Channel, public std::enable_shared_from_this<BeastChannel> {
  public:
-  BeastChannel(Stream stream, Events events) : socket_(std::move(stream)), events_(std::move(events)) {
-    tcp().expires_never();  // The WebSocket keeps its own time.
+  BeastChannel(Stream stream, Events events, SendBudget* budget, ReadPace* pace)
+      : socket_(std::move(stream)), events_(std::move(events)), budget_(budget), pace_(pace) {
+    tcp().expires_never();  // The WebSocket keeps its own time for reading, and this channel for writing.
     socket_.set_option(websocket::stream_base::timeout{kStepTimeout, kSilenceTimeout, /*keep_alive_pings=*/true});
     socket_.read_message_max(wire::kMostMessageBytes);
     socket_.auto_fragment(false);
+    if (budget_) budget_->Join();
   }
+  ~BeastChannel() override {
+    Unqueue(queued_bytes_);
+    if (budget_) budget_->Leave();
+  }
+  BeastChannel(const BeastChannel&) = delete;
+  BeastChannel& operator=(const BeastChannel&) = delete;
 
   void Accept(const Upgrade& request) { socket_.async_accept(request, Then(&BeastChannel::OnHandshake)); }
   void Request(const std::string& host) { socket_.async_handshake(host, "/", Then(&BeastChannel::OnHandshake)); }
@@ -29,8 +39,11 @@ class BeastChannel final : public Channel, public std::enable_shared_from_this<B
   void Send(std::string text) override {
     if (closing_) return;
     queued_bytes_ += text.size();
-    if (queued_bytes_ > kLargestSendQueue) return Drop();
+    if (budget_) budget_->Take(text.size());
+    // One message always goes, however large: a player's own record may be.
+    const bool over_share = budget_ && !queue_.empty() && budget_->Overdrawn(queued_bytes_);
     queue_.push_back(std::move(text));
+    if (queued_bytes_ > kLargestSendQueue || over_share) return Drop();
     if (queue_.size() == 1) Write();
   }
 
@@ -71,44 +84,80 @@ class BeastChannel final : public Channel, public std::enable_shared_from_this<B
     }
     std::string text = beast::buffers_to_string(incoming_.data());
     incoming_ = {};  // One large message must not cost its size for the life of the connection.
+    const Clock::time_point began = Clock::now();
     if (!closing_) events_.received(std::move(text));
-    Read();
+    const Clock::time_point ended = Clock::now();
+    const auto wait = pace_ ? pace_->Take(ended, ended - began) : Clock::duration::zero();
+    if (wait == Clock::duration::zero()) return Read();
+    read_pause_.expires_after(wait);
+    read_pause_.async_wait([channel = weak_from_this()](Error error) {
+      if (const auto open = channel.lock(); open && !error) open->Read();
+    });
   }
 
-  void Write() { socket_.async_write(asio::buffer(queue_.front()), Then(&BeastChannel::OnWrite)); }
+  void Write() {
+    write_began_ = Clock::now();
+    if (!watching_writes_) WatchWrites(write_began_ + kSendTimeout);
+    socket_.async_write(asio::buffer(queue_.front()), Then(&BeastChannel::OnWrite));
+  }
   void OnWrite(Error error) {
-    if (error) return Drop();
-    queued_bytes_ -= queue_.front().size();
+    if (error || dropped_) return Drop();
+    Unqueue(queue_.front().size());
     queue_.pop_front();
     if (!queue_.empty()) return Write();
     if (closing_) SayGoodbye();
   }
 
+  // One timer for all the writes, which wakes once per timeout at most however many messages go.
+  void WatchWrites(Clock::time_point until) {
+    watching_writes_ = true;
+    write_limit_.expires_at(until);
+    write_limit_.async_wait([channel = weak_from_this()](Error error) {
+      const auto open = channel.lock();
+      if (!open || error) return;
+      open->watching_writes_ = false;
+      if (open->queue_.empty() || open->dropped_) return;
+      const Clock::time_point due = open->write_began_ + kSendTimeout;
+      if (Clock::now() >= due) return open->Drop();
+      open->WatchWrites(due);
+    });
+  }
+
+  void Unqueue(std::size_t bytes) {
+    queued_bytes_ -= bytes;
+    if (budget_) budget_->Give(bytes);
+  }
+
   void SayGoodbye() { socket_.async_close(websocket::close_code::normal, Then(&BeastChannel::OnGoodbye)); }
   void OnGoodbye(Error) { Drop(); }
 
+  // What is queued is freed when the operations under way have ended, soon after.
   void Drop() {
-    closing_ = true;
+    closing_ = dropped_ = true;
     tcp().close();
   }
 
   websocket::stream<Stream, /*deflateSupported=*/false> socket_;
-  asio::steady_timer closing_limit_{socket_.get_executor()};
+  asio::steady_timer closing_limit_{socket_.get_executor()}, write_limit_{socket_.get_executor()},
+      read_pause_{socket_.get_executor()};
   Events events_;
+  SendBudget* budget_;
+  ReadPace* pace_;
   beast::flat_buffer incoming_;
   std::deque<std::string> queue_;  // The first is being written.
   std::size_t queued_bytes_ = 0;
-  bool closing_ = false;
+  Clock::time_point write_began_;
+  bool closing_ = false, dropped_ = false, watching_writes_ = false;
 };
 
 }  // namespace
 
-void Channel::Accept(Stream stream, const Upgrade& request, Events events) {
-  std::make_shared<BeastChannel>(std::move(stream), std::move(events))->Accept(request);
+void Channel::Accept(Stream stream, const Upgrade& request, Events events, SendBudget* budget, ReadPace* pace) {
+  std::make_shared<BeastChannel>(std::move(stream), std::move(events), budget, pace)->Accept(request);
 }
 
 void Channel::Request(Stream stream, const std::string& host, Events events) {
-  std::make_shared<BeastChannel>(std::move(stream), std::move(events))->Request(host);
+  std::make_shared<BeastChannel>(std::move(stream), std::move(events), nullptr, nullptr)->Request(host);
 }
 
 }  // namespace kestrune::net

@@ -23,9 +23,16 @@ namespace http = beast::http;
 constexpr std::chrono::milliseconds kTickPeriod{50};
 // Accepting fails when descriptors run out, and would go on failing as fast as it is tried.
 constexpr std::chrono::milliseconds kAcceptPause{100};
+// Past a few messages' worth, a larger window only lets a peer that is being read slowly park more in the system.
+constexpr int kReceiveBuffer = 128 << 10;
 
 // Every connection from an address holds a copy of that address's ticket, so its use count is their number.
-using Ticket = std::shared_ptr<const std::string>;
+struct Address {
+  explicit Address(std::string name) : name(std::move(name)) {}
+  const std::string name;
+  ReadPace pace{kShareOfTimePerAddress, kTimeAtOncePerAddress};
+};
+using Ticket = std::shared_ptr<Address>;
 
 // A new connection up to its first request, which is either answered, ending the connection, or opens a WebSocket.
 class Visit : public std::enable_shared_from_this<Visit> {
@@ -111,7 +118,8 @@ Tcp::acceptor TakePort(asio::io_context& io, const Listener::Options& options) t
 class Listener::Loop {
  public:
   explicit Loop(const Options& options)
-      : tls_(LoadCertificate(options)),
+      : budget_(options.send_budget),
+        tls_(LoadCertificate(options)),
         acceptor_(TakePort(io_, options)),
         url_{tls_.has_value(), options.address, acceptor_.local_endpoint().port()} {}
 
@@ -167,10 +175,12 @@ class Listener::Loop {
   }
 
   void Admit(Tcp::socket socket, const std::string& address) {
-    const Ticket& ticket = tickets_.try_emplace(address, std::make_shared<std::string>(address)).first->second;
+    const Ticket& ticket = tickets_.try_emplace(address, std::make_shared<Address>(address)).first->second;
     if (std::cmp_greater(ticket.use_count(), kMostConnectionsPerAddress)) return;
     Error ignored;
     socket.set_option(Tcp::no_delay(true), ignored);
+    // What a peer sends faster than it is read waits here, in the system's memory, which is shared by every socket.
+    socket.set_option(asio::socket_base::receive_buffer_size(kReceiveBuffer), ignored);
     Visit::Routes routes{
         .upgrade = [this, ticket](Stream stream, const auto& request) { Upgrade(std::move(stream), request, ticket); },
         .answer = [this](const server::HttpRequest& request) { return Answer(request); }};
@@ -191,15 +201,17 @@ class Listener::Loop {
     };
     const auto opened = [=, this](const std::shared_ptr<Channel>& channel) {
       channels_[id] = channel;
-      or_close([&] { handler_->Opened(id, *ticket); });
+      or_close([&] { handler_->Opened(id, ticket->name); });
     };
     const auto received = [=, this](std::string text) { or_close([&] { handler_->Received(id, text); }); };
     const auto closed = [=, this](const std::string&) {
       if (channels_.erase(id)) handler_->Closed(id);
     };
-    Channel::Accept(std::move(stream), request, {opened, received, closed});
+    // The events hold the ticket, and so its pace, for as long as the channel lives.
+    Channel::Accept(std::move(stream), request, {opened, received, closed}, &budget_, &ticket->pace);
   }
 
+  SendBudget budget_;  // First, since the channels that the event loop still holds when it goes use it.
   std::optional<asio::ssl::context> tls_;
   asio::io_context io_{1};
   Tcp::acceptor acceptor_;

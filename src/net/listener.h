@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "net/limits.h"
 #include "net/server_url.h"
 #include "server/world.h"
 
@@ -23,6 +24,8 @@ class Listener {
     // PEM files. Without them there is no TLS.
     std::filesystem::path certificate;
     std::filesystem::path key;
+    // What the messages that wait to be sent may take together, over every connection.
+    std::size_t send_budget = kUsualSendBudget;
   };
 
   // None of these is called from inside Send or Close.

@@ -65,8 +65,10 @@ void Gate::Create(const wire::Json& body, const std::string& address, const Conc
 void Gate::Enter(const wire::Json& body, const std::string& address, const Conclude& conclude) {
   const std::string name = LowerCase(LoginName(body));
   const std::string password = wire::Text(body, "password", wire::kMostPasswordBytes);
+  // A name cannot hold spaces, so no two pairs of name and address make the same caller.
+  const std::string guesser = name + ' ' + address;
   guesses_by_address_.Charge(address, environment_.Now());
-  guesses_by_name_.Charge(name, environment_.Now());
+  guesses_at_name_.Charge(guesser, environment_.Now());
 
   // That an unknown name is refused sooner gives nothing away: creating an account tells which names are taken.
   const auto login = accounts_.FindLogin(name);
@@ -78,7 +80,7 @@ void Gate::Enter(const wire::Json& body, const std::string& address, const Concl
   Hash(verify, conclude, [=, this] {
     if (!*right) throw Refusal(Status::kForbidden, "Wrong name or password.");
     guesses_by_address_.Refund(address);
-    guesses_by_name_.Refund(name);
+    guesses_at_name_.Refund(guesser);
     return NewPass(login->user);
   });
 }

@@ -1,5 +1,6 @@
 // The ways into an account: by name and password, as a new player, as a guest, or by a remembered session. Guesses
-// are limited by address and by name, and passwords are hashed away from the server's thread.
+// are limited by address, and by address at each name: names are public, so a limit on a name alone would let anyone
+// lock its owner out. Passwords are hashed away from the server's thread.
 #pragma once
 
 #include "server/accounts.h"
@@ -34,7 +35,7 @@ class Gate {
   const Settings& settings_;
   Accounts& accounts_;
   Environment& environment_;
-  RateLimit guesses_by_address_{10, 6}, guesses_by_name_{10, 30}, new_accounts_by_address_{20, 30};
+  RateLimit guesses_by_address_{10, 6}, guesses_at_name_{5, 60}, new_accounts_by_address_{20, 30};
   int hashes_waiting_ = 0;
 };
 

@@ -28,6 +28,7 @@ class Server::Switchboard final : public Hub {
 
   void Receive(ConnectionId id, std::string_view text) {
     if (!lines_.contains(id)) return;
+    if (TurnedAway(id, text)) return Flush();
     const auto message = wire::Decode(text, wire::kMostRequestTokens);
     if (const auto* request = message ? std::get_if<wire::Request>(&*message) : nullptr) {
       lines_.at(id).user ? Serve(id, *request) : SignIn(id, *request);
@@ -70,6 +71,7 @@ class Server::Switchboard final : public Hub {
   }
 
   void Handle(std::string op, Handler handler) override { handlers_[std::move(op)] = std::move(handler); }
+  void HandleLater(std::string op, DeferringHandler start) override { deferred_[std::move(op)] = std::move(start); }
   void Route(std::string path, HttpHandler handler) override { routes_[std::move(path)] = std::move(handler); }
   void Send(UserId user, std::string event, Json body) override {
     if (IsOnline(user))
@@ -88,6 +90,10 @@ class Server::Switchboard final : public Hub {
 
  private:
   static constexpr double kLongestSignIn = 20, kSweepPeriod = 1;
+  // Deferred work waiting for its thread, from all players: a few seconds of checking pictures.
+  static constexpr int kMostWaiting = 16;
+  // A request this large takes a while to read, so the kinds that could only be refused are looked at first.
+  static constexpr std::size_t kLookFirstAbove = 64 << 10;
 
   struct Line {
     Connection& connection;
@@ -115,9 +121,43 @@ class Server::Switchboard final : public Hub {
     if (lines_.contains(id)) lines_.at(id).connection.Send(wire::Encode(std::move(answer)));
   }
 
+  static wire::Answer Busy() { return {.status = Status::kTooMany, .message = "The server is busy. Try again."}; }
+
+  bool TurnedAway(ConnectionId id, std::string_view text) {
+    Line& line = lines_.at(id);
+    if (text.size() <= kLookFirstAbove || !line.user || waiting_ < kMostWaiting) return false;
+    const auto head = wire::PeekRequest(text);
+    if (!head || !deferred_.contains(head->op)) return false;
+    line.heard = environment_.Now();
+    Reply(id, head->id, Busy());
+    return true;
+  }
+
+  void ServeLater(ConnectionId id, const wire::Request& request, const DeferringHandler& start) {
+    if (waiting_ >= kMostWaiting) return Reply(id, request.id, Busy());
+    Deferred deferred;
+    wire::Answer started = Attempt(request.op, [&] {
+      deferred = start(*lines_.at(id).user, request.body);
+      return Json();
+    });
+    if (!started.ok()) return Reply(id, request.id, std::move(started));
+    if (!deferred.work) return Reply(id, request.id, Attempt(request.op, deferred.finish));
+    ++waiting_;
+    environment_.Offload(std::move(deferred.work),
+                         [this, id, number = request.id, op = request.op, finish = std::move(deferred.finish)] {
+                           --waiting_;
+                           // A connection that has gone no longer asks.
+                           if (!lines_.contains(id)) return;
+                           Reply(id, number, Attempt(op, finish));
+                           Flush();
+                         });
+  }
+
   void Serve(ConnectionId id, const wire::Request& request) {
     Line& line = lines_.at(id);
     line.heard = environment_.Now();
+    if (const auto later = deferred_.find(request.op); later != deferred_.end())
+      return ServeLater(id, request, later->second);
     const bool leaving = request.op == "account.sign_out";
     Reply(id, request.id, Attempt(request.op, [&] {
             if (leaving) accounts_.EndSession(line.token);
@@ -208,6 +248,8 @@ class Server::Switchboard final : public Hub {
   std::vector<std::pair<ConnectionId, std::string>> events_;  // Written out, to be sent after the answer.
 
   std::unordered_map<std::string, Handler> handlers_;
+  std::unordered_map<std::string, DeferringHandler> deferred_;
+  int waiting_ = 0;  // Deferred work that has not come back.
   std::map<std::string, HttpHandler> routes_;
   std::vector<std::unique_ptr<Service>> services_;
 };

@@ -23,6 +23,23 @@ class Hub {
   using HttpHandler = std::function<HttpResponse(const HttpRequest&)>;
 
   virtual void Handle(std::string op, Handler handler) = 0;
+
+  // An operation with work too slow for the server's thread, such as checking a picture. `start` runs as a Handler
+  // does, and returns the work, which then runs elsewhere, and `finish`, which runs after it as a Handler does and
+  // makes the answer. Requests that would wait behind too many others of the kind, from anyone, are refused as busy.
+  struct Deferred {
+    std::function<void()> work;  // None runs `finish` at once.
+    std::function<Json()> finish;
+  };
+  using DeferringHandler = std::function<Deferred(UserId user, const Json& body)>;
+  // Here the work runs on the server's thread, for hubs that have no other.
+  virtual void HandleLater(std::string op, DeferringHandler start) {
+    Handle(std::move(op), [start = std::move(start)](UserId user, const Json& body) {
+      const Deferred deferred = start(user, body);
+      if (deferred.work) deferred.work();
+      return deferred.finish();
+    });
+  }
   // For every target that starts with `path`.
   virtual void Route(std::string path, HttpHandler handler) = 0;
 

@@ -11,10 +11,11 @@ std::vector<std::unique_ptr<Service>> MakeServices(Hub& hub) {
   services.push_back(MakeProfiles(hub));
   services.push_back(MakeWallets(hub));
   services.push_back(MakeSavedGames(hub));
-  services.push_back(MakeLeaderboards(hub));
+  const auto earned = std::make_shared<EarnedPoints>(hub);
+  services.push_back(MakeLeaderboards(hub, earned));
   services.push_back(MakeDataEndpoint(hub));
   // A test may script the rooms' referee in place of the game's own.
-  RefereeMaker referees = hub.settings().referee ? hub.settings().referee : MakeLudoReferees(hub);
+  RefereeMaker referees = hub.settings().referee ? hub.settings().referee : MakeLudoReferees(hub, earned);
   services.push_back(std::make_unique<RoomService>(hub, std::move(referees)));
   services.push_back(std::make_unique<TurnService>(hub));
   return services;

@@ -33,7 +33,56 @@ Json ParseBounded(std::string_view text, int most_tokens) {
   });
 }
 
+// Reads the envelope's members up to "body", and stops there.
+class EnvelopeHead final : public nlohmann::json_sax<Json> {
+ public:
+  bool null() override { return Value(); }
+  bool boolean(bool) override { return Value(); }
+  bool number_integer(number_integer_t number) override {
+    if (depth_ == 1 && key_ == "id") id = number;
+    return Value();
+  }
+  bool number_unsigned(number_unsigned_t number) override {
+    if (depth_ == 1 && key_ == "id" && number <= std::numeric_limits<std::int64_t>::max())
+      id = static_cast<std::int64_t>(number);
+    return Value();
+  }
+  bool number_float(number_float_t, const string_t&) override { return Value(); }
+  bool string(string_t& text) override {
+    if (depth_ == 1 && key_ == "op" && text.size() <= kMostWordBytes) op = text;
+    return Value();
+  }
+  bool binary(binary_t&) override { return Value(); }
+  bool start_object(std::size_t) override { return Enter(); }
+  bool key(string_t& name) override {
+    if (depth_ == 1) key_ = name;
+    return depth_ != 1 || name != "body";
+  }
+  bool end_object() override { return --depth_, true; }
+  bool start_array(std::size_t) override { return Enter(); }
+  bool end_array() override { return --depth_, true; }
+  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override { return false; }
+
+  std::optional<std::int64_t> id;
+  std::optional<std::string> op;
+
+ private:
+  // Only the envelope's own members are read; anything deeper ends the reading.
+  bool Enter() { return ++depth_ == 1; }
+  bool Value() { return depth_ == 1; }
+
+  int depth_ = 0;
+  string_t key_;
+};
+
 }  // namespace
+
+std::optional<Request> PeekRequest(std::string_view text) {
+  EnvelopeHead head;
+  Json::sax_parse(text.begin(), text.end(), &head);
+  if (!head.id || !head.op) return std::nullopt;
+  return Request{*head.id, *head.op};
+}
 
 std::string Encode(const Message& message) { return Encode(Message(message)); }
 

@@ -71,4 +71,8 @@ std::string Encode(Message&& message);
 // Nothing for a text that is none of the three, too long, or too involved.
 std::optional<Message> Decode(std::string_view text, int most_tokens = kMostAnswerTokens);
 
+// The id and the operation of a request whose envelope gives them before its body, as Encode writes it, read without
+// reading the body: so that a large request can be turned away for less than reading it costs. The body is empty.
+std::optional<Request> PeekRequest(std::string_view text);
+
 }  // namespace kestrune::wire

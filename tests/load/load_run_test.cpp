@@ -64,5 +64,20 @@ TEST(LoadRun, CountsUnansweredTapsAsLaterThanAny) {
   EXPECT_FALSE(worse[2].ok);
 }
 
+TEST(LoadRun, NamesTheAttackBesideEachFigureAndHoldsThePlayersToWhatTheyStillNeed) {
+  LoadReport report{.players = 2, .least_in_matches = 2, .server_peak_kib = 390 << 10, .attack = Attack::kStall};
+  for (int ms = 1; ms <= 100; ++ms) report.tally.tap_milliseconds.push_back(static_cast<float>(ms) * 0.9f);
+  const std::vector<Figure> stalled = Figures(report, 2);
+  ASSERT_EQ(stalled.size(), 3u);
+  for (const Figure& figure : stalled) EXPECT_TRUE(figure.name.starts_with("beside 300 connections")) << figure.name;
+  EXPECT_TRUE(stalled[1].ok) << "a tap answered within a tenth of a second still plays";
+  EXPECT_FALSE(stalled[2].ok) << "stalled connections must not hold 400 MB";
+
+  report.attack = Attack::kAvatars;
+  EXPECT_TRUE(Figures(report, 2)[2].ok);
+  report.attack = Attack::kNone;
+  EXPECT_FALSE(Figures(report, 2)[1].ok);
+}
+
 }  // namespace
 }  // namespace kestrune::load

@@ -5,9 +5,12 @@
 #include <gmock/gmock.h>
 
 #include <atomic>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/beast/websocket/stream.hpp>
 
 #include "desktop/curl_http_client.h"
 #include "engine/headless/headless_ports.h"
+#include "net/channel.h"
 #include "net/limits.h"
 #include "net/server_url.h"
 #include "net/web_sockets.h"
@@ -26,8 +29,9 @@ class Echo final : public Listener::Handler {
   ~Echo() override { listener_.Stop(); }
 
   std::string Url(const std::string& start = "ws://127.0.0.1") const {
-    return start + ":" + std::to_string(listener_.url().port);
+    return start + ":" + std::to_string(port());
   }
+  std::uint16_t port() const { return listener_.url().port; }
 
   std::atomic<int> closed = 0;
 
@@ -36,6 +40,7 @@ class Echo final : public Listener::Handler {
   void Received(Listener::ConnectionId id, const std::string& text) override {
     if (text == "throw") throw std::runtime_error("as asked");
     for (int i = 0; text == "flood" && i < 64; ++i) listener_.Send(id, std::string(wire::kMostMessageBytes, 'x'));
+    if (text == "more") return listener_.Send(id, std::string(wire::kMostMessageBytes, 'x'));
     listener_.Send(id, text);
     if (text == "bye") listener_.Close(id);
   }
@@ -49,6 +54,29 @@ class Echo final : public Listener::Handler {
 
   Listener listener_;
   std::jthread thread_{[this] { listener_.Run(*this); }};
+};
+
+// A peer that sends and never reads, with a small window, so that what it is sent soon waits at the server.
+class Deaf {
+ public:
+  explicit Deaf(std::uint16_t port) {
+    auto& socket = socket_.next_layer();
+    socket.open(boost::asio::ip::tcp::v4());
+    socket.set_option(boost::asio::socket_base::receive_buffer_size(4096));
+    socket.connect({boost::asio::ip::make_address("127.0.0.1"), port});
+    socket_.handshake("127.0.0.1", "/");
+  }
+
+  // False once the server has closed the connection.
+  bool Send(const std::string& text) {
+    boost::beast::error_code error;
+    socket_.write(boost::asio::buffer(text), error);
+    return !error;
+  }
+
+ private:
+  boost::asio::io_context io_;
+  boost::beast::websocket::stream<boost::asio::ip::tcp::socket> socket_{io_};
 };
 
 class Network : public testing::Test {
@@ -105,6 +133,38 @@ TEST_F(Network, ABadConnectionIsClosedAndHarmsNoOther) {
   }
 }
 
+// It sends all along, so its connection is never quiet; what it is not taking ends it.
+TEST_F(Network, APeerThatSendsButNeverReadsIsCutOff) {
+  const Echo echo;
+  Deaf deaf(echo.port());
+  for (int i = 0; i < 6; ++i) ASSERT_TRUE(deaf.Send("more"));
+  const auto start = std::chrono::steady_clock::now();
+  while (echo.closed == 0 && std::chrono::steady_clock::now() - start < 4 * kSendTimeout) {
+    deaf.Send("still sending");
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  EXPECT_EQ(echo.closed, 1);
+}
+
+TEST_F(Network, PeersThatDoNotReadShareABudgetAndOneOverItsShareIsCutOffAtOnce) {
+  constexpr std::size_t kBudget = 4 << 20;
+  const Echo echo({.send_budget = kBudget});
+  const auto bystander = Open(echo.Url());
+  ASSERT_TRUE(bystander);
+  Deaf first(echo.port()), second(echo.port());
+  const auto start = std::chrono::steady_clock::now();
+  for (int i = 0; i < 3; ++i) ASSERT_TRUE(first.Send("more"));
+  for (int i = 0; i < 7; ++i) second.Send("more");
+  EXPECT_TRUE(Eventually([&] { return echo.closed >= 1; }));
+  EXPECT_LT(std::chrono::steady_clock::now() - start, kSendTimeout) << "it was not the budget";
+  for (int i = 0; i < 3; ++i) {
+    bystander->Send("more");
+    EXPECT_EQ(Next(*bystander).value_or("").size(), wire::kMostMessageBytes) << "a reader takes large ones in turn";
+  }
+  bystander->Send("still here");
+  EXPECT_EQ(Next(*bystander), "still here");
+}
+
 TEST_F(Network, OneAddressGetsOnlySoManyConnections) {
   const Echo echo;
   std::vector<std::unique_ptr<Socket>> held(kMostConnectionsPerAddress);
@@ -133,6 +193,21 @@ TEST_F(Network, ACertificateMustBeTrustedAndForTheNameAsked) {
   EXPECT_FALSE(Open(impostor.Url("wss://localhost")));
   EXPECT_FALSE(Post(impostor.Url("https://localhost"), "").ok());
   EXPECT_THROW(Listener({.certificate = trusted.file(), .key = replaced.key()}), std::runtime_error);
+}
+
+TEST(ReadPace, LetsABurstThroughAndThenSpacesTheMessagesOutByWhatTheyCost) {
+  using namespace std::chrono_literals;
+  ReadPace pace(0.1, 30ms);
+  const auto start = std::chrono::steady_clock::now();
+  const auto wait = [&](std::chrono::steady_clock::duration after, std::chrono::steady_clock::duration spent) {
+    return std::chrono::duration<double>(pace.Take(start + after, spent)).count();
+  };
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(wait(0s, 10ms), 0);
+  EXPECT_NEAR(wait(0s, 10ms), 0.1, 1e-3);
+  EXPECT_NEAR(wait(0s, 0ms), 0.1005, 1e-3) << "each waits behind the one before, and a message costs something";
+  EXPECT_EQ(wait(1s, 20ms), 0) << "a second later there is a burst again";
+  EXPECT_NEAR(wait(1s, 20ms), 0.1, 1e-3) << "but no larger one";
+  EXPECT_EQ(pace.Take(start + 1s, 1h), ReadPace::kLongestWait);
 }
 
 TEST(ServerUrl, HasOneSpellingForEachServer) {

@@ -1,5 +1,6 @@
 #include "services/game_services_platform.h"
 #include "support/platform_test.h"
+#include "support/rivals.h"
 #include "wire/leaderboards.h"
 
 namespace kestrune {
@@ -74,6 +75,7 @@ TEST_F(Facade, EveryRequestIsAnsweredAndNoneClaimsWhatIsNotThere) {
 }
 
 TEST_F(Facade, AScoreReportedUnderAnAliasLandsOnItsBoard) {
+  Rivals(simulator.network().database()).Earn(wire::kLeaderboards[0].id, std::stoll(UserId(phone)), 1300);
   std::optional<LeaderboardScoreData> ranks;
   const auto board = std::make_shared<GameServicesLeaderboard>("dice");
   Do([&] {

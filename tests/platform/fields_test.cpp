@@ -1,5 +1,7 @@
 #include "wire/fields.h"
 
+#include "wire/envelope.h"
+
 #include <gtest/gtest.h>
 
 #include <numeric>
@@ -39,6 +41,30 @@ TEST(Base64, RefusesEveryOtherSpelling) {
     EXPECT_THROW(Read(text), Refusal) << text;
   EXPECT_THROW(Read("Zm9v", 2), Refusal);
   EXPECT_EQ(Read("Zm9v", 3), Of("foo"));
+}
+
+}  // namespace
+}  // namespace kestrune::wire
+
+namespace kestrune::wire {
+namespace {
+
+TEST(PeekRequest, ReadsTheIdAndOperationBeforeTheBodyAndNothingElse) {
+  const struct {
+    const char* text;
+    std::optional<std::pair<std::int64_t, std::string>> head;
+  } cases[] = {{R"({"id":7,"op":"profile.update","body":{"avatar":"AAAA"}})", std::pair(7, "profile.update")},
+               {R"({"op":"ping","id":9223372036854775807,"body":[unfinished)", std::pair(INT64_MAX, "ping")},
+               {R"({"id":7,"body":{},"op":"late"})", std::nullopt},
+               {R"({"id":7,"x":{"op":"deep"},"op":"a","body":{}})", std::nullopt},
+               {R"({"id":"7","op":"a","body":{}})", std::nullopt},
+               {R"({"id":7,"op":"a")", std::pair(7, "a")},
+               {R"({"id":7,"o)", std::nullopt},
+               {"", std::nullopt}};
+  for (const auto& c : cases) {
+    const auto head = PeekRequest(c.text);
+    EXPECT_EQ(head ? std::optional(std::pair(head->id, head->op)) : std::nullopt, c.head) << c.text;
+  }
 }
 
 }  // namespace

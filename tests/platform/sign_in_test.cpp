@@ -120,8 +120,10 @@ TEST_F(SigningIn, ADeviceThatWasOutOfReachDoesNotTakeTheAccountBack) {
   EXPECT_EQ(UserId(first), "");
 }
 
-TEST_F(SigningIn, GuessesAreLimitedByNameFromWhateverAddress) {
-  NewPlayer("ann");
+// A name is public, so guesses at it from anywhere must not keep its owner out: each address is slowed down alone.
+TEST_F(SigningIn, GuessesSlowTheGuesserAndNeverLockTheOwnerOut) {
+  Phone& owner = NewPlayer("ann");
+  const std::string user = UserId(owner);
   const auto enter = [&](const std::string& address, const char* password) {
     Status status{};
     simulator.phone(address).Inside([&] {
@@ -132,9 +134,19 @@ TEST_F(SigningIn, GuessesAreLimitedByNameFromWhateverAddress) {
     return status;
   };
   for (int guess = 0; guess < 10; ++guess) EXPECT_EQ(enter(std::to_string(guess), "a guess"), Status::kForbidden);
-  EXPECT_EQ(enter("other", kPassword), Status::kTooMany);
-  simulator.Wait(30);
   EXPECT_EQ(enter("other", kPassword), Status::kOk);
+
+  Status status = Status::kForbidden;
+  int guesses = 0;
+  while ((status = enter("guesser", "a guess")) == Status::kForbidden) ASSERT_LT(++guesses, 10);
+  EXPECT_EQ(status, Status::kTooMany);
+  EXPECT_EQ(enter("guesser", kPassword), Status::kTooMany) << "a right guess counts as much as any";
+  owner.Kill();
+  owner.Start();
+  Connect(owner);
+  EXPECT_EQ(UserId(owner), user) << "a remembered session still works";
+  simulator.Wait(60);
+  EXPECT_EQ(enter("guesser", kPassword), Status::kOk);
 }
 
 TEST_F(SigningIn, ALostLinkFailsItsRequestsAndComesBackByItself) {

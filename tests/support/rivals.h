@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "server/database.h"
@@ -27,6 +28,10 @@ class Rivals {
   void Score(const char* board, std::int64_t user, std::int64_t score) {
     database_.Run("INSERT INTO scores (board, span, period, user, score, tag, time) VALUES (?, 0, 0, ?, ?, '', 0)",
                   std::string(board), user, score);
+  }
+  // As if the referees had seen the player earn that many points online, the most that a report may then give.
+  void Earn(std::string_view board, std::int64_t user, std::int64_t points) {
+    database_.Run("REPLACE INTO earned_points VALUES (?, ?, ?)", user, std::string(board), points);
   }
 
  private:

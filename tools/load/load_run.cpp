@@ -8,6 +8,7 @@
 #include <mutex>
 #include <ostream>
 
+#include "load/attack.h"
 #include "load/crowd.h"
 #include "load/server_process.h"
 #include "net/server_url.h"
@@ -33,6 +34,9 @@ constexpr auto kProgressEvery = 10s;
 constexpr auto kLongestWaitForMatches = 60s;
 constexpr double kTapAimMilliseconds = 20, kTapShare = 0.99;
 constexpr std::int64_t kResidentAimKib = 1 << 20;
+// Under an attack: what still lets the players' phones play, and the stalled connections' hold on memory.
+constexpr double kAttackedTapAimMilliseconds = 100;
+constexpr std::int64_t kStalledResidentAimKib = 380 << 10;  // Below 400 MB.
 
 // Each player's session, by login, as the last run left it. A line is "login token".
 class Sessions {
@@ -120,6 +124,21 @@ void SignUp(const Crowd::Settings& base, const std::vector<PlayerPlan>& newcomer
   for (const auto& [what, times] : tally.faults) progress << fmt::format("  {}: {}\n", what, times);
 }
 
+// The accounts of an attack, signed up as the players are, and where each attacks from.
+std::vector<PlayerPlan> IntruderPlans(Attack attack, const Sessions& sessions) {
+  std::vector<PlayerPlan> plans;
+  for (int index = 0; index < IntrudersOf(attack); ++index) {
+    const std::string login = fmt::format("{}-{:05}", attack == Attack::kStall ? "stall" : "upload", index);
+    plans.push_back({.index = index,
+                     .login = login,
+                     .password = kPassword,
+                     .source = SignUpSource(attack, index),
+                     .token = sessions.Of(login),
+                     .company = std::make_shared<Company>()});
+  }
+  return plans;
+}
+
 std::string Milliseconds(double value) { return std::isinf(value) ? "none" : fmt::format("{:.1f}", value); }
 
 }  // namespace
@@ -153,9 +172,12 @@ LoadReport RunLoad(const LoadOptions& options, std::ostream& progress) {
   std::vector<PlayerPlan> plans = Plans(options.players, sessions);
   std::vector<PlayerPlan> newcomers;
   std::ranges::copy_if(plans, std::back_inserter(newcomers), [](const PlayerPlan& plan) { return plan.token.empty(); });
+  std::vector<PlayerPlan> intruders = IntruderPlans(options.attack, sessions);
+  std::ranges::copy_if(intruders, std::back_inserter(newcomers), [](const auto& plan) { return plan.token.empty(); });
   if (!newcomers.empty()) {
     SignUp(settings, newcomers, progress);
     plans = Plans(options.players, sessions);
+    intruders = IntruderPlans(options.attack, sessions);
   }
 
   LoadReport report{.players = options.players};
@@ -173,6 +195,16 @@ LoadReport RunLoad(const LoadOptions& options, std::ostream& progress) {
                           options.players, options.seconds)
            << std::flush;
 
+  std::vector<Intruder> attack;
+  for (const PlayerPlan& plan : intruders) {
+    if (!plan.token.empty()) attack.push_back({plan.login, plan.token, AttackSource(options.attack, plan.index)});
+  }
+  std::optional<Attackers> attackers;
+  if (!attack.empty()) {
+    progress << fmt::format("{} accounts attack while the players play\n", attack.size()) << std::flush;
+    attackers.emplace(options.attack, port, std::move(attack));
+  }
+
   census.measuring = true;
   const auto start = std::chrono::steady_clock::now();
   const auto end = start + std::chrono::duration<double>(options.seconds);
@@ -184,6 +216,15 @@ LoadReport RunLoad(const LoadOptions& options, std::ostream& progress) {
   census.measuring = false;
   report.seconds_measured = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   if (server) report.server_peak_kib = PeakResidentKib(*server);
+  report.attack = options.attack;
+  if (attackers) {
+    const Attackers::Counts& counts = attackers->counts();
+    report.attack_requests = counts.sent;
+    report.attackers_cut_off = counts.cut_off;
+    report.attack_busy = counts.refused_busy;
+    report.attack_accepted = counts.accepted;
+    attackers.reset();
+  }
 
   report.tally = crowd.Finish(kGrace);
   std::ranges::sort(report.tally.tap_milliseconds);
@@ -192,7 +233,12 @@ LoadReport RunLoad(const LoadOptions& options, std::ostream& progress) {
 
 std::vector<Figure> Figures(const LoadReport& report, int players_aimed_at) {
   std::vector<Figure> figures;
-  figures.push_back({"players in live matches", std::to_string(report.least_in_matches),
+  const std::string under = report.attack == Attack::kStall     ? "beside 300 connections that do not read: "
+                            : report.attack == Attack::kAvatars ? "beside 250 accounts uploading pictures: "
+                                                                : "";
+  const double tap_aim = under.empty() ? kTapAimMilliseconds : kAttackedTapAimMilliseconds;
+  const std::int64_t resident_aim = report.attack == Attack::kStall ? kStalledResidentAimKib : kResidentAimKib;
+  figures.push_back({under + "players in live matches", std::to_string(report.least_in_matches),
                      std::to_string(players_aimed_at), report.least_in_matches >= players_aimed_at});
 
   // Unanswered taps sort last, as if they were answered never.
@@ -205,13 +251,14 @@ std::vector<Figure> Figures(const LoadReport& report, int players_aimed_at) {
   };
   const double p99 = at(kTapShare);
   figures.push_back(
-      {"dice taps answered, ms p50/p99/worst",
+      {under + "dice taps answered, ms p50/p99/worst",
        fmt::format("{}/{}/{} of {}", Milliseconds(at(0.5)), Milliseconds(p99), Milliseconds(at(1)), count),
-       fmt::format("p99 within {:g}", kTapAimMilliseconds), p99 <= kTapAimMilliseconds});
+       fmt::format("p99 within {:g}", tap_aim), p99 <= tap_aim});
 
   const auto peak = report.server_peak_kib;
-  figures.push_back({"server resident at peak, MB", peak ? fmt::format("{:.0f}", *peak / 1024.0) : "not known",
-                     fmt::format("under {}", kResidentAimKib / 1024), peak && *peak < kResidentAimKib});
+  figures.push_back({under + "server resident at peak, MB",
+                     peak ? fmt::format("{:.0f}", *peak / 1024.0) : "not known",
+                     fmt::format("under {}", resident_aim / 1024), peak && *peak < resident_aim});
   return figures;
 }
 

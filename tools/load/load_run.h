@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "load/attack.h"
 #include "load/tally.h"
 
 namespace kestrune::load {
@@ -26,6 +27,8 @@ struct LoadOptions {
   std::filesystem::path data;
   int threads = 4;
   double players_per_second = 200;  // How fast they come in.
+  // Made on the server while measuring, by accounts that are signed up beforehand like the players.
+  Attack attack = Attack::kNone;
 };
 
 struct LoadReport {
@@ -35,6 +38,8 @@ struct LoadReport {
   double seconds_measured = 0;
   std::optional<std::int64_t> server_peak_kib;
   Tally tally;  // Its tap times are sorted.
+  Attack attack = Attack::kNone;
+  std::int64_t attack_requests = 0, attackers_cut_off = 0, attack_busy = 0, attack_accepted = 0;
 };
 
 // Throws when the server cannot be started or reached.
@@ -46,7 +51,8 @@ struct Figure {
 };
 
 // Players in live matches, the dice taps answered in time, and the server's peak resident size. A tap left
-// unanswered counts as later than any.
+// unanswered counts as later than any. Under an attack the figures say so, and their aims are those that the
+// players must still have.
 std::vector<Figure> Figures(const LoadReport& report, int players_aimed_at);
 
 }  // namespace kestrune::load

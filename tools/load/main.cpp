@@ -37,6 +37,12 @@ int main(int argc, char** argv) try {
   app.add_option("--threads", options.threads, "The threads that the players share")
       ->capture_default_str()
       ->check(CLI::PositiveNumber);
+  const std::map<std::string, kestrune::load::Attack> attacks{{"stall", kestrune::load::Attack::kStall},
+                                                              {"avatars", kestrune::load::Attack::kAvatars}};
+  app.add_option("--attack", options.attack,
+                 "Also, while measuring: stall, 300 signed-in connections from three addresses that keep asking and "
+                 "never read; or avatars, 250 accounts that upload ten large pictures each every 10 s")
+      ->transform(CLI::CheckedTransformer(attacks));
   CLI11_PARSE(app, argc, argv);
 
   const std::uint64_t descriptors = kestrune::load::RaiseDescriptorLimit();
@@ -61,6 +67,11 @@ int main(int argc, char** argv) try {
                            tally.taps, tally.unanswered_taps, tally.choices, tally.moves, tally.matches_begun,
                            tally.matches_over);
   for (const auto& [what, times] : tally.faults) std::cerr << fmt::format("fault: {}: {}\n", what, times);
+  if (report.attack != kestrune::load::Attack::kNone) {
+    std::cerr << fmt::format("the attack: {} requests, {} connections cut off, {} answered busy, {} accepted\n",
+                             report.attack_requests, report.attackers_cut_off, report.attack_busy,
+                             report.attack_accepted);
+  }
   return all_ok ? 0 : 1;
 } catch (const std::exception& error) {
   std::cerr << "kestrune-load: " << error.what() << '\n';

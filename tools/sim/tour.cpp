@@ -610,10 +610,14 @@ class Guide {
     Phone& rival = simulator_.phone(name);
     Table(simulator_, rival).WaitForMenu();
     simulator_.Wait(0.5f);
+    const std::string board(wire::kLeaderboards[0].id);
     rival.Inside([&] {
       const GameServicesPlatform& platform = GameServicesPlatform::Instance();
+      // The server keeps no more than its referees saw the rival earn online.
+      simulator_.network().database().Run("REPLACE INTO earned_points VALUES (?, ?, ?)",
+                                          std::stoll(platform.GetUserId()), board, std::int64_t{score});
       platform.UpdateProfile("", "", "", "", name, platform.GetUserId(), [](auto&&...) {});
-      platform.ReportScore(score, std::string(wire::kLeaderboards[0].id), [](bool) {});
+      platform.ReportScore(score, board, [](bool) {});
     });
     simulator_.Wait(0.5f);
   }

@@ -1,5 +1,5 @@
 // Each player's highest score on each leaderboard: of all time, of the week and of the day. Of two equal scores the
-// earlier ranks higher.
+// earlier ranks higher. A score counts what the referees see of online play, so none is kept above what they counted.
 #include "wire/leaderboards.h"
 
 #include <algorithm>
@@ -30,7 +30,7 @@ std::int64_t Period(TimeSpan span, std::int64_t utc) {
 
 class Leaderboards final : public Service {
  public:
-  explicit Leaderboards(Hub& hub) : hub_(hub) {
+  Leaderboards(Hub& hub, std::shared_ptr<EarnedPoints> earned) : hub_(hub), earned_(std::move(earned)) {
     hub.database().Script(R"(
       CREATE TABLE IF NOT EXISTS scores (
         arrival INTEGER PRIMARY KEY AUTOINCREMENT, board TEXT NOT NULL, span INTEGER NOT NULL, period INTEGER NOT NULL,
@@ -40,6 +40,8 @@ class Leaderboards final : public Service {
     hub.Handle("score.submit", std::bind_front(&Leaderboards::Submit, this));
     hub.Handle("score.page", std::bind_front(&Leaderboards::Page, this));
   }
+
+  void Tick() override { earned_->Write(); }
 
  private:
   // One ranking: a leaderboard in the day or the week that it is now.
@@ -60,10 +62,11 @@ class Leaderboards final : public Service {
   }
 
   Json Submit(UserId user, const Json& body) {
-    const std::int64_t score = wire::Whole(body, "score", 0);
+    const wire::Leaderboard& board = BoardIn(body);
+    const std::int64_t score = std::min(wire::Whole(body, "score", 0), earned_->Of(user, board.id));
     const std::string tag = wire::Text(body, "tag", kMostTagBytes);
     for (const TimeSpan span : {TimeSpan::kAllTime, TimeSpan::kWeek, TimeSpan::kDay}) {
-      const Table table = Current(BoardIn(body), span);
+      const Table table = Current(board, span);
       if (const auto best = Entry(table, user); best && best->Whole(0) >= score) continue;
       hub_.database().Run("REPLACE INTO scores (board, span, period, user, score, tag, time) VALUES (?,?,?,?,?,?,?)",
                           table.board, table.span, table.period, user, score, tag, hub_.environment().UtcSeconds());
@@ -117,10 +120,39 @@ class Leaderboards final : public Service {
   }
 
   Hub& hub_;
+  std::shared_ptr<EarnedPoints> earned_;
 };
 
 }  // namespace
 
-std::unique_ptr<Service> MakeLeaderboards(Hub& hub) { return std::make_unique<Leaderboards>(hub); }
+std::unique_ptr<Service> MakeLeaderboards(Hub& hub, std::shared_ptr<EarnedPoints> earned) {
+  return std::make_unique<Leaderboards>(hub, std::move(earned));
+}
+
+EarnedPoints::EarnedPoints(Hub& hub) : hub_(hub) {
+  hub.database().Script(R"(
+    CREATE TABLE IF NOT EXISTS earned_points (
+      user INTEGER NOT NULL REFERENCES accounts, board TEXT NOT NULL, points INTEGER NOT NULL,
+      PRIMARY KEY (user, board)) WITHOUT ROWID)");
+}
+
+void EarnedPoints::Count(UserId user, Earned point, int points) {
+  unwritten_[{user, std::string(wire::kLeaderboards.at(static_cast<std::size_t>(point)).id)}] += points;
+}
+
+std::int64_t EarnedPoints::Of(UserId user, std::string_view board) {
+  const auto written = hub_.database().First("SELECT points FROM earned_points WHERE user = ? AND board = ?", user,
+                                             std::string(board));
+  const auto unwritten = unwritten_.find({user, std::string(board)});
+  return (written ? written->Whole(0) : 0) + (unwritten == unwritten_.end() ? 0 : unwritten->second);
+}
+
+void EarnedPoints::Write() {
+  for (const auto& [key, points] : unwritten_) {
+    hub_.database().Run("INSERT INTO earned_points VALUES (?1, ?2, ?3) ON CONFLICT DO UPDATE SET points = points + ?3",
+                        key.first, key.second, points);
+  }
+  unwritten_.clear();
+}
 
 }  // namespace kestrune::server

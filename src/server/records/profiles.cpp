@@ -29,7 +29,7 @@ class Profiles final : public Service {
       CREATE TABLE IF NOT EXISTS avatars (
         user INTEGER PRIMARY KEY REFERENCES accounts, version INTEGER NOT NULL, file BLOB NOT NULL))");
     hub.Handle("profile.get", [this](UserId, const Json& body) { return Get(body); });
-    hub.Handle("profile.update", std::bind_front(&Profiles::Update, this));
+    hub.HandleLater("profile.update", std::bind_front(&Profiles::Update, this));
     hub.Route(std::string(kAvatarFolder), std::bind_front(&Profiles::Download, this));
   }
 
@@ -42,21 +42,28 @@ class Profiles final : public Service {
     return {{"player", PlayerCard(hub_, *user)}};
   }
 
-  Json Update(UserId user, const Json& body) {
-    if (const std::string name = wire::Text(body, "name"); !name.empty()) {
-      CheckName(name);
-      hub_.accounts().Rename(user, name);
-    }
-    if (const Blob file = wire::Bytes(body, "avatar"); !file.empty()) {
+  // The picture is checked away from the server's thread, and nothing changes unless both name and picture pass.
+  Hub::Deferred Update(UserId user, const Json& body) {
+    const std::string name = wire::Text(body, "name");
+    if (!name.empty()) CheckName(name);
+    const Blob file = wire::Bytes(body, "avatar");
+    const auto picture = std::make_shared<std::optional<std::string>>();
+    std::function<void()> check;
+    if (!file.empty()) {
       uploads_.Charge(std::to_string(user), hub_.environment().Now());
-      const auto picture = AcceptAvatar(std::string(file.begin(), file.end()));
-      if (!picture)
-        throw Refusal(Status::kBadRequest, "An avatar is a PNG picture of at most 1024 by 1024 pixels and 512 KiB.");
-      hub_.database().Run(
-          "INSERT INTO avatars VALUES (?1, 1, ?2) ON CONFLICT DO UPDATE SET version = version + 1, file = ?2", user,
-          Blob(picture->begin(), picture->end()));
+      check = [picture, file = std::string(file.begin(), file.end())] { *picture = AcceptAvatar(file); };
     }
-    return {{"player", PlayerCard(hub_, user)}};
+    return {std::move(check), [this, user, name, picture, uploaded = !file.empty()] {
+              if (uploaded && !*picture)
+                throw Refusal(Status::kBadRequest,
+                              "An avatar is a PNG picture of at most 1024 by 1024 pixels and 512 KiB.");
+              if (!name.empty()) hub_.accounts().Rename(user, name);
+              if (uploaded)
+                hub_.database().Run(
+                    "INSERT INTO avatars VALUES (?1, 1, ?2) ON CONFLICT DO UPDATE SET version = version + 1, file = ?2",
+                    user, Blob((*picture)->begin(), (*picture)->end()));
+              return Json{{"player", PlayerCard(hub_, user)}};
+            }};
   }
 
   // An earlier address gives the latest picture, for the players in a room who were told that one.
@@ -77,7 +84,7 @@ class Profiles final : public Service {
   }
 
   Hub& hub_;
-  // Drawing and checking pictures hold up the server's one thread.
+  // Drawn once each, on the server's thread, as they are asked for.
   std::array<std::string, kDefaultAvatars> default_avatars_;
   RateLimit uploads_{10, 10};
 };

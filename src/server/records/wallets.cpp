@@ -2,6 +2,7 @@
 // sent again has the same outcome and no further effect.
 #include <array>
 
+#include "server/rate_limit.h"
 #include "server/records/records.h"
 
 namespace kestrune::server {
@@ -10,6 +11,10 @@ namespace {
 // The game counts coins in 32 bits.
 constexpr std::int64_t kMostCoins = std::numeric_limits<std::int32_t>::max();
 constexpr std::size_t kMostIdBytes = 64, kSeriesBytes = 12;
+// A device sends its changes one at a time, and at most about eight together, when a player claims every task and
+// chest of the day at once. Past this the ledger would grow as fast as a client can ask.
+constexpr int kChangesAtOnce = 20;
+constexpr double kSecondsEachChange = 0.2;
 
 // Opens the wallet if this is its first use.
 std::int64_t Coins(Hub& hub, UserId user) {
@@ -56,6 +61,8 @@ class Wallets final : public Service {
             hub_.database().First("SELECT outcome FROM wallet_ledger WHERE user = ? AND request = ?", user, request))
       return Statement(user, static_cast<Status>(entry->Whole(0)));
 
+    // Refused before it is entered, so the device sends it again later and nothing is lost.
+    changes_.Charge(std::to_string(user), hub_.environment().Now());
     const Status outcome = Apply(hub_, user, wire::Text(body, "key"), amount);
     hub_.database().Run("INSERT INTO wallet_ledger VALUES (?, ?, ?, ?)", user, request, amount,
                         static_cast<std::int64_t>(outcome));
@@ -68,6 +75,7 @@ class Wallets final : public Service {
   }
 
   Hub& hub_;
+  RateLimit changes_{kChangesAtOnce, kSecondsEachChange};
 };
 
 }  // namespace

@@ -29,8 +29,8 @@ std::size_t Characters(const std::string& text) {
 
 }  // namespace
 
-LudoReferee::LudoReferee(Room& room, Hub& hub, FeeLedger& ledger, bool priced, int fee)
-    : table_(room, hub, ledger, priced, fee) {}
+LudoReferee::LudoReferee(Room& room, Hub& hub, FeeLedger& ledger, EarnedPoints& earned, bool priced, int fee)
+    : table_(room, hub, ledger, earned, priced, fee) {}
 
 void LudoReferee::OnJoined(UserId user) { lobby_.Join(user); }
 
@@ -135,9 +135,9 @@ bool LudoReferee::Allowed(UserId user, std::map<UserId, double>& last, double ev
   return true;
 }
 
-RefereeMaker MakeLudoReferees(Hub& hub) {
+RefereeMaker MakeLudoReferees(Hub& hub, std::shared_ptr<EarnedPoints> earned) {
   auto ledger = std::make_shared<FeeLedger>(hub);
-  return [&hub, ledger](Room& room) -> std::unique_ptr<Referee> {
+  return [&hub, ledger, earned](Room& room) -> std::unique_ptr<Referee> {
     const RoomTerms& terms = room.terms();
     const bool is_private = terms.variant == wire::match::kPrivateVariant;
     const std::optional<std::int64_t> fee =
@@ -147,7 +147,7 @@ RefereeMaker MakeLudoReferees(Hub& hub) {
     if (terms.size > kColourCount) throw Refusal(Status::kBadRequest, "A match has four seats at most.");
     // Its prize is paid out of the fees of strangers; a room of one's own friends could pay itself.
     if (fee && !terms.automatch) throw Refusal(Status::kBadRequest, "A match for coins is open to anyone.");
-    return std::make_unique<LudoReferee>(room, hub, *ledger, !is_private, hub.settings().entry_fee);
+    return std::make_unique<LudoReferee>(room, hub, *ledger, *earned, !is_private, hub.settings().entry_fee);
   };
 }
 

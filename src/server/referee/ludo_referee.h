@@ -21,7 +21,7 @@ class LudoReferee final : public Referee {
   // often: the device's own cool-downs, and a pause that a finger never beats. The rest are dropped.
   static constexpr double kChatEvery = 2, kGiftEvery = 5, kColourPickEvery = 0.25;
 
-  LudoReferee(Room& room, Hub& hub, FeeLedger& ledger, bool priced, int fee);
+  LudoReferee(Room& room, Hub& hub, FeeLedger& ledger, EarnedPoints& earned, bool priced, int fee);
 
   void OnJoined(UserId user) override;
   void OnLeft(UserId user) override;
@@ -47,6 +47,7 @@ class LudoReferee final : public Referee {
 // Gives a referee to the Ludo rooms: private rooms, and random ones at the entry fee that the data endpoint gives
 // the devices. It refuses a random room at any other fee, and one for more than four. Making it refunds the fees
 // of the matches that the last run of the server left unfinished.
-RefereeMaker MakeLudoReferees(Hub& hub);
+// The referees count what the players earn online in `earned`.
+RefereeMaker MakeLudoReferees(Hub& hub, std::shared_ptr<EarnedPoints> earned);
 
 }  // namespace kestrune::server

@@ -5,7 +5,8 @@
 
 namespace kestrune::server {
 
-Table::Table(Room& room, Hub& hub, FeeLedger& ledger, bool priced, int fee) : room(room), hub(hub), ledger(ledger) {
+Table::Table(Room& room, Hub& hub, FeeLedger& ledger, EarnedPoints& earned, bool priced, int fee)
+    : room(room), hub(hub), ledger(ledger), earned(earned) {
   state.priced = priced;
   state.fee = priced ? fee : 0;
 }

@@ -1,7 +1,8 @@
-// What the parts of one Ludo referee share: its room, the match, the ledger, the clock and the dice's randomness, and
-// the ways to tell the devices.
+// What the parts of one Ludo referee share: its room, the match, the ledger, the count of points earned, the clock
+// and the dice's randomness, and the ways to tell the devices.
 #pragma once
 
+#include "server/records/records.h"
 #include "server/referee/fee_ledger.h"
 #include "server/referee/message_writer.h"
 #include "server/rooms/room.h"
@@ -9,7 +10,7 @@
 namespace kestrune::server {
 
 struct Table {
-  Table(Room& room, Hub& hub, FeeLedger& ledger, bool priced, int fee);
+  Table(Room& room, Hub& hub, FeeLedger& ledger, EarnedPoints& earned, bool priced, int fee);
 
   double Now() { return hub.environment().Now(); }
   // A whole number from `low` up to but not including `high`, from the environment's randomness.
@@ -20,6 +21,7 @@ struct Table {
   Room& room;
   Hub& hub;
   FeeLedger& ledger;
+  EarnedPoints& earned;
   MatchState state;
   MessageWriter writer{state};
 };

@@ -200,6 +200,7 @@ void TurnFlow::RollFor(Seat& seat) {
   const Colour colour = *seat.colour;
   const auto draw = [this](int low, int high) { return table_.Draw(low, high); };
   state.dice = dice_[colour].Roll(HasTokenOnBoard(state, colour), draw);
+  if (state.dice == kSix && !seat.bot) table_.earned.Count(seat.user, Earned::kSix);
   table_.Broadcast(table_.writer.Dice());
 
   const std::vector<int> movable = MovableTokens(state, colour, state.dice);
@@ -224,6 +225,8 @@ void TurnFlow::Move(int token) {
   const MoveResult move = ApplyMove(state, colour, token, state.dice);
   state.movable = {};
   state.extra_roll = move.extra_roll;
+  if (!seat.bot && !move.victims.empty())
+    table_.earned.Count(seat.user, Earned::kCapture, static_cast<int>(move.victims.size()));
 
   double wait = kDiceSeconds + move.squares * kSquareSeconds + kMarginSeconds;
   if (move.thawed) wait += kThawSeconds;
@@ -272,6 +275,7 @@ void TurnFlow::EndMatch() {
   }
   const Seat* winner = state.winner ? state.SeatOf(*state.winner) : nullptr;
   std::int64_t prize = 0;
+  if (winner && !winner->bot) table_.earned.Count(winner->user, Earned::kWin);
   if (state.priced && winner && !winner->bot) {
     prize = static_cast<std::int64_t>(state.fee) * state.seats_at_start;
     table_.ledger.PayPrize(table_.room.id(), winner->user, prize);

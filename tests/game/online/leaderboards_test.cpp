@@ -13,6 +13,7 @@ class LeaderboardsTest : public OnlineTest {
 
   void Enter(const char* board, const std::vector<std::int64_t>& scores) { rivals_.Enter(board, scores); }
   void Score(const char* board, std::int64_t user, std::int64_t score) { rivals_.Score(board, user, score); }
+  void Earn(const char* board, std::int64_t points) { rivals_.Earn(board, Me(), points); }
   std::int64_t Me() const { return std::stoll(Online().myplayerid); }
   std::optional<std::int64_t> MyScore(const char* board) {
     const auto row = simulator.network().database().First(
@@ -64,6 +65,8 @@ TEST_F(LeaderboardsTest, ThePageIsTheTopTenOrTheTopThreeAndThePlayersNeighbours)
 
 TEST_F(LeaderboardsTest, TwoQuickPointsAgainstASlowServerAreBothCounted) {
   Score(kSixes, Me(), 41);
+  Earn(kSixes, 43);
+  Earn(kKills, 1);
   phone.uplink.latency = 0.5;
   Point();
   Point();
@@ -79,6 +82,7 @@ TEST_F(LeaderboardsTest, TwoQuickPointsAgainstASlowServerAreBothCounted) {
 
 TEST_F(LeaderboardsTest, APointWhoseScoreCannotBeReadIsNotReported) {
   Score(kSixes, Me(), 41);
+  Earn(kSixes, 42);
   phone.uplink.up = false;
   simulator.WaitUntil("the lost link", [] { return !sdk::TheLink().up(); });
   Point();

@@ -1,6 +1,7 @@
 #include "wire/leaderboards.h"
 
 #include "platform/records/records_test.h"
+#include "support/rivals.h"
 
 namespace kestrune {
 namespace {
@@ -13,7 +14,9 @@ const std::string kBoard(wire::kLeaderboards[1].id);
 
 class Leaderboards : public RecordsTest {
  protected:
+  // As if the player had earned that score online, which the referee counts.
   void Report(Phone& phone, std::int64_t score) {
+    Rivals(simulator.network().database()).Earn(kBoard, std::stoll(UserId(phone)), std::max<std::int64_t>(score, 0));
     Await<bool>(phone, [&](auto done) { platform().ReportScore(score, kBoard, done); });
     simulator.Wait(0.1f);
   }
@@ -53,6 +56,20 @@ TEST_F(Leaderboards, RankTheHighestScoresAndCentreOnThePlayer) {
               ElementsAre("1 Dora 5"));
   EXPECT_THAT(Rows(ann, TopScores, 0), ElementsAre("failed"));
   EXPECT_EQ(Ask(ann, "score.submit", {{"board", "mine"}, {"score", 1}, {"tag", ""}}).status, wire::Status::kNotFound);
+}
+
+TEST_F(Leaderboards, KeepNoScoreAboveWhatThePlayerEarnedOnline) {
+  const auto submit = [&](std::int64_t score) {
+    return Ask(ann, "score.submit", {{"board", kBoard}, {"score", score}, {"tag", ""}}).status;
+  };
+  EXPECT_EQ(submit(std::numeric_limits<std::int64_t>::max()), wire::Status::kOk);
+  EXPECT_THAT(Rows(ann, TopScores, 3), ElementsAre("1 Player 0"));
+  Rivals(simulator.network().database()).Earn(kBoard, std::stoll(UserId(ann)), 7);
+  submit(5);
+  submit(3);
+  EXPECT_THAT(Rows(ann, TopScores, 3), ElementsAre("1 Player 5"));
+  submit(std::numeric_limits<std::int64_t>::max());
+  EXPECT_THAT(Rows(ann, TopScores, 3), ElementsAre("1 Player 7"));
 }
 
 TEST_F(Leaderboards, DaysAndWeeksStartAfresh) {

@@ -1,6 +1,7 @@
 #include <zlib.h>
 
 #include "platform/records/records_test.h"
+#include "sdk/link.h"
 #include "server/records/avatar_picture.h"
 
 namespace kestrune {
@@ -95,6 +96,33 @@ TEST_F(Profiles, NoUploadUnpacksToMoreThanAPicture) {
   EXPECT_EQ(Download(UpdateProfile(ann, "", Base64(head + text + rest)).PicUrl).body, picture);
   EXPECT_EQ(UpdateProfile(ann, "", Base64(head + Chunk("IDAT", PackedZeros(kHuge)) + Chunk("IEND", ""))),
             UserProfile());
+}
+
+// Checking a picture takes long, so it is done elsewhere, and only so many wait for it, from all players together.
+TEST_F(Profiles, PicturesWaitToBeCheckedInOneShortLineAndTheRestAreBusy) {
+  constexpr int kUploaders = 20;
+  std::vector<std::optional<wire::Answer>> answers(kUploaders);
+  std::vector<sim::Phone*> uploaders;
+  for (int i = 0; i < kUploaders; ++i) uploaders.push_back(&Linked(fmt::format("uploader {}", i)));
+  for (int i = 0; i < kUploaders; ++i) {
+    uploaders[i]->Inside([&, i] {
+      sdk::TheLink().Request("profile.update", {{"name", "Uploader"}, {"avatar", Base64(picture)}},
+                             [&answers, i](const wire::Answer& answer) { answers[i] = answer; });
+    });
+  }
+  simulator.WaitUntil("the answers", [&] { return std::ranges::all_of(answers, [](auto& a) { return a.has_value(); }); });
+  int checked = 0, busy = 0;
+  for (const auto& answer : answers) {
+    checked += answer->ok();
+    busy += answer->status == wire::Status::kTooMany;
+  }
+  EXPECT_EQ(busy, kUploaders - checked);
+  EXPECT_GE(checked, 4);
+  EXPECT_GE(busy, 1);
+  server::Database& database = simulator.network().database();
+  EXPECT_EQ(database.First("SELECT COUNT(*) FROM avatars")->Whole(0), checked);
+  EXPECT_EQ(database.First("SELECT COUNT(*) FROM accounts WHERE name = 'Uploader'")->Whole(0), checked)
+      << "a busy answer changes nothing";
 }
 
 TEST_F(Profiles, OnlyOnesOwnScreenSignsOut) {

@@ -94,6 +94,23 @@ TEST_F(Wallet, AChangeWaitsForAPlayerWhoHasSignedOut) {
   EXPECT_THAT(Heard(2), ElementsAre("done 525", "init 525"));
 }
 
+TEST_F(Wallet, ChangesAreMeteredAndARefusedOneIsSentAgain) {
+  const auto change = [&](int number) {
+    return Ask(ann, "wallet.change", {{"request", fmt::format("r{}", number)}, {"key", "coins"}, {"amount", 1}}).status;
+  };
+  int number = 0;
+  while (change(++number) == Status::kOk) ASSERT_LT(number, 100);
+  EXPECT_GE(number, 10) << "a device that claims every task and chest at once";
+  EXPECT_EQ(change(1), Status::kOk) << "a change sent again enters nothing";
+  EXPECT_EQ(simulator.network().database().First("SELECT COUNT(*) FROM wallet_ledger")->Whole(0), number - 1);
+
+  simulator.Wait(1);
+  for (int i = 0; i < 12; ++i) Change(1);
+  const std::vector<std::string> answers = Heard(20);
+  ASSERT_EQ(answers.size(), 12u);
+  EXPECT_EQ(answers.back(), fmt::format("done {}", 500 + number - 1 + 12)) << "none lost, none twice";
+}
+
 TEST_F(Wallet, NobodyCanReachAnotherPlayersCoins) {
   Phone& bob = SignIn("bob");
   Change(-10, "coins", UserId(bob));

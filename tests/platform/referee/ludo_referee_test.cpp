@@ -1,6 +1,7 @@
 #include "server/referee/ludo_referee.h"
 
 #include "referee_test.h"
+#include "wire/leaderboards.h"
 
 namespace kestrune {
 namespace {
@@ -109,7 +110,7 @@ TEST_F(Referee, AlonePlayerWaitsForTheCountdownThenPlaysTheServersOwnPlayerToThe
   int turns = 0, echoed = 0, echoed_this_turn = 0, game_overs = 0, previous_tip = 0;
   bool yellow_frozen = false, double_pending = false;
   std::map<int, int> kinds;  // Of the power-ups that she used.
-  int grants = 0, captures = 0, choices = 0;
+  int grants = 0, captures = 0, choices = 0, sixes = 0, victims = 0;
   Json slots_before;
   for (int step = 0; step < 400'000 && game_overs == 0; ++step) {
     Pass(kStep);
@@ -122,8 +123,10 @@ TEST_F(Referee, AlonePlayerWaitsForTheCountdownThenPlaysTheServersOwnPlayerToThe
         EXPECT_GE(message["slotindex"], 0);
         EXPECT_THAT(Json::array({0, 2, 4, 7}), testing::Contains(message["poweruptype"]));
       }
+      if (tip == static_cast<int>(ToDevice::kDice)) sixes += mine && room["dicenumber"] == 6;
       if (tip == static_cast<int>(ToDevice::kSelectToken)) {
         captures += !room["cutVictimColors"].empty();
+        if (room["cutKillerColor"] == 1) victims += static_cast<int>(room["cutVictimColors"].size());
         EXPECT_EQ(room["cutVictimColors"].size(), room["cutVictimTokens"].size());
         EXPECT_THAT(previous_tip,
                     testing::AnyOf(static_cast<int>(ToDevice::kDice), static_cast<int>(ToDevice::kChooseToken),
@@ -216,6 +219,24 @@ TEST_F(Referee, AlonePlayerWaitsForTheCountdownThenPlaysTheServersOwnPlayerToThe
   }
   Pass(10);
   EXPECT_THAT(Take(ann), IsEmpty()) << "nothing after the end";
+
+  // Her device reports its own scores, and the leaderboards keep no more than the referee saw her earn.
+  const int earned[] = {sixes, victims, won ? 1 : 0};
+  EXPECT_GT(sixes, 0);
+  for (std::size_t board = 0; board < std::size(earned); ++board) {
+    const std::string id(wire::kLeaderboards[board].id);
+    Ask(ann, "score.submit", {{"board", id}, {"score", std::numeric_limits<std::int64_t>::max()}, {"tag", ""}});
+    EXPECT_EQ(database().First("SELECT MAX(score) FROM scores WHERE board = ? AND user = ?", id, ann)->Whole(0),
+              earned[board])
+        << id;
+  }
+  leaderboards_->Tick();
+  EXPECT_EQ(database()
+                .First("SELECT points FROM earned_points WHERE user = ? AND board = ?", ann,
+                       std::string(wire::kLeaderboards[0].id))
+                ->Whole(0),
+            sixes)
+      << "written down at the tick";
 }
 
 TEST_F(Referee, TheClockSkipsIdleTurnsAndTheFourthSkipKicksAndLosesTheMatch) {

@@ -117,7 +117,9 @@ class RefereeTest : public testing::Test, public server::Hub {
   server::Accounts accounts_{database(), network_};
   std::map<std::string, Handler> handlers_;
   std::unique_ptr<server::Service> wallets_ = server::MakeWallets(*this);
-  server::RoomService rooms{*this, server::MakeLudoReferees(*this)};
+  std::shared_ptr<server::EarnedPoints> earned_ = std::make_shared<server::EarnedPoints>(*this);
+  std::unique_ptr<server::Service> leaderboards_ = server::MakeLeaderboards(*this, earned_);
+  server::RoomService rooms{*this, server::MakeLudoReferees(*this, earned_)};
   std::map<UserId, Inbox> heard;
   std::map<UserId, std::int64_t> numbers_;
   const UserId ann = accounts_.CreateGuest(), bob = accounts_.CreateGuest(), cy = accounts_.CreateGuest(),
