@@ -1,8 +1,48 @@
+#include "engine/world/virtual_camera.h"
 #include "game/tutorial/tutorial_manager.h"
 #include "support/match_test.h"
 
 namespace kestrune {
 namespace {
+
+// Watches every frame of the tutorial for a world darkened under a bright interface, and for the tokens that the
+// steps set anew: each must jump behind the overlay, closed all over.
+class DarkWatch final : public Behaviour {
+ public:
+  DarkWatch() {
+    for (const Colour colour : kColours) counts_[colour].fill(sim::kBase);
+  }
+
+  void Update() override {
+    // A flash of colour over the world is no darkness.
+    for (const Ref<VirtualCamera>& camera : VirtualCamera::Shown()) {
+      const Rgba over = camera->overlay;
+      darkest_world = std::max(darkest_world, over.a * (1 - std::max({over.r, over.g, over.b})));
+    }
+    const Ref<TutorialManager> director = TutorialManager::Instance();
+    if (!director) return;
+    const bool closed = director->spotlight().material().GetFloat("_RectWidth", 0) == Spotlight::kAllDark;
+    for (const Colour colour : {Colour::kRed, Colour::kYellow}) {
+      for (int index = 0; index < kTokensPerColour; ++index) {
+        const Piece& piece = Match().Token(colour, index).piece();
+        const int count = piece.in_base() ? sim::kBase : piece.count;
+        int& before = counts_[colour][index];
+        // A step of a walk is one square, a kill goes to the base and a six comes out of it.
+        if (before != sim::kBase && count != sim::kBase && std::abs(count - before) > 1) {
+          ++jumps;
+          if (!closed) ++jumps_in_sight;
+        }
+        before = count;
+      }
+    }
+  }
+
+  float darkest_world = 0;
+  int jumps = 0, jumps_in_sight = 0;
+
+ private:
+  PerColour<std::array<int, kTokensPerColour>> counts_;
+};
 
 // The tutorial to the win, played by taps alone: each time the player taps whatever the script has made tappable, and
 // otherwise taps the screen to go on, as a player who reads nothing would.
@@ -25,6 +65,7 @@ class TutorialSteps : public MatchTest, public testing::WithParamInterface<std::
   // The board as the steps before leave it: Red's second and last tokens out, Yellow's first two, and no turn taken.
   void StartAtTheFirstKill() {
     BeginScripted(MatchMode::kComputer, true);
+    Watch();
     Director().currentStep = kFirstKillStep;
     Match().Token(kRed, 1).ForcePositionChange(0);
     Match().Token(kRed, 3).ForcePositionChange(17);
@@ -76,11 +117,14 @@ class TutorialSteps : public MatchTest, public testing::WithParamInterface<std::
     simulator.WaitUntil("the end of the tutorial", [this] { return TimesLogged("Tutorial completed!") > 0; });
   }
 
+  void Watch() { watch_ = Scenes().root().AddChild("DarkWatch").Add<DarkWatch>(); }
+
   static constexpr int kFirstKillStep = 9;  // The index of the tenth step.
   static constexpr int kMostActs = 4000;
 
   std::map<int, std::pair<Counts, Counts>> boardAtStart_;
   std::optional<Colour> winner_;
+  Ref<DarkWatch> watch_;
   bool openedInfo_ = false;
   int idle_ = 0;
 };
@@ -94,8 +138,12 @@ TEST_P(TutorialSteps, EndsInTheScriptedWinWhicheverTokenThePlayerLeavesToBeKille
     StartAtTheFirstKill();
   } else {
     BeginScripted(MatchMode::kComputer, true);
+    Watch();
   }
   PlayToTheWin(pick);
+  // The first kill's board, unless the tutorial began on it, and the finish's are set behind the overlay.
+  EXPECT_EQ(std::tuple(watch_->darkest_world, watch_->jumps_in_sight), std::tuple(0.f, 0));
+  EXPECT_GE(watch_->jumps, from_the_kill ? 1 : 2);
   EXPECT_EQ(winner_, kRed) << "held in step " << StepNo();
   ASSERT_TRUE(boardAtStart_.contains(12) && boardAtStart_.contains(19));
   EXPECT_EQ(boardAtStart_[12], std::pair(Counts{kBase, 0, kBase, 20}, Counts{4, kBase, kBase, kBase}));
