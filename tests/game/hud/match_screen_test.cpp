@@ -61,6 +61,14 @@ TEST_F(MatchScreen, SkipsCostLivesThenTheSkipButtonAndTheFifthTheMatch) {
   Wait(15.1f);
   EXPECT_TRUE(phone.Sees("You have been kicked out as being inactive for too long!"));
   EXPECT_FALSE(Prefs().HasKey("RejoinGameData"));
+  // The player who was tapping for the turn goes on for a moment: a double click on the way out, Enter, and the die.
+  const Vec2 way_out = Scenes().Find("KickPanel")->Find("Card")->Find("Menu")->WorldRect().centre();
+  for (int click = 0; click < 2; ++click) phone.TapAt(way_out);
+  phone.Press(Key::kEnter);
+  phone.TapAt(Match().seats.Of(kRed).diceButton->node().WorldRect().centre());
+  Wait(Lives::kTimeToRead - 0.2f);
+  EXPECT_TRUE(!InMenu() && phone.Sees("You have been kicked out as being inactive for too long!"));
+  Wait(0.2f);
   TapAndSettle("KickPanel/Card/Menu");
   EXPECT_TRUE(InMenu());
 }
