@@ -73,6 +73,22 @@ TEST_F(MatchScreen, SkipsCostLivesThenTheSkipButtonAndTheFifthTheMatch) {
   EXPECT_TRUE(InMenu());
 }
 
+// The alerts of a match come over its panels too, and leave their titles in plain view.
+TEST_F(MatchScreen, NoAlertCoversAPanelTitle) {
+  Begin(Duel(kInBase));
+  const Rect alert = Scenes().Find("Alert")->WorldRect();
+  int titles = 0;
+  const std::function<void(const Node&)> walk = [&](const Node& node) {
+    if (node.name() == "Ribbon") {
+      ++titles;
+      EXPECT_TRUE(node.WorldRect().Intersection(alert).empty()) << node.Path();
+    }
+    for (const Node& child : node.children()) walk(child);
+  };
+  walk(Scenes().root());
+  EXPECT_GT(titles, 5);
+}
+
 TEST_F(MatchScreen, PausingStopsAnOfflineMatchAndLeavingKeepsItForLater) {
   RejoinGameData position = Duel({1, 2, kBase, kBase}, kInBase, MatchMode::kComputer);
   position.gameTime = 5998.2f;
