@@ -140,7 +140,8 @@ Routine TutorialManager::PerformStep18() {
   StartFade();
   Run(CharacterOut());
   if (step().TargetElement) {
-    SpotlightStep(OBJECTSHAPE::isRectangle);
+    // The hole frames the whole row of homes, and with it the panel's words, which a hole round one home would cut.
+    SpotlightOn(Ref<Node>(step().TargetElement->parent()), OBJECTTYPE::isUI, OBJECTSHAPE::isRectangle);
     ShowClickGuide();
   }
   LetTouchesThrough();

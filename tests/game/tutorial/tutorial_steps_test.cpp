@@ -5,8 +5,9 @@
 namespace kestrune {
 namespace {
 
-// Watches every frame of the tutorial for a world darkened under a bright interface, and for the tokens that the
-// steps set anew: each must jump behind the overlay, closed all over.
+// Watches every frame of the tutorial for a world darkened under a bright interface; for the tokens that the steps set
+// anew, each of which must jump behind the overlay, closed all over; and for the freeze panel's words, which a settled
+// rectangular hole must show whole or not at all.
 class DarkWatch final : public Behaviour {
  public:
   DarkWatch() {
@@ -21,7 +22,18 @@ class DarkWatch final : public Behaviour {
     }
     const Ref<TutorialManager> director = TutorialManager::Instance();
     if (!director) return;
-    const bool closed = director->spotlight().material().GetFloat("_RectWidth", 0) == Spotlight::kAllDark;
+    const Material& material = director->spotlight().material();
+    const Vec2 size{material.GetFloat("_RectWidth", 0), material.GetFloat("_RectHeight", 0)};
+    const bool closed = size.x == Spotlight::kAllDark;
+    const Ref<Node> hint = Scenes().Find("FreezePanel")->Find("Hint");
+    if (hint->shown() && size == last_size_ && size.x > 0 && size.x < 1 && material.GetFloat("_ShapeLerp", 0) == 1) {
+      const Vec2 centre = Vec2(material.GetVector("_Center", Vec4(0))) * Screen::Size();
+      const Vec2 half = size * Screen::Size().y;
+      const Rect words = hint->WorldRect(), shown = words.Intersection({centre - half, centre + half});
+      if (shown == words) ++words_shown;
+      if (!shown.empty() && shown != words) ++words_cut;
+    }
+    last_size_ = size;
     for (const Colour colour : {Colour::kRed, Colour::kYellow}) {
       for (int index = 0; index < kTokensPerColour; ++index) {
         const Piece& piece = Match().Token(colour, index).piece();
@@ -38,9 +50,10 @@ class DarkWatch final : public Behaviour {
   }
 
   float darkest_world = 0;
-  int jumps = 0, jumps_in_sight = 0;
+  int jumps = 0, jumps_in_sight = 0, words_shown = 0, words_cut = 0;
 
  private:
+  Vec2 last_size_{0};
   PerColour<std::array<int, kTokensPerColour>> counts_;
 };
 
@@ -88,7 +101,10 @@ class TutorialSteps : public MatchTest, public testing::WithParamInterface<std::
     for (int power = 1; power <= OlderPowers::kPowerCount; ++power) {
       if (const std::string button = fmt::format("RedPower{}", power); phone.CanTap(button)) return phone.Tap(button);
     }
-    if (phone.CanTap("Homes/Yellow")) return phone.Tap("Homes/Yellow");
+    if (phone.CanTap("Homes/Yellow")) {
+      Wait(2);  // As long as the spotlight takes to settle round the panel.
+      return phone.Tap("Homes/Yellow");
+    }
     // A token that is shown on offer but would not answer is left alone.
     const auto answers = [this](int index) {
       return CanTapToken(kRed, index) &&
@@ -144,6 +160,8 @@ TEST_P(TutorialSteps, EndsInTheScriptedWinWhicheverTokenThePlayerLeavesToBeKille
   // The first kill's board, unless the tutorial began on it, and the finish's are set behind the overlay.
   EXPECT_EQ(std::tuple(watch_->darkest_world, watch_->jumps_in_sight), std::tuple(0.f, 0));
   EXPECT_GE(watch_->jumps, from_the_kill ? 1 : 2);
+  EXPECT_EQ(watch_->words_cut, 0);
+  EXPECT_GT(watch_->words_shown, 0);
   EXPECT_EQ(winner_, kRed) << "held in step " << StepNo();
   ASSERT_TRUE(boardAtStart_.contains(12) && boardAtStart_.contains(19));
   EXPECT_EQ(boardAtStart_[12], std::pair(Counts{kBase, 0, kBase, 20}, Counts{4, kBase, kBase, kBase}));
