@@ -4,6 +4,7 @@
 #include "game/menu/cloud_player_data.h"
 #include "game/online/multiplayer_manager.h"
 #include "support/match_test.h"
+#include "support/panel_titles.h"
 #include "support/temporary_folder.h"
 
 namespace kestrune {
@@ -77,16 +78,9 @@ TEST_F(MatchScreen, SkipsCostLivesThenTheSkipButtonAndTheFifthTheMatch) {
 TEST_F(MatchScreen, NoAlertCoversAPanelTitle) {
   Begin(Duel(kInBase));
   const Rect alert = Scenes().Find("Alert")->WorldRect();
-  int titles = 0;
-  const std::function<void(const Node&)> walk = [&](const Node& node) {
-    if (node.name() == "Ribbon") {
-      ++titles;
-      EXPECT_TRUE(node.WorldRect().Intersection(alert).empty()) << node.Path();
-    }
-    for (const Node& child : node.children()) walk(child);
-  };
-  walk(Scenes().root());
-  EXPECT_GT(titles, 5);
+  const std::vector<Rect> titles = PanelTitles();
+  EXPECT_GT(titles.size(), 5);
+  for (const Rect& title : titles) EXPECT_TRUE(title.Intersection(alert).empty());
 }
 
 TEST_F(MatchScreen, PausingStopsAnOfflineMatchAndLeavingKeepsItForLater) {

@@ -14,6 +14,7 @@
 #include "game/scene_names.h"
 #include "sdk/link.h"
 #include "sim/table.h"
+#include "support/panel_titles.h"
 
 namespace kestrune {
 namespace {
@@ -109,16 +110,9 @@ TEST_F(Menu, SignsInOnlyOnceTheTermsAreAcceptedAndAsksForThemOnce) {
 TEST_F(Menu, NoToastCoversAPanelTitle) {
   table.WaitForMenu();
   const Rect toast = Scenes().Find("Toast")->Find("Toast")->WorldRect();
-  int titles = 0;
-  const std::function<void(const Node&)> walk = [&](const Node& node) {
-    if (node.name() == "Ribbon") {
-      ++titles;
-      EXPECT_TRUE(node.WorldRect().Intersection(toast).empty()) << node.Path();
-    }
-    for (const Node& child : node.children()) walk(child);
-  };
-  walk(Scenes().root());
-  EXPECT_GT(titles, 20);
+  const std::vector<Rect> titles = PanelTitles();
+  EXPECT_GT(titles.size(), 20);
+  for (const Rect& title : titles) EXPECT_TRUE(title.Intersection(toast).empty());
 }
 
 TEST_F(Menu, APlayerWhoIsNotSignedInIsAskedToAndThePromptGoesOnceSignedIn) {
