@@ -55,11 +55,13 @@ bool Expected(std::string_view warning) {
   return warning.starts_with("Cannot save game: Not authenticated") || warning.starts_with("TotalWins exceeds");
 }
 
-// And online with faults, what a link that is down or a server that restarts gives: a score that cannot be read cannot
-// be added to, a game started then cannot read its cloud save, a save under way gets no answer, and a player's picture
+// Online, a sound run also has power tiles for which the server grants nothing, as its own count of the slots is full.
+// And with faults, what a link that is down or a server that restarts gives: a score that cannot be read cannot be
+// added to, a game started then cannot read its cloud save, a save under way gets no answer, and a player's picture
 // does not come. What the save would have sent is sent with the next one.
 bool ExpectedOnline(std::string_view warning, bool faults) {
   const bool unreachable = warning.ends_with(": no such host");
+  if (warning.starts_with("[PowerUpManager] Tile entered but no pending grant")) return true;
   return Expected(warning) || (faults && (warning.find("could not be read, so a point is lost") != std::string::npos ||
                                           warning.starts_with("The cloud save could not be read") ||
                                           warning == "Game save to cloud failed." ||

@@ -160,6 +160,8 @@ class Guide {
     add(director.step().TargetElement, director.step().ObjectType == TutorialStep::OBJECTTYPE::isMesh);
     for (const Ref<TokenScript>& token : Match().TokensOf(Colour::kRed)) add(token->view().figure->node(), true);
     add(Scenes().Find("TutorialOverlay")->Find("Dialog"), false);
+    // The freeze lesson's hole frames the whole row of homes.
+    if (const Ref<Node> freeze = Scenes().Find("FreezePanel")) add(freeze->Find("Homes"), false);
     const auto on_target = [&](Vec2 point) {
       return std::ranges::any_of(targets, [&](const Rect& rect) {
         return Rect{rect.min - Vec2(kSlack), rect.max + Vec2(kSlack)}.Contains(point);
@@ -174,12 +176,8 @@ class Guide {
       if (!on_target(centre))
         off += fmt::format("the hole is at ({:.0f}, {:.0f}), on nothing of the step. ", centre.x, centre.y);
     }
-    if (const Ref<Node> finger = Scenes().Find("Finger"); finger && finger->shown()) {
-      const Ref<Node> circle = finger->Find("Circle");
-      const Vec2 tip(circle ? circle->WorldPosition() : finger->WorldPosition());
-      if (!on_target(tip))
-        off += fmt::format("the pointer taps at ({:.0f}, {:.0f}), on nothing of the step.", tip.x, tip.y);
-    }
+    if (const std::optional<Vec2> aim = PointedAt(); aim && !on_target(*aim))
+      off += fmt::format("the pointer points at ({:.0f}, {:.0f}), on nothing of the step.", aim->x, aim->y);
     return off;
   }
 

@@ -35,15 +35,18 @@ std::optional<int> TutorialPlayer::step() const {
   });
 }
 
-// Where the finger taps: the middle of the circle under its tip.
-std::optional<Vec2> TutorialPlayer::PointerTarget() const {
-  return phone_.Inside([]() -> std::optional<Vec2> {
-    const Ref<Node> finger = Scenes().Find("Finger");
-    if (!finger || !finger->shown()) return std::nullopt;
-    const Ref<Node> circle = finger->Find("Circle");
-    return Vec2(circle ? circle->WorldPosition() : finger->WorldPosition());
-  });
+// The finger taps just beside its target, with the hand reaching away from it: what it points at lies a little past
+// the hand's near edge, at the height of the tip.
+std::optional<Vec2> PointedAt() {
+  constexpr float kPastTheHand = 24;
+  const Ref<Node> finger = Scenes().Find("Finger");
+  if (!finger || !finger->shown()) return std::nullopt;
+  const Rect hand = finger->WorldRect();
+  const float x = finger->scale().x > 0 ? hand.min.x - kPastTheHand : hand.max.x + kPastTheHand;
+  return Vec2(x, finger->WorldPosition().y);
 }
+
+std::optional<Vec2> TutorialPlayer::PointerTarget() const { return phone_.Inside(PointedAt); }
 
 void TutorialPlayer::Dawdle() { simulator_.Wait(random_.Between(0.1f, 0.6f)); }
 

@@ -13,6 +13,9 @@
 
 namespace kestrune::sim {
 
+// What the pointer guide points at, on the current device's screen, while its finger shows.
+std::optional<Vec2> PointedAt();
+
 class TutorialPlayer {
  public:
   TutorialPlayer(Simulator& simulator, Phone& phone, std::uint64_t seed, bool careless)

@@ -30,6 +30,7 @@ constexpr std::string_view kRecordKey = "DailyRewardData";
 constexpr std::string_view kTransactionSuccess = "transaction success";
 constexpr const char* kNoVideo = "Ad failed to load. Please try again later";
 constexpr int kExperience = 10;
+constexpr float kFaintestHint = 0.7f;  // The alpha of "Tap to collect!" at the low of its beat.
 constexpr std::int64_t kDay = 24 * 3600, kHour = 3600, kMinute = 60;
 // After the last of the seven days, the streak waits on this day for the next date.
 constexpr int kWeekBehind = DailyRewardData::kDays + 1;
@@ -102,7 +103,9 @@ void DailyRewards::Start() {
   bind(view_.confirmGiveUp, [this] { OnCancelStreakContinuation(); });
   bind(view_.keepStreak, [this] { HideStreakCloseWarningPanel(); });
 
-  if (view_.taptocollect) view_.taptocollect->FadeTo(0, 0.6f).Eased(EaseInOutQuad).PingPong().Delayed(0.1f);
+  // It beats to draw the eye, and is never too faint to read.
+  if (view_.taptocollect)
+    view_.taptocollect->FadeTo(kFaintestHint, 0.6f).Eased(EaseInOutQuad).PingPong().Delayed(0.1f);
 
   // Both answers may come from another thread; they are dealt with on the game's, while this lives.
   Listen(AdsManager::updateOnRewardSuccess, [this](bool status, AdsManager::AdType adtype) {

@@ -205,6 +205,8 @@ void SpinnerScript::TapToSpin() {
   FixedSpinner(draw(0, kWheelSectorCount));
   // The debt goes to the store with the payment, in the same frame.
   spinning_ = true;
+  // Like the close button, Back waits for the wheel to stop.
+  shell_.HoldBackKey(true);
   Prefs().SetInt(kOwedPrizeKey, spinwincount_);
   Inventory::SaveInventory();
 
@@ -260,6 +262,7 @@ bool SpinnerScript::Ticks(float angle) {
 }
 
 void SpinnerScript::ShowSpinResult(int i) {
+  shell_.HoldBackKey(false);
   AudioManager::Instance()->PlaySound(AudioManager::ChestSounds, 1);
   view_.taptocontinue->SetActive(false);
   view_.coinText->SetText("");

@@ -32,6 +32,17 @@ void Lives::KickedFromRoom(const std::string& msg) {
   view_.kickmsg->SetText(msg);
   view_.kickPanel->SetActive(true);
   Match().turns.finalGameoverState = true;
+  // The panel comes while the player taps for a turn: on the die, on a token under its button, or with the second
+  // click of a double one. None of those may leave it unread.
+  view_.leave->SetInteractable(false);
+  reading_.Cancel();
+  reading_ = Run(LetLeaveAfterReading());
+}
+
+// In real time, as the match may be paused.
+Routine Lives::LetLeaveAfterReading() {
+  co_await WaitReal(kTimeToRead);
+  view_.leave->SetInteractable(true);
 }
 
 }  // namespace kestrune

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "engine/routine.h"
+#include "engine/widgets/button.h"
 #include "engine/widgets/label.h"
 #include "rules/colour.h"
 
@@ -15,7 +17,11 @@ class Lives : public Owner {
     Sprite lostlivesprite;
     Ref<Node> kickPanel;
     Ref<Label> kickmsg;
+    Ref<Button> leave;  // The kick panel's way out.
   };
+
+  // How long the way out waits before it answers.
+  static constexpr Seconds kTimeToRead = 2;
 
   Lives(Owner& whole, const View& view);
 
@@ -26,8 +32,10 @@ class Lives : public Owner {
  private:
   void OnTurnSkip(Colour colour);
   void KickedFromRoom(const std::string& msg);
+  Routine LetLeaveAfterReading();
 
   const View& view_;
+  Job reading_;
 };
 
 }  // namespace kestrune

@@ -59,7 +59,7 @@ void OnlineBoard::CallOffTheLastTurn() {
   dice_.Cancel();
   for (const Waiting& waiting : std::exchange(waiting_, {})) waiting.job.Cancel();
   for (const Ref<TokenScript>& token : match_.AllTokens()) token->ForgetAnnouncedKills();
-  PowerUpManager::Instance()->ClearPendingGrant();
+  // A grant the server announced stays for the colour's next power tile, however many turns that takes.
 }
 
 void OnlineBoard::StopDiceAniamtionAftxsec(int) {
@@ -199,9 +199,8 @@ void OnlineBoard::UpdateTokensPositionOnline(int team, int tokenid, int tokenpos
   // The server's positions come after every move that it sent before them, so a move of this token that still
   // waits for its dice is already in them.
   for (const Waiting& waiting : waiting_) {
-    if (waiting.ischoosetoken || waiting.roll.team != TeamNumber(*colour) || waiting.roll.token != tokenid) continue;
-    waiting.job.Cancel();
-    PowerUpManager::Instance()->ClearPendingGrant(*colour);
+    if (!waiting.ischoosetoken && waiting.roll.team == TeamNumber(*colour) && waiting.roll.token == tokenid)
+      waiting.job.Cancel();
   }
   TokenScript& token = match_.Token(*colour, tokenid);
   token.ForcePositionChange(tokenpos);

@@ -1,5 +1,7 @@
 #include "game/match/seat_panels.h"
 
+#include <cmath>
+
 #include "game/hud/in_game_ui_manager.h"
 #include "game/match/control_manager.h"
 #include "game/powerups/power_up_manager.h"
@@ -10,6 +12,10 @@ namespace {
 constexpr PerColour<Rgba> turnTimeColors{
     {Hex(0xEF2D22, 0.7f), Hex(0x3EE51D, 0.7f), Hex(0xFFE400, 0.7f), Hex(0x14D2FB, 0.7f)}};
 constexpr float kAlphaWaiting = 0.8f;
+// In its last seconds the indicator beats between its colour and white, twice a second: a missed turn costs a life.
+constexpr Seconds kHurry = 5;
+constexpr float kBeatsPerSecond = 2;
+constexpr Rgba kBeat = kWhite;
 constexpr Seconds kResizeTime = 0.2f;
 
 }  // namespace
@@ -75,6 +81,15 @@ void SeatPanels::InviteRoll(Colour colour) const {
 void SeatPanels::HidePrompts(Colour colour) const {
   Of(colour).turnArrow->SetActive(false);
   Of(colour).skipButton->SetActive(false);
+}
+
+void SeatPanels::ShowTimeLeft(Colour colour, float fill, Seconds remaining) const {
+  Image& indicator = *Of(colour).turnIndicator;
+  indicator.SetFill(fill);
+  // The tutorial's turns have no end.
+  const bool hurry = remaining > 0 && remaining <= kHurry && !match_.in_tutorial();
+  const float beat = hurry ? 0.5f - 0.5f * std::cos(2 * kPi * kBeatsPerSecond * (kHurry - remaining)) : 0;
+  indicator.SetColour(Lerp(turnTimeColors[colour], kBeat, beat));
 }
 
 void SeatPanels::ShowTumble(Colour colour) const {

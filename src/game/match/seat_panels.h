@@ -69,6 +69,8 @@ class SeatPanels : public Owner {
   // The arrow and the skip button, which are for before the roll.
   void HidePrompts(Colour colour) const;
   void ShowTumble(Colour colour) const;
+  // The turn indicator's fill, from 1 to 0, and the time that it stands for.
+  void ShowTimeLeft(Colour colour, float fill, Seconds remaining) const;
   void ShowFace(Colour colour, int face) const;
   // Does nothing for any colour but the local one.
   void ToggleMyDiceButton(Colour colour, bool tappable) const;

@@ -26,7 +26,7 @@ TurnTimer::Hold TurnTimer::HoldForAnimation() {
 
 void TurnTimer::SetFill(float fill) {
   fill_ = Clamp01(fill);
-  if (const auto colour = match_.turns.whoseTurn()) match_.seats.Of(*colour).turnIndicator->SetFill(fill_);
+  if (const auto colour = match_.turns.whoseTurn()) match_.seats.ShowTimeLeft(*colour, fill_, remaining());
 }
 
 }  // namespace kestrune

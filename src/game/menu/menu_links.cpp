@@ -50,11 +50,12 @@ bool OpenLink(MenuShell& shell, std::string_view url) {
   return true;
 }
 
-void OpenPrivacyPolicy(MenuShell& shell) {
+bool OpenPrivacyPolicy(MenuShell& shell) {
   const char* event = *LoadingScreen::isFirstTimeUser ? "Click_Terms_URL_FTU" : "Click_Terms_URL";
   GameAnalyticsManager::Instance()->SendEvents(event);
   SocialAnalytics::LogAppEvent(event);
-  OpenLink(shell, links::PrivacyPolicy());
+  const std::string url = links::PrivacyPolicy();
+  return IsWebAddress(url) && OpenLink(shell, url);
 }
 
 void ShareGame(MenuShell& shell) {

@@ -30,8 +30,9 @@ std::string PrivacyPolicy();
 // False, with a toast, when it is not opened.
 bool OpenLink(MenuShell& shell, std::string_view url);
 
-// The terms page's link.
-void OpenPrivacyPolicy(MenuShell& shell);
+// The terms page's link to the maker's policy. False, with no toast, when there is no such page to open; the caller
+// shows the game's own notice.
+bool OpenPrivacyPolicy(MenuShell& shell);
 // Offers a link to the game to share.
 void ShareGame(MenuShell& shell);
 

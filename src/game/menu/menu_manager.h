@@ -63,6 +63,7 @@ class MenuManager final : public Single<MenuManager>, public MenuShell {
   void CoinAnimationToCounter(const Node& from) override {
     if (view_.coins.coinTarget) coins.CoinAnimation(from, *view_.coins.coinTarget);
   }
+  void HoldBackKey(bool held) override { stack.held = held; }
 
   // For the reward pages: coins fly from `from` to `to`, and `coinTarget` is the counter.
   void CoinAnimation(const Node& from, const Node& to) { coins.CoinAnimation(from, to); }

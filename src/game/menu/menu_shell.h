@@ -28,6 +28,8 @@ class MenuShell {
   virtual void CoinAnimationToCounter(const Node& from) = 0;
   // Leaves the menu for the tutorial match.
   virtual void StartManualTutorial() = 0;
+  // While held, Back closes nothing: the top panel cannot be left now.
+  virtual void HoldBackKey(bool /*held*/) {}
 };
 
 }  // namespace kestrune

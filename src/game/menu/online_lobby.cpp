@@ -21,6 +21,7 @@ namespace {
 constexpr Seconds kInvitationToastTime = 2;
 
 constexpr const char* kEmptySeat = "Player Name";
+constexpr float kEmptySeatAlpha = 0.5f;
 constexpr Seconds kNoticeTime = 2;
 // No lobby waits longer than this for its players, whatever the server says.
 constexpr int kLongestSearch = 600;
@@ -341,8 +342,12 @@ bool OnlineLobby::Mine(const std::string& playerId) const {
   return !playerId.empty() && playerId == MultiplayerManager::Instance()->myPartId;
 }
 
+// Every change of a seat comes through here, after its holder.
 void OnlineLobby::ShowRing(int index, int color) {
   const Seat& seat = view_.seats[index];
+  const bool empty = holders_[index].playerId.empty();
+  seat.look->SetAlpha(empty ? kEmptySeatAlpha : 1);
+  seat.searching->SetActive(empty);
   seat.colorRingImage->SetSprite(view_.colorSprite[color]);
   const std::optional<Colour> colour = ColourOfTeam(color);
   seat.hero->node().parent().SetActive(colour.has_value());

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/widgets/button.h"
+#include "engine/widgets/canvas_group.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
 #include "game/menu/image_uploaded.h"
@@ -32,6 +33,9 @@ class OnlineLobby : public Owner {
     Ref<ImageUploaded> userProfilePic;
     Ref<Image> colorRingImage;
     Ref<Image> hero;  // The character of the seat's colour, on a badge that shows once it has one.
+    // An empty seat is dimmed, and the comet round its ring shows that the server looks for its player.
+    Ref<CanvasGroup> look;
+    Ref<Node> searching;
   };
   struct ColourChoice {
     Ref<Button> button;

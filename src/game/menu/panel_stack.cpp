@@ -16,6 +16,7 @@ void PanelStack::Pop(const Node& panel) {
 }
 
 void PanelStack::HandleBackButton() {
+  if (held) return;
   if (openedPanelsStack_.empty()) {
     quitPanel_->SetActive(true);
     Push(*quitPanel_);

@@ -18,11 +18,14 @@ class PanelStack : public Owner {
   void Push(Node& panel);
   // Takes off the top entry, which need not be `panel`, if `panel` is on the stack at all.
   void Pop(const Node& panel);
-  // Hides the top panel, or shows the quit panel when none is open.
+  // Hides the top panel, or shows the quit panel when none is open; nothing while `held`.
   void HandleBackButton();
 
   int count() const { return static_cast<int>(openedPanelsStack_.size()); }
   bool Contains(const Node& panel) const;
+
+  // The top panel cannot be left now, as the wheel while it turns.
+  bool held = false;
 
  private:
   Ref<Node> quitPanel_;

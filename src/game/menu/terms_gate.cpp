@@ -22,7 +22,12 @@ void Report(std::string name) {
 TermsGate::TermsGate(Owner& whole, MenuShell& shell, View view)
     : Owner(PartOf{whole}), shell_(shell), view_(std::move(view)) {
   Listen(view_.accept->OnClick, [this] { PolicyAccept(); });
-  Listen(view_.privacy->OnClick, [this] { OpenPrivacyPolicy(shell_); });
+  Listen(view_.privacy->OnClick, [this] { ShowPrivacyPolicy(); });
+  Listen(view_.closeNotice->OnClick, [this] {
+    PlayClick();
+    view_.privacyNotice->SetActive(false);
+    shell_.PopPanelFromStack(*view_.privacyNotice);
+  });
   Listen(view_.signIn->OnClick, [this] { onCancelledLogin(); });
   Listen(view_.later->OnClick, [this] {
     PlayClick();
@@ -48,6 +53,13 @@ void TermsGate::PolicyAccept() const {
   Prefs().SetInt(kPrivacyKey, 1);
   Report("Accept_Terms_cond");
   MultiplayerManager::Instance()->Authenticate();
+}
+
+void TermsGate::ShowPrivacyPolicy() {
+  if (OpenPrivacyPolicy(shell_)) return;
+  PlayClick();
+  view_.privacyNotice->SetActive(true);
+  shell_.PushPanelToStack(*view_.privacyNotice);
 }
 
 void TermsGate::ShowLoginPage(bool pop_in) {

@@ -12,7 +12,9 @@ class TermsGate : public Owner {
   struct View {
     Ref<Node> privacyPolicyPage;  // It keeps the pointer from everything below it.
     Ref<Button> accept;
-    Ref<Button> privacy;  // Opens the privacy policy.
+    Ref<Button> privacy;  // Opens the privacy policy: the maker's page, or without one the game's own notice.
+    Ref<Node> privacyNotice;
+    Ref<Button> closeNotice;
     Ref<Node> loginPage;
     Ref<Node> loginCard;  // What pops in.
     Ref<Button> signIn, later;
@@ -30,6 +32,7 @@ class TermsGate : public Owner {
   void ShowLoginPage(bool pop_in);
   void OnLoginSuccess() const;
   void onCancelledLogin() const;
+  void ShowPrivacyPolicy();
 
   bool accepted() const;
 

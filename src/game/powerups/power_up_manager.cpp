@@ -34,7 +34,7 @@ void PowerUpManager::HandlePowerUpTileEnter(Colour colour, int tileno) {
     return holder.AddPowerUp(*PowerUpRegistry::Get(PowerUpRegistry::GetTestPowerUp(kGrantedPowerUps)));
   // The server grants by its own count of the slots, in which a power-up still waiting for its target fills one.
   if (!pendingGrant_ || pendingGrant_->colour != colour) {
-    return Log::Debug("[PowerUpManager] Tile entered but no pending grant for color={}", ColourIndex(colour));
+    return Log::Warning("[PowerUpManager] Tile entered but no pending grant for color={}", ColourIndex(colour));
   }
   const Grant grant = *std::exchange(pendingGrant_, std::nullopt);
   holder.AddPowerUpAtSlot(grant.slot, *grant.data);

@@ -25,12 +25,8 @@ class PowerUpManager final : public Single<PowerUpManager> {
     GetHolder(colour).SetSlotsInteractable(interactable);
   }
 
-  // It replaces any earlier one, and waits for that colour's next power tile.
+  // It replaces any earlier one, and waits for that colour's next power tile, however many turns that takes.
   void SetPendingGrant(Colour colour, int slotIndex, const PowerUpData& data);
-  // The move that would have brought it will not be made. Without a colour, whoever's it is.
-  void ClearPendingGrant(std::optional<Colour> colour = std::nullopt) {
-    if (pendingGrant_ && (!colour || pendingGrant_->colour == *colour)) pendingGrant_.reset();
-  }
 
   const Template<>& FreezeEffectPrefab() const { return view_.freezeEffectPrefab; }
 

@@ -1,5 +1,5 @@
 // The front for what the power-ups do on the board and over it: the pending double turns, the freeze panel, the big
-// effects, the older powers with their missile, and the fades of the board camera's overlay.
+// effects, the older powers with their missile, and the tints of the board camera's overlay.
 #pragma once
 
 #include "engine/world/virtual_camera.h"
@@ -31,16 +31,12 @@ class PowerUpScript final : public Single<PowerUpScript> {
 
   HomingMissile& missileScript() const { return *view_.missileScript; }
 
-  // To black, and back from it.
-  Routine FadeIn() { return Fade(kBlack, 0, 1, kFadeTime, EaseOutQuad); }
-  Routine FadeOut() { return Fade(view_.cam->overlay, 1, 0, kFadeTime, EaseInQuad); }
+  // A tint over the world, under the interface.
   Routine Fade(Rgba colour, float from, float to, Seconds duration, Easing easing) {
     co_await Over(duration, [&](float t) { view_.cam->overlay = WithAlpha(colour, Lerp(from, to, easing(t))); });
   }
 
  private:
-  static constexpr Seconds kFadeTime = 1.1f;
-
   void Awake() override { BecomeInstance(); }
 
   View view_;

@@ -2,12 +2,33 @@
 
 #include "engine/application.h"
 #include "engine/world/camera.h"
+#include "engine/world/mesh_renderer.h"
 
 namespace kestrune {
 namespace {
 
-// Where the fingertip rests from the point it taps.
-constexpr Vec3 kFingerOffset{10, -10, 0};
+// How far the hand keeps from the target's edge.
+constexpr float kGap = 12;
+
+// The target on the screen: an element's own rect, or what the board camera sees of a mesh.
+Rect ScreenRectOf(const Node& target, TutorialStep::OBJECTTYPE type) {
+  if (type == TutorialStep::OBJECTTYPE::isUI) return target.WorldRect();
+  const Ref<Camera> camera = Camera::Main();
+  if (!camera) return {};
+  const Ref<MeshRenderer> renderer = target.GetBelow<MeshRenderer>();
+  if (!renderer) {
+    const Vec2 point = camera->WorldToScreen(target.WorldPosition());
+    return {point, point};
+  }
+  const Bounds bounds = renderer->WorldBounds();
+  Rect seen{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+  for (int corner = 0; corner < 8; ++corner) {
+    const Vec3 at = glm::mix(bounds.min, bounds.max, Vec3(corner & 1, corner >> 1 & 1, corner >> 2 & 1));
+    const Vec2 point = camera->WorldToScreen(at);
+    seen = {glm::min(seen.min, point), glm::max(seen.max, point)};
+  }
+  return seen;
+}
 
 }  // namespace
 
@@ -32,25 +53,28 @@ Routine ClickAnimator::ShowClickGuide(Ref<Node> targetObject, TutorialStep::OBJE
   ToggleClickAnimation(false);
 }
 
+// The finger comes from the side of the target that faces the middle of the screen and taps just beside it, so that
+// the hand hides nothing of what the step is about.
 void ClickAnimator::Place(const Node& targetObject, TutorialStep::OBJECTTYPE type) const {
-  Vec3 point{0};
-  if (type == TutorialStep::OBJECTTYPE::isUI) {
-    point = Vec3(targetObject.WorldRect().centre(), 0);
-  } else if (const Ref<Camera> camera = Camera::Main()) {
-    point = Vec3(camera->WorldToScreen(targetObject.WorldPosition()), 0);
-  }
-  PlaceFinger(point);
-  view_.highlightCircle->node().SetWorldPosition(point);
-  view_.rippleEffect->node().SetWorldPosition(point);
+  const Rect target = ScreenRectOf(targetObject, type);
+  const float side = target.centre().x > Screen::Size().x / 2 ? -1 : 1;
+  const Vec3 tip = PlaceFinger({side > 0 ? target.max.x : target.min.x, target.centre().y, 0}, side);
+  view_.highlightCircle->node().SetWorldPosition(tip);
+  view_.rippleEffect->node().SetWorldPosition(tip);
 }
 
-// A finger that would reach off the screen points at the place from the other side.
-void ClickAnimator::PlaceFinger(Vec3 point) const {
+// The whole hand, the tip included, keeps clear of the edge and reaches away from it; one that would reach off the
+// foot of the screen turns over.
+Vec3 ClickAnimator::PlaceFinger(Vec3 edge, float side) const {
   Node& finger = view_.fingerImage->node();
-  finger.SetScale(1).SetWorldPosition(point + kFingerOffset);
-  const Rect reach = finger.WorldRect();
-  const Vec3 side{reach.max.x > Screen::Size().x ? -1 : 1, reach.min.y < 0 ? -1 : 1, 1};
-  finger.SetScale(side).SetWorldPosition(point + kFingerOffset * side);
+  finger.SetScale({side, 1, 1}).SetWorldPosition(edge);
+  Rect reach = finger.WorldRect();
+  const float into = side > 0 ? edge.x + kGap - reach.min.x : reach.max.x - (edge.x - kGap);
+  const Vec3 tip = edge + Vec3(side * std::max(into, 0.f), 0, 0);
+  finger.SetWorldPosition(tip);
+  reach = finger.WorldRect();
+  finger.SetScale({side, reach.min.y < 0 ? -1 : 1, 1});
+  return tip;
 }
 
 void ClickAnimator::ToggleClickAnimation(bool show) const {

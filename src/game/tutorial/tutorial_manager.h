@@ -157,7 +157,11 @@ class TutorialManager final : public Single<TutorialManager> {
   Routine OpponentWalks(int dice, int token);
   // The board of the last step's finish: three of Red's tokens home, the last one three squares from its column, and
   // one Yellow token behind it.
+  void SetUpTheFirstKill();
+  void SetUpTheWayHome();
   void SetUpTheFinish();
+  // Sets the board anew behind the overlay, closed over the whole screen and opened again.
+  Routine Rearrange(void (TutorialManager::*rearrange)());
 
   ControlManager& CTRLMg() const;
   TokenScript& mytokens(int index) const;

@@ -10,6 +10,8 @@ namespace kestrune {
 namespace {
 
 constexpr Seconds kOpponentThinks = 0.4f;
+// How long the board stands rearranged behind the closed overlay before it opens.
+constexpr Seconds kRearranged = 0.5f;
 
 // The primary pointer went down in this frame.
 bool Pressed() { return Input().PointerWentDown(); }
@@ -101,6 +103,15 @@ void TutorialManager::SpotlightOn(Ref<Node> target, OBJECTTYPE type, OBJECTSHAPE
 
 void TutorialManager::SpotlightStep(OBJECTSHAPE shape) {
   if (step().TargetElement) SpotlightOn(step().TargetElement, step().ObjectType, shape);
+}
+
+// The overlay dims the interface with the world, as it does round a hole: a world gone dark under a bright interface
+// would look as if it had failed to draw.
+Routine TutorialManager::Rearrange(void (TutorialManager::*rearrange)()) {
+  co_await FadeInOutBlackBackground(false);
+  (this->*rearrange)();
+  co_await WaitReal(kRearranged);
+  co_await FadeInOutBlackBackground(true);
 }
 
 void TutorialManager::StartFade() { spotlight_.Run(spotlight_.FadeInOutBlackBackground(true)); }

@@ -141,11 +141,8 @@ Routine TutorialManager::PerformStep19() {
   co_await ReadOn(30);
   co_await CharacterOut();
 
-  // Under cover of black, the board is set for the finish.
-  co_await powers.FadeIn();
-  SetUpTheFinish();
-  co_await WaitReal(0.5f);
-  co_await powers.FadeOut();
+  // Behind the overlay, the board is set for the finish.
+  co_await Rearrange(&TutorialManager::SetUpTheFinish);
 
   // The finish.
   co_await roll(4);

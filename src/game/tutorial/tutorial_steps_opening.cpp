@@ -8,7 +8,6 @@ namespace kestrune {
 namespace {
 
 constexpr Seconds kGuideSettles = 0.5f, kAfterBringingOut = 1, kAfterTheRoll = 0.5f, kOpponentThinks = 0.4f;
-constexpr Seconds kRearranged = 0.5f;
 constexpr int kRedToken1 = 1, kRedToken3 = 3;
 
 }  // namespace
@@ -166,7 +165,7 @@ Routine TutorialManager::PerformStep8() {
   isStepCompleted = true;
 }
 
-// Behind a fade to black the board is set up for the kill that follows.
+// Behind the overlay the board is set up for the kill that follows.
 Routine TutorialManager::PerformStep9() {
   Log::Debug("Entered into step 9");
   co_await CharacterIn();
@@ -177,14 +176,14 @@ Routine TutorialManager::PerformStep9() {
   co_await WaitForTap();
   ReleasePointer();
   guide_.Run(HideCharacterCoroutine(true));
-  PowerUpScript& powers = *PowerUpScript::Instance();
-  co_await powers.FadeIn();
-  ForceSetTokenPosition(kRed, kRedToken3, 17);
-  ForceSetTokenPosition(kRed, kRedToken1, 0);
-  co_await WaitReal(kRearranged);
-  co_await powers.FadeOut();
+  co_await Rearrange(&TutorialManager::SetUpTheFirstKill);
   CTRLMg().tutorial.AllowPlayerToTouchTT(false);
   isStepCompleted = true;
+}
+
+void TutorialManager::SetUpTheFirstKill() {
+  ForceSetTokenPosition(kRed, kRedToken3, 17);
+  ForceSetTokenPosition(kRed, kRedToken1, 0);
 }
 
 }  // namespace kestrune

@@ -140,7 +140,8 @@ Routine TutorialManager::PerformStep18() {
   StartFade();
   Run(CharacterOut());
   if (step().TargetElement) {
-    SpotlightStep(OBJECTSHAPE::isRectangle);
+    // The hole frames the whole row of homes, and with it the panel's words, which a hole round one home would cut.
+    SpotlightOn(Ref<Node>(step().TargetElement->parent()), OBJECTTYPE::isUI, OBJECTSHAPE::isRectangle);
     ShowClickGuide();
   }
   LetTouchesThrough();
@@ -201,13 +202,7 @@ Routine TutorialManager::PerformStep18() {
   ReleasePointer();
   co_await CharacterOut();
 
-  co_await PowerUpScript::Instance()->FadeIn();
-  co_await WaitReal(0.2f);
-  mytokens(1).SetStateTT(TokenState::SafeState);
-  mytokens(1).InSafeZone = true;
-  ForceSetTokenPosition(kRed, 1, kFirstColumnCount + 1);  // In the home column, two squares from home.
-  co_await WaitReal(0.3f);
-  co_await PowerUpScript::Instance()->FadeOut();
+  co_await Rearrange(&TutorialManager::SetUpTheWayHome);
 
   co_await PlayerTurn(2);
   Got_My_Turn = false;
@@ -222,6 +217,12 @@ Routine TutorialManager::PerformStep18() {
   }
   co_await WaitReal(1.3f);
   isStepCompleted = true;
+}
+
+void TutorialManager::SetUpTheWayHome() {
+  mytokens(1).SetStateTT(TokenState::SafeState);
+  mytokens(1).InSafeZone = true;
+  ForceSetTokenPosition(kRed, 1, kFirstColumnCount + 1);  // In the home column, two squares from home.
 }
 
 }  // namespace kestrune

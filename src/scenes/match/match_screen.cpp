@@ -32,9 +32,10 @@ Label& AddClock(Node& hud) {
 }
 
 AlertPanel::View AddAlert(Node& canvas) {
-  Node& panel = canvas.AddChild("Alert").Place(anchor::kCentre, {0, 230}, {900, 130}).SetActive(false);
+  // At the foot of the screen between the seats, where no panel has its title.
+  Node& panel = canvas.AddChild("Alert").Place(anchor::kBottom, {0, 80}, {760, 124}).SetActive(false);
   panel.Add<Image>(Sprite("hud/chip").Sliced(Insets::All(37)));
-  return {panel, kit::Text(panel, "Text", "", {840, 112}, theme::Body(44))};
+  return {panel, kit::Text(panel, "Text", "", {710, 108}, theme::Body(40))};
 }
 
 PowerInfoPanel::View AddPowerInfo(Node& hud) {

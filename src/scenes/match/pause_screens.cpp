@@ -65,7 +65,8 @@ void AddKickPanel(Node& canvas, InGameUIManager::View& view) {
   for (const float x : {-120.f, 0.f, 120.f}) At(x, 150, kit::Picture(card, "Life", lost, Vec2(116)));
   view.lives = {lost, dialog.root->SetActive(false),
                 At(0, -10, kit::Text(card, "Text", "", {800, 150}, theme::Body(44)))};
-  view.exits.emplace_back(At(0, -196, kit::TextButton(card, "Menu", "Menu", Hue::kGold, "home")));
+  view.lives.leave = At(0, -196, kit::TextButton(card, "Menu", "Menu", Hue::kGold, "home"));
+  view.exits.emplace_back(view.lives.leave);
 }
 
 }  // namespace

@@ -85,12 +85,15 @@ FreezePanel::View AddFreezePanel(Node& canvas) {
   FreezePanel::View view{.panel = dialog.root->SetActive(false),
                          .freeze_slider = At(0, -246, kit::Bar(card, "TimeLeft", 1000)),
                          .close = kit::CloseButton(card)};
-  Node& row = card.AddChild("Homes");
+  constexpr Vec2 kTile{256, 330};
+  constexpr float kPitch = 280;
+  // As large as its tiles: the tutorial's spotlight frames the row.
+  Node& row = card.AddChild("Homes").SetSize({kPitch * (kColourCount - 1) + kTile.x, kTile.y}).SetPosition(0, -20);
   for (const Colour colour : kColours) {
-    const float x = 280 * (static_cast<float>(ColourIndex(colour)) - 1.5f);
+    const float x = kPitch * (static_cast<float>(ColourIndex(colour)) - 1.5f);
     Button& tile = kit::TileButton(row, std::string(kColourNames[colour]), std::string(kCharacterNames[colour]),
-                                   kTeamHues[colour], FullLengthPortrait(colour), {256, 330});
-    At(x, -20, tile).node().Add<CanvasGroup>();
+                                   kTeamHues[colour], FullLengthPortrait(colour), kTile);
+    At(x, 0, tile).node().Add<CanvasGroup>();
     view.homes[colour] = tile;
   }
   return view;

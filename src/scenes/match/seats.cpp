@@ -17,6 +17,7 @@ constexpr std::array kCorners{anchor::kBottomLeft, anchor::kTopLeft, anchor::kTo
 constexpr float kMargin = 16;
 constexpr Vec2 kPlateSize{318, 124};
 constexpr float kTraySide = 136;
+constexpr float kTimerSide = 160;  // A ring round the tray, outside it.
 
 // A seat is laid out once, as distances inward from its corner, and mirrored into the other three.
 class Corner {
@@ -82,7 +83,7 @@ void AddDie(const Corner& corner, SeatPanel& panel) {
   Node& seat = corner.node();
   panel.teamDice = corner.Put(kit::Picture(seat, "Tray", {}, Vec2(kTraySide)), kPlace.x, kPlace.y);
   panel.teamDice->SetBlocksPointer(true);
-  panel.turnIndicator = kit::Picture(panel.teamDice->node(), "Timer", Sprite("hud/timer"), Vec2(kTraySide));
+  panel.turnIndicator = kit::Picture(panel.teamDice->node(), "Timer", Sprite("hud/timer"), Vec2(kTimerSide));
   panel.turnIndicator->SetFillMethod(Fill::Method::kAnticlockwise);
   panel.turnIndicator->SetActive(false);
 
@@ -93,7 +94,7 @@ void AddDie(const Corner& corner, SeatPanel& panel) {
                                          Animator::Options{.only_when_drawn = true});
 
   Node& arrow =
-      corner.Put(kit::Picture(seat, "TurnArrow", Sprite("hud/turn_arrow"), Vec2(76)), kPlace.x + 108, kPlace.y).node();
+      corner.Put(kit::Picture(seat, "TurnArrow", Sprite("hud/turn_arrow"), Vec2(76)), kPlace.x + 120, kPlace.y).node();
   arrow.SetScale({corner.inward().x, 1, 1}).SetActive(false);
   arrow.MoveTo(arrow.position() + kRight * (18 * corner.inward().x), 0.35f).Eased(EaseInOutSine).PingPong();
   panel.turnArrow = arrow;

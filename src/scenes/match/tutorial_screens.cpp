@@ -26,6 +26,7 @@ constexpr Insets kTextInsets{.left = 96, .bottom = 40, .right = 150, .top = 36};
 constexpr float kReadOnSide = 90;  // At the right end of the box, beyond the text.
 
 constexpr float kPointerSide = 120, kCircleSide = 110;
+constexpr float kRingSide = 72;  // It rings the fingertip beside the target, over no more than its edge.
 constexpr Vec2 kFingertip{0.2f, 0.86f};  // Where the finger taps, as a share of its picture.
 
 Sprite Art(const std::string& name) { return Sprite("tutorial/" + name); }
@@ -70,7 +71,7 @@ ClickAnimator& AddPointer(Node& overlay) {
   Image& finger = kit::Picture(pointer, "Finger", Art("finger_pressed"), Vec2(kPointerSide));
   finger.node().SetPivot(kFingertip);
   // A part of the finger, so that it goes with it.
-  Image& circle = kit::Picture(finger.node(), "Circle", Art("circle"), Vec2(kCircleSide));
+  Image& circle = kit::Picture(finger.node(), "Circle", Art("circle"), Vec2(kRingSide));
   return pointer.Add<ClickAnimator>(ClickAnimator::View{
       .fingerImage = finger,
       .fingerclicked = Art("finger_pressed"),

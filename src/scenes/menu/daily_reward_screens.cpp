@@ -57,7 +57,8 @@ void AddDays(Node& card, DailyRewards::View& view) {
     view.amounts[day - 1] = amount;
   }
   view.claimedSprite = {Sprite(kClaimed), Sprite(kClaimedWide)};
-  view.taptocollect = kit::Text(days, "TapToCollect", "Tap to collect!", {kWideTile.x, 40}, theme::Title(34, theme::kGold));
+  // White on its dark outline, plain over the panel and the glow of today's tile.
+  view.taptocollect = kit::Text(days, "TapToCollect", "Tap to collect!", {kWideTile.x, 44}, theme::Title(36));
   view.taptocollect->node().SetActive(false);
 }
 

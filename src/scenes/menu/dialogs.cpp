@@ -12,7 +12,15 @@ constexpr const char* kTerms =
     "Kestrune keeps your settings on this computer. To play, it signs you in to a game server: by default one that "
     "runs inside the game, on this computer, or the one you chose to play on. That server keeps your account, your "
     "coins, your scores and a save of your progress.<br><br>"
-    "There is no advertising network, and nothing else leaves this computer unless you share it yourself.";
+    "The adverts and reward videos in the game are Kestrune's own, built into it: no advertising company is "
+    "involved, and nothing else leaves this computer unless you share it yourself.";
+
+constexpr const char* kPrivacyNotice =
+    "<b>On this computer</b> Kestrune keeps your settings, and a log of what it did, in its own folder.<br><br>"
+    "<b>On the game server</b>, the one inside the game unless you chose another, are your account, your coins, your "
+    "cards, your scores and a save of your progress. They serve the game alone.<br><br>"
+    "<b>Nothing else</b> is sent anywhere, unless you share it yourself, or whoever set up your copy of the game gave "
+    "it a report service: that then hears of your sign-ins, matches and rewards.";
 
 Label& Paragraph(Node& card, float y, Vec2 size, const std::string& text) {
   Label& label = At(0, y, kit::Text(card, "Text", "", size, theme::Body(42)));
@@ -58,6 +66,13 @@ void AddGates(Node& canvas, MenuManager::View& view) {
       At(-270, -290, kit::TextButton(*terms.card, "PrivacyPolicy", "Privacy Policy", Hue::kPurple, "shield", {440, 120}));
   view.terms.accept =
       At(270, -290, kit::TextButton(*terms.card, "Accept", "Accept & Play", Hue::kGreen, "check", {480, 120}));
+
+  // The game's own, shown when no address of the maker's policy is set.
+  const kit::DialogParts notice = kit::Dialog(canvas, "PrivacyNotice", "Privacy", {1400, 820});
+  view.terms.privacyNotice = notice.root->SetActive(false);
+  At(0, 40, kit::Text(*notice.card, "Text", "", {1240, 560}, theme::FlushLeft(theme::Body(40))))
+      .SetRichText(kPrivacyNotice);
+  view.terms.closeNotice = At(0, -310, kit::TextButton(*notice.card, "Close", "Close", Hue::kGreen, "check"));
 }
 
 void AddQuitPanel(Node& canvas, MenuManager::View& view) {
@@ -81,10 +96,11 @@ void AddLoadingOverlay(Node& canvas, MenuManager::View& view) {
 }
 
 void AddToast(Node& canvas, MenuManager::View& view) {
-  Node& toast = canvas.AddChild("Toast").Place(anchor::kTop, {0, -200}, {1100, 150}).SetActive(false);
-  toast.Add<Image>(Sprite("kit/panel").Sliced(Insets::All(76)));
+  // At the foot of the screen, where no panel has its title.
+  Node& toast = canvas.AddChild("Toast").Place(anchor::kBottom, {0, 76}, {1100, 128}).SetActive(false);
+  toast.Add<Image>(Sprite("kit/panel").Sliced(Insets::All(60)));
   view.toast.AlertPanleObj = toast;
-  view.toast.alertMessage = kit::Text(toast, "Message", "", {1000, 120}, theme::Body(42));
+  view.toast.alertMessage = kit::Text(toast, "Message", "", {1000, 104}, theme::Body(40));
   view.coins.coinLayer = canvas;
   view.coins.coinTemplate = [](Node& parent) {
     return Ref<Node>(kit::Picture(parent, "FlyingCoin", theme::Icon("coin"), Vec2(64)).node());

@@ -11,6 +11,7 @@ using kit::Hue;
 
 constexpr Vec2 kLobbyCard{1640, 900};
 constexpr float kSeatSpacing = 380;
+constexpr Seconds kCometLap = 1.6f;  // Once round an empty seat.
 constexpr int kRoomCodeLimit = 12;
 
 Label& Line(Node& parent, std::string name, float y, Vec2 size, const std::string& text, const TextStyle& style) {
@@ -43,6 +44,12 @@ void AddSeat(Node& row, int index, OnlineLobby::Seat& seat) {
   picture.SetCornerRadius(98);
   seat.userProfilePic = picture.node().Add<ImageUploaded>(menu_art::DefaultAvatar());
   seat.colorRingImage = kit::Picture(ring, "Colour", Sprite("menu/ring_none"), Vec2(250));
+  Node& comet = kit::Picture(ring, "Searching", Sprite("menu/seat_search"), Vec2(250)).node();
+  comet.TweenValue(0.f, -360.f, kCometLap, [&comet](float angle) { comet.SetRotation(Euler(0, 0, angle)); })
+      .InRealTime()
+      .Looped();
+  seat.searching = comet;
+  seat.look = place.Add<CanvasGroup>();
   Node& badge = kit::Picture(ring, "Hero", Sprite("hud/portrait_back"), Vec2(116)).node().SetPosition(100, -88);
   seat.hero = kit::Picture(badge, "Portrait", Sprite(), Vec2(104));
   seat.userName = At(0, -150, kit::Text(place, "Name", "", {320, 60}, theme::Caption(40)));

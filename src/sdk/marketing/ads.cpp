@@ -150,7 +150,8 @@ class Mediation final : public bridge::Bound<Mediation> {
     if (!interstitial_ready_ || Showing())
       return Tell(listener_, "onInterstitialShowFailed", {"No advertisement is ready."});
     interstitial_ready_ = false;
-    Screen& screen = Open("Advertisement");
+    // Our own poster: it is no one else's advertisement.
+    Screen& screen = Open("From Kestrune");
     kit::At(0, -30, kit::Picture(screen.card(), "Poster", Sprite("ads/poster"), kPictureSize))
         .SetCornerRadius(kPictureCorner);
     screen.Listen(screen.OnDismissed, [ads = self(), placement] { Tell(ads->listener_, "onInterstitialClosed"); });

@@ -116,6 +116,22 @@ TEST_F(DailyRewardsTest, AWeekByTheClockPaysEachDayOnceAndThenStartsAgain) {
   EXPECT_EQ(Gained(), 875);
 }
 
+// The hint under today's tile beats, and at its faintest is still light on the dark panel.
+TEST_F(DailyRewardsTest, TheHintToCollectStaysPlainThroughItsBeat) {
+  ASSERT_TRUE(Shown("TapToCollect"));
+  const Label& hint = *Scenes().root().Find("TapToCollect")->Get<Label>();
+  float faintest = 1, darkest = 1;
+  for (int look = 0; look < 40; ++look) {
+    simulator.Wait(0.05f);
+    const Rgba colour = hint.colour();
+    faintest = std::min(faintest, colour.a);
+    darkest = std::min({darkest, colour.r, colour.g, colour.b});
+  }
+  EXPECT_LT(faintest, 0.9f) << "it beats";
+  EXPECT_GE(faintest, 0.69f);
+  EXPECT_GE(darkest, 0.9f);
+}
+
 // Dates are the server's: a device a day ahead, with the server's time unknown for a while, must not pay a second day
 // on the server's date.
 TEST_F(DailyRewardsTest, TheStreakWaitsForTheServersTime) {

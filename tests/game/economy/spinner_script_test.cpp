@@ -171,7 +171,6 @@ TEST_F(Wheel, APrizeIsPaidOnceWhenTheSpinIsCutShort) {
   } cases[] = {
       {"the game is killed", [](Phone& phone) { phone.Kill(); }},
       {"the menu is left", [](Phone& phone) { phone.Inside([] { Scenes().Load("Menu"); }); }},
-      {"Back closes the wheel", [](Phone& phone) { phone.Press(Key::kBack); }},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.how);
@@ -201,16 +200,28 @@ TEST_F(Wheel, APrizeIsPaidOnceWhenTheSpinIsCutShort) {
   }
 }
 
-// Back hides the wheel while it turns; it must stand still when it comes back, and rest on the next spin's sector.
-TEST_F(Wheel, AWheelClosedWhileTurningRestsOnTheSectorOfTheNextSpin) {
-  Force(1);
-  SetCards(1);
+// Neither Back nor the close button leaves the wheel while it turns: it stops on its sector, which pays once; Back then
+// closes the result, and the wheel stands still when it is opened again.
+TEST_F(Wheel, BackWaitsForTheTurningWheelToStop) {
+  Force(1);  // 50 coins.
+  SetCards(2);
+  const std::int64_t balance = ServerBalance();
   phone.Tap("Wheel/Open");
   phone.Tap("Spin");
   simulator.Wait(1);
   phone.Press(Key::kBack);
+  phone.Tap("WheelPanel/Card/Close");
+  simulator.Wait(0.5f);
+  EXPECT_TRUE(Turning() && phone.Inside([] { return Scenes().root().Find("WheelPanel")->shown(); }));
   WaitForResult();
-  CloseResult();
+  simulator.WaitUntil("the prize", [&] { return ServerBalance() == balance + 50; });
+  EXPECT_EQ(phone.Inside([] { return SectorAt(ZAngle(*Scenes().root().Find("WheelFace"))); }), 1);
+  simulator.Wait(2.1f);
+  phone.Press(Key::kBack);
+  simulator.Wait(0.5f);
+  EXPECT_FALSE(ResultShown());
+  phone.Press(Key::kBack);
+  EXPECT_FALSE(phone.Inside([] { return Scenes().root().Find("WheelPanel")->active(); }));
   Force(5);
   phone.Tap("Wheel/Open");
   EXPECT_EQ(phone.Inside([] { return Scenes().root().Find("WheelFace")->Get<RigidBody2D>()->angularVelocity(); }), 0)
@@ -218,6 +229,8 @@ TEST_F(Wheel, AWheelClosedWhileTurningRestsOnTheSectorOfTheNextSpin) {
   phone.Tap("Spin");
   WaitForResult();
   EXPECT_EQ(phone.Inside([] { return SectorAt(ZAngle(*Scenes().root().Find("WheelFace"))); }), 5);
+  simulator.Wait(3);
+  EXPECT_EQ(ServerBalance(), balance + 50 + 150);
 }
 
 TEST_F(Wheel, AVideoGivesACardAndSpinsItOrKeepsItWhenTheWheelCannotSpin) {

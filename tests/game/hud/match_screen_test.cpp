@@ -4,6 +4,7 @@
 #include "game/menu/cloud_player_data.h"
 #include "game/online/multiplayer_manager.h"
 #include "support/match_test.h"
+#include "support/panel_titles.h"
 #include "support/temporary_folder.h"
 
 namespace kestrune {
@@ -61,8 +62,25 @@ TEST_F(MatchScreen, SkipsCostLivesThenTheSkipButtonAndTheFifthTheMatch) {
   Wait(15.1f);
   EXPECT_TRUE(phone.Sees("You have been kicked out as being inactive for too long!"));
   EXPECT_FALSE(Prefs().HasKey("RejoinGameData"));
+  // The player who was tapping for the turn goes on for a moment: a double click on the way out, Enter, and the die.
+  const Vec2 way_out = Scenes().Find("KickPanel")->Find("Card")->Find("Menu")->WorldRect().centre();
+  for (int click = 0; click < 2; ++click) phone.TapAt(way_out);
+  phone.Press(Key::kEnter);
+  phone.TapAt(Match().seats.Of(kRed).diceButton->node().WorldRect().centre());
+  Wait(Lives::kTimeToRead - 0.2f);
+  EXPECT_TRUE(!InMenu() && phone.Sees("You have been kicked out as being inactive for too long!"));
+  Wait(0.2f);
   TapAndSettle("KickPanel/Card/Menu");
   EXPECT_TRUE(InMenu());
+}
+
+// The alerts of a match come over its panels too, and leave their titles in plain view.
+TEST_F(MatchScreen, NoAlertCoversAPanelTitle) {
+  Begin(Duel(kInBase));
+  const Rect alert = Scenes().Find("Alert")->WorldRect();
+  const std::vector<Rect> titles = PanelTitles();
+  EXPECT_GT(titles.size(), 5);
+  for (const Rect& title : titles) EXPECT_TRUE(title.Intersection(alert).empty());
 }
 
 TEST_F(MatchScreen, PausingStopsAnOfflineMatchAndLeavingKeepsItForLater) {

@@ -107,13 +107,15 @@ TEST_F(OnlineBoardTest, ATurnMessageCallsOffWhatIsLeftOfTheTurnBefore) {
   Wait(6);
   EXPECT_EQ(std::tuple(CountOf(kYellow, 0), CountOf(kRed, 0), CountOf(kRed, 1)), std::tuple(4, 5, 22));
 
-  // Yellow's next move passes a power tile and stops, and neither the grant nor the kill comes with it.
+  // Yellow's next move passes a power tile and stops: the kill does not come with it, but the grant, which waits for
+  // Yellow's next power tile through any number of turns and positions, does.
+  Place(kYellow, 0, 4);
   Turn(kYellow);
   Rolled(kYellow, 2);
   Moved(kYellow, 2, 0);
   Wait(6);
   EXPECT_EQ(std::pair(CountOf(kYellow, 0), CountOf(kRed, 0)), std::pair(6, 5));
-  EXPECT_THAT(Holder(kYellow).SlotTypes(), testing::Each(PlayerPowerUpHolder::kEmpty));
+  EXPECT_EQ(Holder(kYellow).SlotTypes()[0], static_cast<int>(PowerUpType::Shield));
 
   // Nor does anything that was waiting outlive the match.
   Turn(kRed);

@@ -81,6 +81,30 @@ TEST_F(Turns, TheTimerStandsStillFromTheChoiceUntilTheNextHandOut) {
   EXPECT_EQ(OnTurn(), kYellow);
 }
 
+// The ring round the die empties from the hand-out; in its last seconds it beats to white, so that nobody loses a life
+// without seeing it coming.
+TEST_F(Turns, TheTurnIndicatorRingsTheDieAndBeatsInItsLastSeconds) {
+  Begin(Duel({19, 1, kBase, kBase}, {3, kBase, kBase, kBase}));
+  const SeatPanel& seat = Match().seats.Of(kRed);
+  const Image& indicator = *seat.turnIndicator;
+  const Rect ring = indicator.node().WorldRect(), die = seat.diceButton->node().WorldRect();
+  EXPECT_TRUE(indicator.node().shown());
+  EXPECT_EQ(ring.Intersection(die), die);
+  EXPECT_GT(ring.size().x, die.size().x * 1.1f) << "the die hides it";
+  const Rgba colour = indicator.colour();
+
+  const auto wait_for = [&](Seconds left) {
+    simulator.WaitUntil("the time", [&] { return Match().timer.remaining() <= left; });
+  };
+  wait_for(5.5f);
+  EXPECT_EQ(indicator.colour(), colour);
+  EXPECT_NEAR(indicator.fill(), 5.5f / Match().timer.waitTime, 0.01f);
+  wait_for(4.75f);  // Half a beat in, at white.
+  EXPECT_GT(std::min({indicator.colour().g, indicator.colour().b, indicator.colour().a}), 0.95f);
+  wait_for(4.5f);
+  EXPECT_NEAR(indicator.colour().g, colour.g, 0.05f) << "back to its colour at the end of the beat";
+}
+
 TEST_F(Turns, FrozenHomesAreSkippedInOnePassFromRedToBlue) {
   RejoinGameData position =
       sim::Position(MatchMode::kLocal, {{kYellow, kInBase}, {kRed, kInBase}, {kGreen, kInBase}, {kBlue, kInBase}});

@@ -93,13 +93,13 @@ TEST_F(Extras, ALinkWithoutAHostOrNotOnTheWebIsNeverOpened) {
     phone.ports.host.opened_urls.clear();
     shell.toasts.clear();
     game_settings->company_host = c.host;
-    OpenPrivacyPolicy(shell);
+    // Without a page to open, the game shows its own notice, and no toast says so.
+    EXPECT_EQ(OpenPrivacyPolicy(shell), c.opened != nullptr) << c.host;
+    EXPECT_THAT(shell.toasts, testing::IsEmpty());
     if (c.opened) {
       EXPECT_THAT(Opened(), testing::ElementsAre(c.opened));
-      EXPECT_THAT(shell.toasts, testing::IsEmpty());
     } else {
       EXPECT_THAT(Opened(), testing::IsEmpty()) << c.host;
-      EXPECT_THAT(shell.toasts, testing::ElementsAre(std::string(links::kNotSet))) << c.host;
     }
   }
   EXPECT_EQ(TimesLogged("App event Click_Terms_URL"), 4);

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "game/menu/entry_fee_answers.h"
+#include "game/menu/menu_links.h"
 #include "game/menu/menu_manager.h"
 #include "game/online/multiplayer_manager.h"
 #include "game/online/server_custom_data.h"
@@ -13,6 +14,7 @@
 #include "game/scene_names.h"
 #include "sdk/link.h"
 #include "sim/table.h"
+#include "support/panel_titles.h"
 
 namespace kestrune {
 namespace {
@@ -73,8 +75,26 @@ TEST_F(Menu, SignsInOnlyOnceTheTermsAreAcceptedAndAsksForThemOnce) {
   simulator.WaitUntil("the menu", InMenu);
   simulator.Wait(3);
   EXPECT_FALSE(MultiplayerManager::isSignIn());
-  EXPECT_THAT(phone.DescribeScreen(), testing::HasSubstr("There is no advertising network"));
+  EXPECT_THAT(phone.DescribeScreen(), testing::HasSubstr("no advertising company is involved"));
   EXPECT_FALSE(phone.CanTap("Modes/Computer")) << "the terms keep the menu from the pointer";
+
+  // With no address for the maker's policy, the game's own notice: over the terms, with no toast, and closed by its
+  // button or by Back.
+  for (const bool by_back : {false, true}) {
+    phone.Tap("Privacy Policy");
+    EXPECT_TRUE(phone.Sees("Privacy") && phone.CanTap("PrivacyNotice/Card/Close"));
+    EXPECT_THAT(phone.DescribeScreen(), testing::HasSubstr("They serve the game alone."));
+    EXPECT_FALSE(phone.Sees(std::string(links::kNotSet)));
+    EXPECT_FALSE(phone.CanTap("Accept & Play"));
+    if (by_back) {
+      phone.Press(Key::kBack);
+    } else {
+      phone.Tap("PrivacyNotice/Card/Close");
+    }
+    simulator.Step();
+    EXPECT_FALSE(phone.CanTap("PrivacyNotice/Card/Close")) << by_back;
+    EXPECT_TRUE(phone.CanTap("Accept & Play")) << by_back;
+  }
 
   phone.Tap("Accept & Play");
   simulator.WaitUntil("signing in", [] { return MultiplayerManager::isSignIn(); });
@@ -84,6 +104,15 @@ TEST_F(Menu, SignsInOnlyOnceTheTermsAreAcceptedAndAsksForThemOnce) {
   simulator.Step();
   EXPECT_FALSE(phone.CanTap("Accept & Play"));
   simulator.WaitUntil("signing in again", [] { return MultiplayerManager::isSignIn(); });
+}
+
+// Whatever panel a toast comes over, its title stays in plain view.
+TEST_F(Menu, NoToastCoversAPanelTitle) {
+  table.WaitForMenu();
+  const Rect toast = Scenes().Find("Toast")->Find("Toast")->WorldRect();
+  const std::vector<Rect> titles = PanelTitles();
+  EXPECT_GT(titles.size(), 20);
+  for (const Rect& title : titles) EXPECT_TRUE(title.Intersection(toast).empty());
 }
 
 TEST_F(Menu, APlayerWhoIsNotSignedInIsAskedToAndThePromptGoesOnceSignedIn) {

@@ -239,6 +239,14 @@ TEST_F(Lobby, EachRequestStartsAFreshLobby) {
   }
   Seat(0, kMe, false, 1, 1);
   EXPECT_EQ(Status(), "Searching for players 29") << "a second visit counts down too";
+  // The seats still to fill are dimmed, and a comet runs round each; the player's own seat stands out.
+  const Quat before = view.lobby.seats[1].searching->rotation();
+  Wait(0.3f);
+  EXPECT_NE(view.lobby.seats[1].searching->rotation(), before) << "the comet stands still";
+  for (int index = 0; index < OnlineLobby::kSeats; ++index) {
+    const OnlineLobby::Seat& seat = view.lobby.seats[index];
+    EXPECT_EQ(std::pair(seat.searching->shown(), seat.look->alpha() < 1), std::pair(index != 0, index != 0)) << index;
+  }
   lobby->CloseMatchMakingPanel();
 
   search->ShowPrivateRoomPanel();

@@ -209,6 +209,13 @@ TEST_F(PowerUps, OnlineTheServerGrantsSyncsAndTellsOfUses) {
   ApplyRemoteGrant(1, 3, 4);  // There is no such slot, so the first stands.
   for (const Colour colour : {kYellow, kRed}) TokenScript::OnPowerUpTileEnter(colour, 5);
   Wait(2.1f);
+  EXPECT_EQ(std::ranges::count_if(phone.ports.log.lines,
+                                  [](const MemoryLog::Line& line) {
+                                    return line.level == LogLevel::kWarning &&
+                                           line.text.find("Tile entered but no pending grant for color=2") !=
+                                               std::string::npos;
+                                  }),
+            1);
   SyncRemoteSlots(1, {4, -1, 7});
   SyncRemoteSlots(3, {7, 7, 7});
   EXPECT_THAT(Holder(kRed).SlotTypes(), ElementsAre(4, -1, 0));

@@ -17,6 +17,17 @@ class TutorialScreenTest : public InterfaceTest {
   }
 
   Ref<Node> Target(Vec2 middle) { return canvas.AddChild("Target").Place(anchor::kBottomLeft, middle, Vec2(100)); }
+  Rect FingerRect() const { return screen.clickGuide->node().Find("Finger")->WorldRect(); }
+  // The finger taps, with the circle round its tip, beside the target, on the side that faces the middle of the
+  // screen, and its hand hides nothing of the target.
+  void ExpectBeside(const Node& target) const {
+    const Rect aim = target.WorldRect(), hand = FingerRect();
+    EXPECT_EQ(Finger(), Circle());
+    EXPECT_EQ(Finger().y, aim.centre().y);
+    EXPECT_TRUE(hand.Intersection(aim).empty()) << "the hand hides the target";
+    const float gap = aim.centre().x < Screen::kLayout.x / 2 ? hand.min.x - aim.max.x : aim.min.x - hand.max.x;
+    EXPECT_TRUE(gap > 0 && gap < 20) << gap;
+  }
   Vec2 Finger() const { return Vec2(screen.clickGuide->node().Find("Finger")->WorldPosition()); }
   Vec2 Circle() const { return Vec2(screen.clickGuide->node().Find("Circle")->WorldPosition()); }
   bool FingerShown() const { return screen.clickGuide->node().Find("Finger")->shown(); }
@@ -65,41 +76,41 @@ TEST_F(TutorialScreenTest, TheGuideSlidesInBeforeItsDialogShowsAndHidingItClears
 TEST_F(TutorialScreenTest, ANewGuideJumpsToItsTargetAndTapsAfterItsPause) {
   const Ref<Node> first = Target({300, 300}), second = Target({1500, 700});
   Job guide = director.Run(pointer.ShowClickGuide(first, OBJECTTYPE::isUI));
-  EXPECT_EQ(Finger(), Vec2(310, 290));
-  EXPECT_EQ(Circle(), Vec2(300, 300));
+  ExpectBeside(*first);
   EXPECT_FALSE(Pressed());
   RunFor(0.6f);
   EXPECT_TRUE(Pressed());
 
   guide.Cancel();
   guide = director.Run(pointer.ShowClickGuide(second, OBJECTTYPE::isUI));
-  EXPECT_EQ(Finger(), Vec2(1510, 690));
-  EXPECT_EQ(Circle(), Vec2(1500, 700));
+  ExpectBeside(*second);
   RunFor(0.45f);  // The first tap ends on its own, and the second guide's has not begun.
   EXPECT_FALSE(Pressed());
   RunFor(0.2f);
   EXPECT_TRUE(Pressed());
   EXPECT_TRUE(FingerShown());
 
-  // In a corner the finger comes from the other side, and stays on the screen.
+  // In a corner the finger comes from the side that stays on the screen.
   const Rect screen_rect{{0, 0}, Screen::kLayout};
-  for (const Vec2 corner : {Vec2(1880, 40), Vec2(40, 40), Vec2(1880, 1040)}) {
+  for (const Vec2 corner : {Vec2(1880, 40), Vec2(40, 40), Vec2(1880, 1040), Vec2(40, 1040)}) {
     guide.Cancel();
-    guide = director.Run(pointer.ShowClickGuide(Target(corner), OBJECTTYPE::isUI));
-    const Rect finger = screen.clickGuide->node().Find("Finger")->WorldRect();
+    const Ref<Node> target = Target(corner);
+    guide = director.Run(pointer.ShowClickGuide(target, OBJECTTYPE::isUI));
+    const Rect finger = FingerRect();
     EXPECT_TRUE(screen_rect.Contains(finger.min) && screen_rect.Contains(finger.max)) << corner.x << ',' << corner.y;
-    EXPECT_EQ(Circle(), corner);
+    ExpectBeside(*target);
   }
 }
 
 TEST_F(TutorialScreenTest, EachTapLandsWhereTheTargetIsNow) {
   const Ref<Node> dice = Target({300, 300});
   director.Run(pointer.ShowClickGuide(dice, OBJECTTYPE::isUI));
+  const Vec2 first = Circle();
   dice->SetPosition(360, 320);  // As a seat grows when its colour is handed the turn.
-  EXPECT_EQ(Circle(), Vec2(300, 300));
+  EXPECT_EQ(Circle(), first);
   RunFor(0.6f);
-  EXPECT_EQ(Circle(), Vec2(360, 320));
-  EXPECT_EQ(Finger(), Vec2(370, 310));
+  EXPECT_EQ(Circle(), first + Vec2(60, 20));
+  ExpectBeside(*dice);
 }
 
 TEST_F(TutorialScreenTest, AResponseDuringThePauseLetsOneMoreTapPlayBeforeTheGuideHides) {

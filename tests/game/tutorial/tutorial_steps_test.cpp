@@ -1,8 +1,61 @@
+#include "engine/world/virtual_camera.h"
 #include "game/tutorial/tutorial_manager.h"
 #include "support/match_test.h"
 
 namespace kestrune {
 namespace {
+
+// Watches every frame of the tutorial for a world darkened under a bright interface; for the tokens that the steps set
+// anew, each of which must jump behind the overlay, closed all over; and for the freeze panel's words, which a settled
+// rectangular hole must show whole or not at all.
+class DarkWatch final : public Behaviour {
+ public:
+  DarkWatch() {
+    for (const Colour colour : kColours) counts_[colour].fill(sim::kBase);
+  }
+
+  void Update() override {
+    // A flash of colour over the world is no darkness.
+    for (const Ref<VirtualCamera>& camera : VirtualCamera::Shown()) {
+      const Rgba over = camera->overlay;
+      darkest_world = std::max(darkest_world, over.a * (1 - std::max({over.r, over.g, over.b})));
+    }
+    const Ref<TutorialManager> director = TutorialManager::Instance();
+    if (!director) return;
+    const Material& material = director->spotlight().material();
+    const Vec2 size{material.GetFloat("_RectWidth", 0), material.GetFloat("_RectHeight", 0)};
+    const bool closed = size.x == Spotlight::kAllDark;
+    const Ref<Node> hint = Scenes().Find("FreezePanel")->Find("Hint");
+    if (hint->shown() && size == last_size_ && size.x > 0 && size.x < 1 && material.GetFloat("_ShapeLerp", 0) == 1) {
+      const Vec2 centre = Vec2(material.GetVector("_Center", Vec4(0))) * Screen::Size();
+      const Vec2 half = size * Screen::Size().y;
+      const Rect words = hint->WorldRect(), shown = words.Intersection({centre - half, centre + half});
+      if (shown == words) ++words_shown;
+      if (!shown.empty() && shown != words) ++words_cut;
+    }
+    last_size_ = size;
+    for (const Colour colour : {Colour::kRed, Colour::kYellow}) {
+      for (int index = 0; index < kTokensPerColour; ++index) {
+        const Piece& piece = Match().Token(colour, index).piece();
+        const int count = piece.in_base() ? sim::kBase : piece.count;
+        int& before = counts_[colour][index];
+        // A step of a walk is one square, a kill goes to the base and a six comes out of it.
+        if (before != sim::kBase && count != sim::kBase && std::abs(count - before) > 1) {
+          ++jumps;
+          if (!closed) ++jumps_in_sight;
+        }
+        before = count;
+      }
+    }
+  }
+
+  float darkest_world = 0;
+  int jumps = 0, jumps_in_sight = 0, words_shown = 0, words_cut = 0;
+
+ private:
+  Vec2 last_size_{0};
+  PerColour<std::array<int, kTokensPerColour>> counts_;
+};
 
 // The tutorial to the win, played by taps alone: each time the player taps whatever the script has made tappable, and
 // otherwise taps the screen to go on, as a player who reads nothing would.
@@ -25,6 +78,7 @@ class TutorialSteps : public MatchTest, public testing::WithParamInterface<std::
   // The board as the steps before leave it: Red's second and last tokens out, Yellow's first two, and no turn taken.
   void StartAtTheFirstKill() {
     BeginScripted(MatchMode::kComputer, true);
+    Watch();
     Director().currentStep = kFirstKillStep;
     Match().Token(kRed, 1).ForcePositionChange(0);
     Match().Token(kRed, 3).ForcePositionChange(17);
@@ -47,7 +101,10 @@ class TutorialSteps : public MatchTest, public testing::WithParamInterface<std::
     for (int power = 1; power <= OlderPowers::kPowerCount; ++power) {
       if (const std::string button = fmt::format("RedPower{}", power); phone.CanTap(button)) return phone.Tap(button);
     }
-    if (phone.CanTap("Homes/Yellow")) return phone.Tap("Homes/Yellow");
+    if (phone.CanTap("Homes/Yellow")) {
+      Wait(2);  // As long as the spotlight takes to settle round the panel.
+      return phone.Tap("Homes/Yellow");
+    }
     // A token that is shown on offer but would not answer is left alone.
     const auto answers = [this](int index) {
       return CanTapToken(kRed, index) &&
@@ -76,11 +133,14 @@ class TutorialSteps : public MatchTest, public testing::WithParamInterface<std::
     simulator.WaitUntil("the end of the tutorial", [this] { return TimesLogged("Tutorial completed!") > 0; });
   }
 
+  void Watch() { watch_ = Scenes().root().AddChild("DarkWatch").Add<DarkWatch>(); }
+
   static constexpr int kFirstKillStep = 9;  // The index of the tenth step.
   static constexpr int kMostActs = 4000;
 
   std::map<int, std::pair<Counts, Counts>> boardAtStart_;
   std::optional<Colour> winner_;
+  Ref<DarkWatch> watch_;
   bool openedInfo_ = false;
   int idle_ = 0;
 };
@@ -94,8 +154,14 @@ TEST_P(TutorialSteps, EndsInTheScriptedWinWhicheverTokenThePlayerLeavesToBeKille
     StartAtTheFirstKill();
   } else {
     BeginScripted(MatchMode::kComputer, true);
+    Watch();
   }
   PlayToTheWin(pick);
+  // The first kill's board, unless the tutorial began on it, and the finish's are set behind the overlay.
+  EXPECT_EQ(std::tuple(watch_->darkest_world, watch_->jumps_in_sight), std::tuple(0.f, 0));
+  EXPECT_GE(watch_->jumps, from_the_kill ? 1 : 2);
+  EXPECT_EQ(watch_->words_cut, 0);
+  EXPECT_GT(watch_->words_shown, 0);
   EXPECT_EQ(winner_, kRed) << "held in step " << StepNo();
   ASSERT_TRUE(boardAtStart_.contains(12) && boardAtStart_.contains(19));
   EXPECT_EQ(boardAtStart_[12], std::pair(Counts{kBase, 0, kBase, 20}, Counts{4, kBase, kBase, kBase}));
