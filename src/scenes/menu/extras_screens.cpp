@@ -96,17 +96,21 @@ SocialPage::View AddSocialPanel(Node& parent) {
      kit::Text(card, "Text", "See what we are making next, and show us your best games.", {1100, 60}, theme::Body(40)));
   constexpr std::array<std::pair<const char*, const char*>, SocialPage::kLinks> kLinks{
       {{"Photos", "photos"}, {"Videos", "videos"}, {"Community", "social"}}};
-  SocialPage::View view{.SocialPanel = dialog.root->SetActive(false), .close = kit::CloseButton(card)};
+  Node& panel = dialog.root->SetActive(false);
+  Button& close = kit::CloseButton(card);
+  std::array<Ref<Button>, SocialPage::kLinks> links;
   for (int link = 0; link < SocialPage::kLinks; ++link) {
     const auto& [text, icon] = kLinks[link];
-    view.links[link] = At(-380.f + 380.f * static_cast<float>(link), 10,
-                          kit::TileButton(card, text, text, Hue::kBlue, theme::Icon(icon), {270, 330}));
+    links[link] = At(-380.f + 380.f * static_cast<float>(link), 10,
+                     kit::TileButton(card, text, text, Hue::kBlue, theme::Icon(icon), {270, 330}));
   }
   Node& code = kit::Well(card, "Code", {800, 120}).SetPosition(0, -260);
   At(-90, 0, kit::Text(code, "Text", "", {560, 70}, theme::Body(44)))
       .SetRichText(fmt::format("Game code  <color=#FFD800>{}</color>", SocialPage::kTextToCopy));
-  view.copy = At(300, 0, kit::TextButton(code, "Copy", "Copy", Hue::kGold, "copy", {200, 90}));
-  return view;
+  return {.SocialPanel = panel,
+          .close = close,
+          .links = links,
+          .copy = At(300, 0, kit::TextButton(code, "Copy", "Copy", Hue::kGold, "copy", {200, 90}))};
 }
 
 namespace {
