@@ -98,7 +98,8 @@ TEST(Packages, HoldTheGameAndTheServerApartAndTheGameFindsItsAssets) {
   };
   const std::string game = package("kestrune"), server = package("kestrune-server");
 
-  const std::string game_files = RunToEnd("dpkg-deb --contents " + game), server_files = RunToEnd("dpkg-deb --contents " + server);
+  const std::string game_files = RunToEnd("dpkg-deb --contents " + game),
+                    server_files = RunToEnd("dpkg-deb --contents " + server);
   EXPECT_THAT(game_files, HasSubstr(" ./usr/bin/kestrune\n"));
   EXPECT_THAT(game_files, Not(HasSubstr("kestrune-server")));
   EXPECT_THAT(server_files, HasSubstr(" ./usr/bin/kestrune-server\n"));

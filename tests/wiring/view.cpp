@@ -6,15 +6,16 @@
 namespace kestrune {
 
 ControlManager::View Wire(const ControlManager::View& parts) {
-  return {.AllTokens = parts.AllTokens,
-          .actualHouses = parts.actualHouses,
-          .seats = parts.seats,
-          .arrowMarkers = parts.arrowMarkers,
-          .kill = parts.kill,
-          .respawnHealth = parts.respawnHealth,
-          .graphicButton = parts.graphicButton,
+  return {
+      .AllTokens = parts.AllTokens,
+      .actualHouses = parts.actualHouses,
+      .seats = parts.seats,
+      .arrowMarkers = parts.arrowMarkers,
+      .kill = parts.kill,
+      .respawnHealth = parts.respawnHealth,
+      .graphicButton = parts.graphicButton,
 #ifndef KESTRUNE_LEAVE_OUT_A_WIRE
-          .graphicText = parts.graphicText,
+      .graphicText = parts.graphicText,
 #endif
   };
 }

@@ -25,8 +25,8 @@ class ParticleSystem final : public Behaviour {
     Timeline timeline = Timeline::kGame;
     bool plays_when_shown = true;
 
-    int burst = 0;                    // Born at the start.
-    float rate = 0;                   // Born every second after it,
+    int burst = 0;                      // Born at the start.
+    float rate = 0;                     // Born every second after it,
     std::optional<Seconds> duration{};  // for this long, or until stopped.
     Range life{1};
 

@@ -62,8 +62,8 @@ void AddPowerUpCards(Node& canvas, Node& smoke_puff) {
   canvas.AddChild("GrantCards").Add<PowerUpCardSpawner>(MakeGrantCard);
   PerColour<Sprite> portraits;
   for (const Colour colour : kColours) portraits[colour] = FullLengthPortrait(colour);
-  canvas.AddChild("Reveals").Add<OpponentPowerUpReveal>(
-      OpponentPowerUpReveal::View{.revealCardPrefab = MakeRevealCard, .smokePuffParticle = smoke_puff, .teamIcons = portraits});
+  canvas.AddChild("Reveals").Add<OpponentPowerUpReveal>(OpponentPowerUpReveal::View{
+      .revealCardPrefab = MakeRevealCard, .smokePuffParticle = smoke_puff, .teamIcons = portraits});
 }
 
 void AddPowerUpInfoPopup(Node& canvas) {
