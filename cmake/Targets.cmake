@@ -11,12 +11,20 @@ function(kestrune_library name)
   target_link_libraries(kestrune_${name} PUBLIC ${ARG_PUBLIC} PRIVATE ${ARG_PRIVATE})
 endfunction()
 
-# kestrune_tests(NAME [DRAWS] libs...): every source under the folder NAME as the test program NAME_tests.
+# kestrune_tests(NAME [DRAWS] [ONE_AT_A_TIME] libs...): every source under the folder NAME as the test program NAME_tests.
 # DRAWS switches leak checks off: the graphics driver leaks, and is unloaded before it can be named in a suppression.
+# ONE_AT_A_TIME keeps its tests from running beside each other, for those that write to the same place.
 function(kestrune_tests name)
-  cmake_parse_arguments(ARG "DRAWS" "" "" ${ARGN})
+  cmake_parse_arguments(ARG "DRAWS;ONE_AT_A_TIME" "" "" ${ARGN})
+  set(properties PROPERTIES)
   if(ARG_DRAWS)
-    set(properties PROPERTIES ENVIRONMENT ASAN_OPTIONS=detect_leaks=0)
+    list(APPEND properties ENVIRONMENT ASAN_OPTIONS=detect_leaks=0)
+  endif()
+  if(ARG_ONE_AT_A_TIME)
+    list(APPEND properties RESOURCE_LOCK ${name})
+  endif()
+  if(properties STREQUAL "PROPERTIES")
+    set(properties "")
   endif()
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${name}/*.cpp)
   add_executable(${name}_tests ${sources})

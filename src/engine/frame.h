@@ -30,12 +30,12 @@ struct Fill {
 struct ImageDraw {
   Sprite sprite;
   bool keep_aspect = false;  // Fits the picture inside the rectangle instead of stretching it.
-  Fill fill;
+  Fill fill{};
   float corner_radius = 0;  // Rounds the rectangle; half its side makes a photograph round.
   float saturation = 1;     // 0 is grey.
   bool additive = false;    // Light: it only brightens what is behind it.
   // For a shader of flat things in place of the plain one.
-  std::shared_ptr<const Material> material;
+  std::shared_ptr<const Material> material{};
 };
 
 // A picture or a text in the rectangle `rect` of the plane z = 0, moved by `matrix`: to screen units in the
@@ -45,7 +45,7 @@ struct FlatDraw {
   Mat4 matrix{1};
   Rect rect;
   Rgba tint{kWhite};
-  std::optional<Rect> clip;  // In screen units.
+  std::optional<Rect> clip{};  // In screen units.
   int layer = 0;
 };
 
@@ -53,7 +53,7 @@ struct MeshDraw {
   std::shared_ptr<const Mesh> mesh;
   std::shared_ptr<const Material> material;
   // From the mesh to the world, for each of its joints; one for a rigid mesh.
-  std::vector<Mat4> joints;
+  std::vector<Mat4> joints{};
   bool casts_shadow = true;
 };
 
@@ -96,8 +96,8 @@ struct WorldView {
   Lighting lighting;
   Instant time = 0;  // For shaders that move.
   std::vector<MeshDraw> meshes;
-  std::vector<ParticlesDraw> particles;
-  std::vector<FlatDraw> flats;
+  std::vector<ParticlesDraw> particles{};
+  std::vector<FlatDraw> flats{};
 };
 
 struct Frame {
@@ -116,7 +116,7 @@ struct DrawContext {
   Frame& frame;
   Mat4 matrix{1};  // The node's world matrix.
   float alpha = 1;
-  std::optional<Rect> clip;
+  std::optional<Rect> clip{};
   std::optional<int> layer;  // Set below a canvas; flat things anywhere else stand in the world.
   bool ahead = false;        // What is added goes to Frame::ahead, whatever its alpha and clip.
 

@@ -24,7 +24,7 @@ struct Mesh {
 
   std::vector<Vertex> vertices;
   // Three to a triangle, clockwise seen from the front: cross(b - a, c - a) points out of it. Backs are not drawn.
-  std::vector<std::uint32_t> indices;
+  std::vector<std::uint32_t> indices{};
 
   Bounds bounds() const {
     if (vertices.empty()) return {};

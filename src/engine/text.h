@@ -31,7 +31,7 @@ struct TextStyle {
   // For a text that changes often, such as a clock: when every character of it is one of these, it is put together
   // from pictures of them, all painted when it is first drawn, instead of being painted whole at every change. One
   // that would have to shrink to fit is painted whole.
-  std::string_view composed_from;
+  std::string_view composed_from{};
 
   bool operator==(const TextStyle&) const = default;
 };

@@ -45,14 +45,22 @@ TEST_F(Nodes, SiblingsCanBeReorderedAndMisuseThrows) {
   EXPECT_THROW(parent.SetParent(parent.child(0)), std::invalid_argument);
 }
 
-TEST_F(Nodes, HidingStopsRoutinesButNotDelayedCalls) {
+// The routines of the hidden node itself, of its behaviours and of their parts all stop.
+TEST_F(Nodes, HidingStopsRoutinesButNotDelayedCallsOrTweens) {
+  struct Whole : Behaviour {
+    Owner part{PartOf{*this}};
+  };
   Node& parent = NewNode();
-  Behaviour& behaviour = parent.AddChild("Child").Add<Behaviour>();
-  const Job routine = behaviour.Run([]() -> Routine { co_await Wait(10); });
+  Node& child = parent.AddChild("Child");
+  Whole& behaviour = child.Add<Whole>();
+  const auto wait = []() -> Routine { co_await Wait(10); };
+  const Job routines[] = {child.Run(wait()), behaviour.Run(wait()), behaviour.part.Run(wait())};
   const Job call = behaviour.After(10, [] {});
+  const Job tween = child.TweenValue(0.f, 1.f, 10, [](float) {});
   parent.SetActive(false).SetActive(true);
-  EXPECT_FALSE(routine.running());
+  for (const Job& routine : routines) EXPECT_FALSE(routine.running()) << &routine - routines;
   EXPECT_TRUE(call.running());
+  EXPECT_TRUE(tween.running());
 }
 
 TEST_F(Nodes, ACallbackMayDestroyTheParentOfTheNodeBeingDestroyed) {

@@ -16,8 +16,8 @@ class PaintAhead final : public Behaviour {
  public:
   struct Looks {
     std::vector<float> scales{1};
-    std::vector<Sprite> sprites;
-    std::vector<Sprite> particles;  // Painted at the size of a particle in the world.
+    std::vector<Sprite> sprites{};
+    std::vector<Sprite> particles{};  // Painted at the size of a particle in the world.
   };
 
   explicit PaintAhead(Looks looks) : looks_(std::move(looks)) {}

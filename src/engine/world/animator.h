@@ -30,7 +30,7 @@ struct AnimationState {
   bool loops = false;  // Otherwise it stays at its end.
   // Gets the time within the state and every joint at rest.
   std::function<void(Seconds, std::span<JointPose>)> pose;
-  std::vector<Cue> cues;
+  std::vector<Cue> cues{};
 };
 
 using AnimationStates = std::shared_ptr<const std::vector<AnimationState>>;

@@ -25,9 +25,9 @@ class ParticleSystem final : public Behaviour {
     Timeline timeline = Timeline::kGame;
     bool plays_when_shown = true;
 
-    int burst = 0;                    // Born at the start.
-    float rate = 0;                   // Born every second after it,
-    std::optional<Seconds> duration;  // for this long, or until stopped.
+    int burst = 0;                      // Born at the start.
+    float rate = 0;                     // Born every second after it,
+    std::optional<Seconds> duration{};  // for this long, or until stopped.
     Range life{1};
 
     Vec3 area{0};  // The radii of the ball in which they are born.
@@ -40,9 +40,9 @@ class ParticleSystem final : public Behaviour {
 
     Range size{0.2f};
     float end_scale = 1;
-    Range spin;                             // Degrees a second.
+    Range spin{};                           // Degrees a second.
     std::vector<Rgba> colours{kWhite};      // Each picks one,
-    std::optional<Rgba> end_colour;         // and turns into this.
+    std::optional<Rgba> end_colour{};       // and turns into this.
     float fade_in = 0.1f, fade_out = 0.4f;  // Shares of its life.
   };
 

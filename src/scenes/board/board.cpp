@@ -120,9 +120,10 @@ Board BuildBoard(Node& root) {
   Node& world = root.AddChild("Board");
   board::AddLand(world);
   board::AddSurroundings(world);
-  Board made{.crystal = board::AddCrystal(world)};
-  for (const Colour colour : kColours) made.homes[colour] = board::AddHome(world, colour);
-  return made;
+  const Ref<MeshRenderer> crystal = board::AddCrystal(world);
+  PerColour<Ref<MeshRenderer>> homes;
+  for (const Colour colour : kColours) homes[colour] = board::AddHome(world, colour);
+  return {.homes = homes, .crystal = crystal};
 }
 
 }  // namespace kestrune

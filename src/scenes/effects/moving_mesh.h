@@ -25,7 +25,7 @@ class MovingMesh final : public Behaviour {
 
     Seconds delay = 0;
     // Progress runs from 0 to 1 in this time, and then the mesh is gone. Without it, progress counts seconds for ever.
-    std::optional<Seconds> duration;
+    std::optional<Seconds> duration{};
     float fade_out = 0;  // A share of the duration.
     std::function<JointPose(float progress, int piece)> motion;
   };

@@ -35,10 +35,11 @@ VirtualCamera& AddBoardCamera(Node& root) {
 }
 
 KillSequence::View AddKillCloseUp(Node& root) {
-  KillSequence::View view{root.AddChild("CutSceneCam").SetActive(false).Add<VirtualCamera>(45.f, 20)};
-  view.cutSceneCam->near = 1.1f;  // Cuts away whatever stands right in front of the lens.
-  for (const Colour colour : kColours) view.hitEffects[colour] = effects::AddHit(root, colour);
-  return view;
+  VirtualCamera& camera = root.AddChild("CutSceneCam").SetActive(false).Add<VirtualCamera>(45.f, 20);
+  camera.near = 1.1f;  // Cuts away whatever stands right in front of the lens.
+  PerColour<Ref<Node>> hits;
+  for (const Colour colour : kColours) hits[colour] = effects::AddHit(root, colour);
+  return {.cutSceneCam = camera, .hitEffects = hits};
 }
 
 std::array<Ref<TokenScript>, kTokenCount> AddTokens(Node& root) {
@@ -78,13 +79,17 @@ PerColour<Ref<FreezeBase>> AddHomeFreezes(const Board& board) {
 }
 
 BoardEffects::View AddBoardEffects(Node& root, const Board& board) {
-  BoardEffects::View view{.tokenFinalPosEffect = effects::AddArrival(root),
-                          .crystal = board.crystal,
-                          .fireWork = effects::AddFireworks(root).Add<AudioSource>("fireworks", true),
-                          .firesound_obj = root.AddChild("FireSound").Add<AudioSource>("fire", true)};
+  Node& arrival = effects::AddArrival(root);
+  AudioSource& fireworks = effects::AddFireworks(root).Add<AudioSource>("fireworks", true);
+  AudioSource& fire_sound = root.AddChild("FireSound").Add<AudioSource>("fire", true);
+  PerColour<BoardEffects::Home> homes;
   for (const Colour colour : kColours)
-    view.homes[colour] = {board.homes[colour], effects::AddFire(board.homes[colour]->node())};
-  return view;
+    homes[colour] = {board.homes[colour], effects::AddFire(board.homes[colour]->node())};
+  return {.tokenFinalPosEffect = arrival,
+          .crystal = board.crystal,
+          .homes = homes,
+          .fireWork = fireworks,
+          .firesound_obj = fire_sound};
 }
 
 HomingMissile& AddHomingMissile(Node& root) {
@@ -95,16 +100,17 @@ HomingMissile& AddHomingMissile(Node& root) {
 }
 
 void AddPowerUpManager(Node& root, const Seats& seats) {
-  PowerUpManager::View view{.spriteRegistry = PowerUpIcons(),
-                            .holdersBySlot = seats.holders,
-                            .freezeEffectPrefab = [](Node& token) { return Ref(effects::AddTokenIce(token)); }};
+  std::array<Ref<Node>, kColourCount> bursts;
   for (int square = 0; square < kRingSquares; ++square) {
     if (!IsPowerTile(square)) continue;
-    view.powerupGenerateEffect[square / kSquaresPerArm] =
-        effects::AddTileBurst(root).SetPosition(ReturnposUsingCount(square));
+    bursts[square / kSquaresPerArm] = effects::AddTileBurst(root).SetPosition(ReturnposUsingCount(square));
   }
   Node& node = root.AddChild("PowerUpManager");
-  node.Add<PowerUpManager>(std::move(view));
+  node.Add<PowerUpManager>(
+      PowerUpManager::View{.spriteRegistry = PowerUpIcons(),
+                           .holdersBySlot = seats.holders,
+                           .powerupGenerateEffect = bursts,
+                           .freezeEffectPrefab = [](Node& token) { return Ref(effects::AddTokenIce(token)); }});
   node.Add<PowerUpEffectsHandler>();
 }
 
@@ -173,17 +179,19 @@ void BuildMatchScene(Node& root) {
       });
   const Ref<Node> power_info_toggle = AddMatchScreen(root, hud, camera);
 
-  TutorialTargets targets{.redDice = seats.panels.panels[0].diceButton->node(),
-                          .redSeat = seats.panels.panels[0].teamUI->node(),
-                          .yellowSeat = seats.panels.panels[2].teamUI->node(),  // Across the board.
-                          .powerInfoToggle = power_info_toggle};
-  for (int index = 0; index < kTokensPerColour; ++index)
-    targets.redTokenMeshes[index] = tokens[index]->view().figure->node();
-  if (const Ref<Button> shield = older_buttons[Colour::kRed][OlderPowers::Shield])
-    targets.shieldButton = shield->node();
-  targets.yellowFreeze = freeze_panel.homes[Colour::kYellow]->node();
-  for (const Colour colour : kColours) targets.homes[colour] = board.homes[colour]->node();
-  AddTutorial(root, targets);
+  std::array<Ref<Node>, kTokensPerColour> red_figures;
+  for (int index = 0; index < kTokensPerColour; ++index) red_figures[index] = tokens[index]->view().figure->node();
+  PerColour<Ref<Node>> homes;
+  for (const Colour colour : kColours) homes[colour] = board.homes[colour]->node();
+  const Ref<Button> shield = older_buttons[Colour::kRed][OlderPowers::Shield];
+  AddTutorial(root, {.redDice = seats.panels.panels[0].diceButton->node(),
+                     .redTokenMeshes = red_figures,
+                     .redSeat = seats.panels.panels[0].teamUI->node(),
+                     .yellowSeat = seats.panels.panels[2].teamUI->node(),  // Across the board.
+                     .homes = homes,
+                     .powerInfoToggle = power_info_toggle,
+                     .shieldButton = shield ? Ref<Node>(shield->node()) : Ref<Node>(),
+                     .yellowFreeze = freeze_panel.homes[Colour::kYellow]->node()});
 
   // Painted with the match's first picture rather than when an effect first plays.
   PaintAhead::Looks particles;

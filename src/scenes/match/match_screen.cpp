@@ -43,16 +43,15 @@ PowerInfoPanel::View AddPowerInfo(Node& hud) {
   Node& slide = hud.AddChild("PowerInfo").Place(anchor::kRight, {PowerInfoPanel::kHiddenX, 0}, Vec2(0));
   Node& panel = kit::Panel(slide, "Panel", {500, 520}).SetPosition(-58, 0);
   Toggle& toggle = SideButton(kit::IconToggle(hud, "PowerInfoToggle", "info"), anchor::kRight, -60);
-  PowerInfoPanel::View view{slide, toggle,
-                            At(40, 40, kit::Badge(toggle.node(), "Dot", "!")).node().SetScale(0.7f).SetActive(false)};
+  Node& dot = At(40, 40, kit::Badge(toggle.node(), "Dot", "!")).node().SetScale(0.7f).SetActive(false);
+  std::array<Ref<Label>, std::ssize(kPowerLines)> lines;
   for (int power = 0; power < std::ssize(kPowerLines); ++power) {
     const float y = 94 * static_cast<float>(2 - power);
     At(-180, y, kit::Picture(panel, "Icon", OlderPowerIcon(power), Vec2(78)));
-    view.powerup_info_txt[power] =
-        At(50, y, kit::Text(panel, "Line", "", {356, 84}, theme::FlushLeft(theme::Body(30))));
-    view.powerup_info_txt[power]->SetRichText(kPowerLines[power]);
+    lines[power] = At(50, y, kit::Text(panel, "Line", "", {356, 84}, theme::FlushLeft(theme::Body(30))));
+    lines[power]->SetRichText(kPowerLines[power]);
   }
-  return view;
+  return {.powerupInfoPanel = slide, .powerup_toggle_Btn = toggle, .red_dot = dot, .powerup_info_txt = lines};
 }
 
 }  // namespace

@@ -27,18 +27,17 @@ Image& AddCoolDownRing(Node& parent, Vec2 size) {
 }
 
 QuickChat::View AddChat(Node& hud) {
-  QuickChat::View view;
-  view.chatButton = SideButton(kit::IconToggle(hud, "ChatButton", "chat"), anchor::kLeft, -170);
+  Toggle& button = SideButton(kit::IconToggle(hud, "ChatButton", "chat"), anchor::kLeft, -170);
 
-  constexpr int kRows = (std::tuple_size_v<decltype(view.chatButtons)> + kPhraseColumns - 1) / kPhraseColumns;
+  decltype(QuickChat::View::chatButtons) phrases;
+  constexpr int kRows = (std::tuple_size_v<decltype(phrases)> + kPhraseColumns - 1) / kPhraseColumns;
   const Vec2 grid{kPhraseColumns * kPhrase.x + (kPhraseColumns - 1) * kPhraseGap.x,
                   kRows * kPhrase.y + (kRows - 1) * kPhraseGap.y};
   const Vec2 size = grid + 2 * kPanelPadding;
   // Clear of the clock and the buttons at the edge, and of the bubbles over the seats in the corners.
   Node& panel = kit::Panel(hud, "ChatPanel", size).Place(anchor::kLeft, {250 + size.x / 2, 0}, size);
   panel.SetActive(false);
-  view.chatPanel = panel;
-  const int count = std::ssize(view.chatButtons);
+  const int count = std::ssize(phrases);
   for (int i = 0; i < count; ++i) {
     const int row = i / kPhraseColumns, column = i % kPhraseColumns;
     const int in_row = std::min(kPhraseColumns, count - row * kPhraseColumns);  // A short last row is centred.
@@ -47,10 +46,10 @@ QuickChat::View AddChat(Node& hud) {
     Button& phrase = At(x, y, kit::TextButton(panel, fmt::format("Phrase{}", i + 1), "", Hue::kPurple, "", kPhrase));
     // The text face reads better than the title face at this size, for phrases this long.
     phrase.node().GetBelow<Label>()->SetStyle(theme::Caption(30));
-    view.chatButtons[i] = phrase;
+    phrases[i] = phrase;
   }
-  view.chatTimerBg = AddCoolDownRing(panel, kPhrase);
-  return view;
+  return {
+      .chatButton = button, .chatPanel = panel, .chatButtons = phrases, .chatTimerBg = AddCoolDownRing(panel, kPhrase)};
 }
 
 void AddGiftPanel(Node& hud, Gifts::View& view) {

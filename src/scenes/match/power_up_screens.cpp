@@ -19,15 +19,19 @@ Sprite Art(const std::string& name) { return Sprite("powerups/" + name); }
 
 Ref<PowerUpCardAnimator> MakeGrantCard(Node& parent) {
   Node& card = parent.AddChild("GrantCard").SetSize(kCardSize);
-  PowerUpCardAnimator::View view{.glowRing =
-                                     kit::Picture(card, "Glow", Art("card_glow"), kCardSize * Vec2(5 / 3.f, 1.5f))};
-  view.cardBack = kit::Picture(card, "Back", Art("card_back"), kCardSize).node();
-  view.faceBackground = kit::Picture(card, "Face", Art("card_face"), kCardSize);
-  Node& face = *(view.cardFace = view.faceBackground->node());
-  view.faceIcon = At(0, 44, kit::Picture(face, "Icon", {}, Vec2(190)));
+  Image& glow = kit::Picture(card, "Glow", Art("card_glow"), kCardSize * Vec2(5 / 3.f, 1.5f));
+  Node& back = kit::Picture(card, "Back", Art("card_back"), kCardSize).node();
+  Image& background = kit::Picture(card, "Face", Art("card_face"), kCardSize);
+  Node& face = background.node();
+  Image& icon = At(0, 44, kit::Picture(face, "Icon", {}, Vec2(190)));
   kit::Picture(face, "Frame", Art("card_frame"), kCardSize);
-  view.faceName = At(0, -112, kit::Text(face, "Name", "", {220, 60}, theme::Title(38)));
-  return card.Add<PowerUpCardAnimator>(view);
+  Label& name = At(0, -112, kit::Text(face, "Name", "", {220, 60}, theme::Title(38)));
+  return card.Add<PowerUpCardAnimator>(PowerUpCardAnimator::View{.cardFace = face,
+                                                                 .cardBack = back,
+                                                                 .faceBackground = background,
+                                                                 .faceIcon = icon,
+                                                                 .glowRing = glow,
+                                                                 .faceName = name});
 }
 
 OpponentPowerUpReveal::Card MakeRevealCard(Node& parent) {
@@ -56,9 +60,10 @@ Sprite OlderPowerIcon(int power) {
 
 void AddPowerUpCards(Node& canvas, Node& smoke_puff) {
   canvas.AddChild("GrantCards").Add<PowerUpCardSpawner>(MakeGrantCard);
-  OpponentPowerUpReveal::View view{MakeRevealCard, smoke_puff};
-  for (const Colour colour : kColours) view.teamIcons[colour] = FullLengthPortrait(colour);
-  canvas.AddChild("Reveals").Add<OpponentPowerUpReveal>(view);
+  PerColour<Sprite> portraits;
+  for (const Colour colour : kColours) portraits[colour] = FullLengthPortrait(colour);
+  canvas.AddChild("Reveals").Add<OpponentPowerUpReveal>(OpponentPowerUpReveal::View{
+      .revealCardPrefab = MakeRevealCard, .smokePuffParticle = smoke_puff, .teamIcons = portraits});
 }
 
 void AddPowerUpInfoPopup(Node& canvas) {
@@ -82,9 +87,10 @@ FreezePanel::View AddFreezePanel(Node& canvas) {
   const kit::DialogParts dialog = kit::Dialog(canvas, "FreezePanel", "Freeze a Home", {1240, 660});
   Node& card = *dialog.card;
   At(0, 200, kit::Text(card, "Hint", "Pick an opponent. They lose their next turn.", {1000, 60}, theme::Body(42)));
-  FreezePanel::View view{.panel = dialog.root->SetActive(false),
-                         .freeze_slider = At(0, -246, kit::Bar(card, "TimeLeft", 1000)),
-                         .close = kit::CloseButton(card)};
+  Node& panel = dialog.root->SetActive(false);
+  Slider& time_left = At(0, -246, kit::Bar(card, "TimeLeft", 1000));
+  Button& close = kit::CloseButton(card);
+  PerColour<Ref<Button>> homes;
   constexpr Vec2 kTile{256, 330};
   constexpr float kPitch = 280;
   // As large as its tiles: the tutorial's spotlight frames the row.
@@ -94,9 +100,9 @@ FreezePanel::View AddFreezePanel(Node& canvas) {
     Button& tile = kit::TileButton(row, std::string(kColourNames[colour]), std::string(kCharacterNames[colour]),
                                    kTeamHues[colour], FullLengthPortrait(colour), kTile);
     At(x, 0, tile).node().Add<CanvasGroup>();
-    view.homes[colour] = tile;
+    homes[colour] = tile;
   }
-  return view;
+  return {.panel = panel, .homes = homes, .freeze_slider = time_left, .close = close};
 }
 
 OlderPowers::Buttons AddOlderPowerButtons(Node& hud) {

@@ -138,17 +138,20 @@ void AddSideControls(const Corner& corner, SeatPanel& panel) {
 }
 
 void AddTokensInfo(Node& hud) {
-  TokensInfo::View view{SideButton(kit::IconButton(hud, "TokensHome", "home"), anchor::kRight, 60),
-                        hud.AddChild("TokensInfo").Stretch().SetActive(false)};
+  Button& button = SideButton(kit::IconButton(hud, "TokensHome", "home"), anchor::kRight, 60);
+  Node& info = hud.AddChild("TokensInfo").Stretch().SetActive(false);
+  std::array<Ref<Node>, kColourCount> chips;
+  std::array<Ref<Label>, kColourCount> counts;
   for (int seat = 0; seat < kColourCount; ++seat) {
-    const Corner corner(*view.tokeninfoPanel, "Count", seat);
+    const Corner corner(info, "Count", seat);
     Node& chip = corner.Put(kit::Picture(corner.node(), "Chip", Sprite("hud/chip"), {200, 76}), 104, 304).node();
     kit::Picture(chip, "Icon", theme::Icon("home"), Vec2(52)).node().SetPosition(-56, 0);
-    view.tokenCountText[seat] = kit::Text(chip, "Text", "", {110, 60}, theme::Title(44));
-    view.tokenCountText[seat]->node().SetPosition(28, 0);
-    view.tokenObjects[seat] = chip;
+    counts[seat] = kit::Text(chip, "Text", "", {110, 60}, theme::Title(44));
+    counts[seat]->node().SetPosition(28, 0);
+    chips[seat] = chip;
   }
-  hud.Add<TokensInfo>(view);
+  hud.Add<TokensInfo>(
+      TokensInfo::View{.button = button, .tokeninfoPanel = info, .tokenObjects = chips, .tokenCountText = counts});
 }
 
 }  // namespace

@@ -19,44 +19,50 @@ constexpr const char* kPartnerBanner = "banners/partner";
 }  // namespace
 
 BannerCarousel::View AddBannerStrip(Node& strip_parent, Node& dialogs, Vec2 size) {
-  BannerCarousel::View view;
   Node& frame = kit::Well(strip_parent, "Banners", size + 24.f);
   Node& window = frame.AddChild("Window").Stretch(Insets::All(12));
   ScrollView& strip = window.Add<ScrollView>(window.AddChild("Strip"), ScrollView::Axis::kHorizontal);
   strip.SetContentLength(size.x * static_cast<float>(kBannerArt.size()));
+  std::vector<Ref<Button>> banners;
   for (int banner = 0; banner < std::ssize(kBannerArt); ++banner) {
     Node& place = strip.content().AddChild(fmt::format("Banner{}", banner + 1));
     place.Place(anchor::kLeft, {size.x * (static_cast<float>(banner) + 0.5f), 0}, size);
     Button& button = place.Add<Button>();
     Image& picture = place.Add<Image>(Sprite(kBannerArt[banner]));
     picture.SetCornerRadius(24);
-    view.bannersTransforms.emplace_back(button);
+    banners.emplace_back(button);
   }
-  view.bannersRectScroll = strip;
-  view.bannersScrollRectTransfrom = window;
 
   Node& dots = frame.AddChild("Dots").Place(anchor::kBottom, {0, -34}, {200, 30});
-  view.dots = dots;
+  std::vector<Ref<Node>> lit_dots;
   for (int dot = 0; dot < std::ssize(kBannerArt); ++dot) {
     const float x = 40.f * (static_cast<float>(dot) - 1);
     At(x, 0, kit::Picture(dots, fmt::format("Dot{}", dot + 1), Sprite("kit/knob"), Vec2(20))).SetAlpha(0.45f);
-    view.bannersDotIndicators.emplace_back(
-        At(x, 0, kit::Picture(dots, "Lit", Sprite("kit/round_gold"), Vec2(26))).node());
+    lit_dots.emplace_back(At(x, 0, kit::Picture(dots, "Lit", Sprite("kit/round_gold"), Vec2(26))).node());
   }
   const float side = theme::kIconButton * 0.8f;
-  view.previous = kit::IconButton(frame, "Previous", "back", Hue::kPurple, side);
-  view.previous->node().Place(anchor::kLeft, {0, 0}, Vec2(side));
-  view.next = kit::IconButton(frame, "Next", "play", Hue::kPurple, side);
-  view.next->node().Place(anchor::kRight, {0, 0}, Vec2(side));
+  Button& previous = kit::IconButton(frame, "Previous", "back", Hue::kPurple, side);
+  previous.node().Place(anchor::kLeft, {0, 0}, Vec2(side));
+  Button& next = kit::IconButton(frame, "Next", "play", Hue::kPurple, side);
+  next.node().Place(anchor::kRight, {0, 0}, Vec2(side));
 
   const kit::DialogParts dialog = kit::Dialog(dialogs, "BannerConfirmation", "Leave the Game?", {980, 480});
   Node& card = *dialog.card;
-  view.customadbannertext = At(0, 50, kit::Text(card, "Question", "", {840, 160}, theme::Body(44)));
-  view.cancel = At(-205, -130, kit::TextButton(card, "Cancel", "Cancel", Hue::kRed, "close"));
-  view.confirm = At(205, -130, kit::TextButton(card, "Continue", "Continue", Hue::kGreen, "link"));
-  view.confirmationDialog = dialog.root->SetActive(false);
-  view.dornelBanner = Sprite(kPartnerBanner);
-  return view;
+  Label& question = At(0, 50, kit::Text(card, "Question", "", {840, 160}, theme::Body(44)));
+  Button& cancel = At(-205, -130, kit::TextButton(card, "Cancel", "Cancel", Hue::kRed, "close"));
+  Button& confirm = At(205, -130, kit::TextButton(card, "Continue", "Continue", Hue::kGreen, "link"));
+  return {.bannersRectScroll = strip,
+          .bannersScrollRectTransfrom = window,
+          .bannersTransforms = banners,
+          .bannersDotIndicators = lit_dots,
+          .dots = dots,
+          .previous = previous,
+          .next = next,
+          .confirmationDialog = dialog.root->SetActive(false),
+          .customadbannertext = question,
+          .confirm = confirm,
+          .cancel = cancel,
+          .dornelBanner = Sprite(kPartnerBanner)};
 }
 
 CreditsPage::View AddCreditsPanel(Node& parent) {
@@ -96,17 +102,21 @@ SocialPage::View AddSocialPanel(Node& parent) {
      kit::Text(card, "Text", "See what we are making next, and show us your best games.", {1100, 60}, theme::Body(40)));
   constexpr std::array<std::pair<const char*, const char*>, SocialPage::kLinks> kLinks{
       {{"Photos", "photos"}, {"Videos", "videos"}, {"Community", "social"}}};
-  SocialPage::View view{.SocialPanel = dialog.root->SetActive(false), .close = kit::CloseButton(card)};
+  Node& panel = dialog.root->SetActive(false);
+  Button& close = kit::CloseButton(card);
+  std::array<Ref<Button>, SocialPage::kLinks> links;
   for (int link = 0; link < SocialPage::kLinks; ++link) {
     const auto& [text, icon] = kLinks[link];
-    view.links[link] = At(-380.f + 380.f * static_cast<float>(link), 10,
-                          kit::TileButton(card, text, text, Hue::kBlue, theme::Icon(icon), {270, 330}));
+    links[link] = At(-380.f + 380.f * static_cast<float>(link), 10,
+                     kit::TileButton(card, text, text, Hue::kBlue, theme::Icon(icon), {270, 330}));
   }
   Node& code = kit::Well(card, "Code", {800, 120}).SetPosition(0, -260);
   At(-90, 0, kit::Text(code, "Text", "", {560, 70}, theme::Body(44)))
       .SetRichText(fmt::format("Game code  <color=#FFD800>{}</color>", SocialPage::kTextToCopy));
-  view.copy = At(300, 0, kit::TextButton(code, "Copy", "Copy", Hue::kGold, "copy", {200, 90}));
-  return view;
+  return {.SocialPanel = panel,
+          .close = close,
+          .links = links,
+          .copy = At(300, 0, kit::TextButton(code, "Copy", "Copy", Hue::kGold, "copy", {200, 90}))};
 }
 
 namespace {
