@@ -325,9 +325,9 @@ void MenuToMatch(benchmark::State& state) {
 BENCHMARK(MenuToMatch)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 const bool kFigures = AddFigures({
-    {"MatchFrameDrawn/1", "fps", "frames a second, 4 players at 1280x720, low quality", "", Figure::Aim::kAtLeast, 50},
+    {"MatchFrameDrawn/1", "fps", "frames a second, 4 players at 1280x720, low quality", "", Figure::Aim::kAtLeast, 75},
     {"MatchFrameDrawn/5", "fps", "frames a second, 4 players at 1280x720, default quality", "", Figure::Aim::kAtLeast,
-     30},
+     45},
     {"GameWork", "median_ms", "game processor time a frame, median", "ms", Figure::Aim::kUnder, 1},
     {"GameWork", "p99_ms", "game processor time a frame, 99th percentile", "ms", Figure::Aim::kUnder, 1},
     {"GameWork", "worst_ms", "game processor time a frame, worst", "ms", Figure::Aim::kUnder, 1},

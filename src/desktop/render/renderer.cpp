@@ -62,7 +62,7 @@ class Renderer::Passes {
     ShownFrame::Changes changes;
     {
       const PreparingTime preparing(stats.preparing_seconds);
-      changes = shown_.Compare(frame, pixels, Timeless(frame.world));
+      changes = shown_.Compare(frame, pixels, [&] { return Timeless(frame.world); });
     }
     if (changes.none()) return false;
     std::vector<Rect> bounds = Prepare(frame, pixels);

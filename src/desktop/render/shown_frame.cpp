@@ -54,11 +54,12 @@ bool Same(const std::vector<T>& a, const std::vector<T>& b) {
   });
 }
 
-bool Same(const WorldView& a, const WorldView& b, bool timeless) {
+// Time is asked about last, as only that question takes long.
+bool Same(const WorldView& a, const WorldView& b, const std::function<bool()>& timeless) {
   if (a.camera != b.camera) return false;
   if (!a.camera) return true;  // Neither is drawn.
-  return (timeless || a.time == b.time) && a.lighting == b.lighting && Same(a.meshes, b.meshes) &&
-         a.particles == b.particles && Same(a.flats, b.flats);
+  return a.lighting == b.lighting && Same(a.meshes, b.meshes) && a.particles == b.particles && Same(a.flats, b.flats) &&
+         (a.time == b.time || timeless());
 }
 
 Rect Union(const Rect& a, const Rect& b) { return {glm::min(a.min, b.min), glm::max(a.max, b.max)}; }
@@ -66,7 +67,8 @@ float Area(const Rect& rect) { return rect.empty() ? 0 : rect.size().x * rect.si
 
 }  // namespace
 
-ShownFrame::Changes ShownFrame::Compare(const Frame& frame, glm::ivec2 pixels, bool timeless) const {
+ShownFrame::Changes ShownFrame::Compare(const Frame& frame, glm::ivec2 pixels,
+                                        const std::function<bool()>& timeless) const {
   Changes changes;
   if (!shown_ || shown_->pixels != pixels || shown_->frame.screen_size != frame.screen_size ||
       shown_->frame.quality_level != frame.quality_level || shown_->frame.background != frame.background) {

@@ -4,6 +4,7 @@
 // they hold, since a material can change in place; the memory keeps copies of the materials that it saw.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <unordered_map>
@@ -26,7 +27,7 @@ class ShownFrame {
   };
 
   // `timeless` says whether the world's picture is the same at any time, with the same things in the same places.
-  Changes Compare(const Frame& frame, glm::ivec2 pixels, bool timeless) const;
+  Changes Compare(const Frame& frame, glm::ivec2 pixels, const std::function<bool()>& timeless) const;
   // The rectangles of the window, in whole pixels, that hold all that `changes` lists, a few at most and none that
   // overlap, given where each picture or text of the new frame lies. Rectangles that would cover most of the window
   // become the whole window.

@@ -62,10 +62,7 @@ class Presenting : public Rendering {
   // After a frame: whether it was drawn, and then that the window shows what a picture of it drawn whole would.
   bool Present() {
     if (!offscreen.renderer.Draw(device.Draw(), kPicture)) return false;
-    const Bitmap shown = ReadPixels(0, kPicture);
-    Render();  // Which makes the next frame be drawn whole.
-    EXPECT_EQ(shown.pixels, picture.pixels);
-    EXPECT_TRUE(offscreen.renderer.Draw(device.Draw(), kPicture));
+    ExpectShownAsDrawnWhole();
     return true;
   }
   // The share of the window that a change makes the renderer draw again, or 0 if it draws nothing.
@@ -74,11 +71,17 @@ class Presenting : public Rendering {
     RunFrames();
     if (!offscreen.renderer.Draw(device.Draw(), kPicture)) return 0;
     const float share = static_cast<float>(offscreen.renderer.stats().drawn_pixels) / (kPicture.x * kPicture.y);
-    const Bitmap shown = ReadPixels(0, kPicture);
-    Render();
-    EXPECT_EQ(shown.pixels, picture.pixels) << "what the window shows after a part was drawn again";
-    EXPECT_TRUE(offscreen.renderer.Draw(device.Draw(), kPicture));
+    ExpectShownAsDrawnWhole();
     return share;
+  }
+
+ private:
+  // Leaves the next frame to be drawn in part again.
+  void ExpectShownAsDrawnWhole() {
+    const Bitmap shown = ReadPixels(0, kPicture);
+    Render();  // Which makes the next frame be drawn whole.
+    EXPECT_EQ(shown.pixels, picture.pixels) << "what the window shows";
+    EXPECT_TRUE(offscreen.renderer.Draw(device.Draw(), kPicture));
   }
 };
 
@@ -272,6 +275,31 @@ TEST_F(Rendering, MeshesAreLitShadowedAndFadedWhereTheCameraSaysTheyAre) {
   Render();
   EXPECT_NEAR(Seen({0, 2.5f, 0}).g, 0.6f, 0.08f);
   EXPECT_GT(Seen({-2, 0, 0}).g, 0.9f) << "the box's property reached the floor";
+}
+
+// Whatever casts a shadow and has come to rest is drawn into the shadows once, and they are kept until it moves; the
+// picture is the one that a renderer that has kept nothing draws.
+TEST_F(Rendering, TheShadowsOfWhatStandsStillAreKeptUntilItMoves) {
+  BuildWorld();
+  const MeshBuilder block;
+  block.Paint(kGreen).Box(Vec3(1));
+  Node& moving = NewNode().SetPosition({-2, 1, 2});
+  moving.Add<MeshRenderer>(block.Build());
+  Node& resting = NewNode().SetPosition({2, 1, 2});
+  resting.Add<MeshRenderer>(block.Build());
+  // Some frames in which one block moves to and fro, and ends where it began.
+  const auto play = [&] {
+    for (const float step : {-0.5f, 0.5f, -0.5f, 0.5f}) {
+      moving.SetPosition(moving.position() + Vec3(0, 0, step));
+      Render();
+    }
+  };
+  const auto drawn_afresh = [&] { return Renderer(FindAssets()).Capture(device.Draw(), kPicture); };
+  play();
+  EXPECT_EQ(picture.pixels, drawn_afresh().pixels);
+  resting.SetPosition({3, 1, 1});
+  play();
+  EXPECT_EQ(picture.pixels, drawn_afresh().pixels) << "the shadow stayed where the block rested";
 }
 
 TEST_F(Rendering, ParticlesAndTextStandInTheWorldBehindWhatIsNearer) {
