@@ -36,7 +36,7 @@ bool Same(const FlatDraw& a, const FlatDraw& b) {
   if (const auto* image = std::get_if<ImageDraw>(&a.content)) return Same(*image, std::get<ImageDraw>(b.content));
   const auto& text = std::get<std::shared_ptr<const TextBlock>>(a.content);
   const auto& other = std::get<std::shared_ptr<const TextBlock>>(b.content);
-  return text == other || *text == *other;
+  return text == other || (text && other && *text == *other);
 }
 
 bool Same(const MeshDraw& a, const MeshDraw& b) {
