@@ -46,7 +46,10 @@ void FlatBatch::Draw(ShaderLibrary& shaders, RenderStats& stats, std::span<const
       std::optional<Rect> scissor = area;
       if (state.clip) scissor = scissor ? scissor->Intersection(*state.clip) : *state.clip;
       if (scissor && scissor->empty()) continue;
-      const std::string name = state.material ? state.material->shader() : state.shaped ? "shaped" : "plain";
+      const std::string name = state.material      ? state.material->shader()
+                               : state.shaped      ? "shaped"
+                               : state.pictureless ? "colour"
+                                                   : "plain";
       shaders.Get("flat", name).Use(state.material.get());
       glBindTexture(GL_TEXTURE_2D, *state.texture);
       if (scissor) {

@@ -20,6 +20,7 @@ class FlatBatch {
     std::optional<Rect> clip;  // In pixels.
     std::shared_ptr<const Material> material;
     bool shaped = false;  // Whether the shader has to look at Look::shape.
+    bool pictureless = false;  // Whether the texture is plain white, so that the shader need not read it.
 
     bool operator==(const State&) const = default;
   };

@@ -168,6 +168,7 @@ void FlatPass::AddImage(FlatBatch& batch, const ImageDraw& image, Rect rect, Pla
   placing.state.texture = picture.texture;
   placing.state.material = image.material;
   placing.state.shaped = image.corner_radius > 0 || std::abs(radial) < 1 || image.saturation != 1;
+  placing.state.pictureless = !image.sprite;
 
   const auto& [x, y] = cuts;
   for (std::size_t row = 0; row < 3; ++row) {
