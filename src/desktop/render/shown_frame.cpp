@@ -114,6 +114,7 @@ std::vector<Rect> ShownFrame::Areas(const Changes& changes, const std::vector<Re
   if (changes.whole || !shown_) return {window};
   std::vector<Rect> areas;
   const auto add = [&](const Rect& bounds) {
+    if (bounds.empty()) return;  // It draws nothing.
     // Whole pixels, and one more all round for what the edge of a picture blends into its neighbours.
     const Rect area = Rect{glm::floor(bounds.min) - 1.f, glm::ceil(bounds.max) + 1.f}.Intersection(window);
     if (!area.empty()) areas.push_back(area);
