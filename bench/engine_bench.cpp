@@ -1,5 +1,8 @@
 #include <benchmark/benchmark.h>
 
+#include <sstream>
+#include <thread>
+
 #include "engine/headless/headless_ports.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/canvas.h"
@@ -64,7 +67,39 @@ void LaunchToFirstFrame(benchmark::State& state) {
 }
 BENCHMARK(LaunchToFirstFrame)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 
+// The processor time of a fresh install's window under Xvfb, in cores, over ten seconds in which it shows the terms
+// over the menu and nobody touches it. Measured from the outside, as the desktop sees it.
+void TermsPageInAWindow(benchmark::State& state) {
+  constexpr auto kSettling = std::chrono::seconds(3), kWatched = std::chrono::seconds(10);
+  const VirtualDisplay display;
+  for (auto _ : state) {
+    const TemporaryFolder data;
+    const Process game(display.Setting() + "SDL_AUDIODRIVER=none " KESTRUNE_PROGRAM " --data-dir " +
+                       data.path().string());
+    const auto shown = [&] {
+      return ReadFile(data / "profiles/default/kestrune.log").find("Scene \"Menu\" loaded") != std::string::npos;
+    };
+    if (!Eventually(shown)) return state.SkipWithError("the menu never loaded");
+    std::this_thread::sleep_for(kSettling);
+    // Its user and system time, in clock ticks.
+    const auto used = [&] {
+      std::istringstream stat(ReadFile("/proc/" + std::to_string(game.id()) + "/stat"));
+      std::string field;
+      for (int skipped = 0; skipped < 13; ++skipped) stat >> field;
+      double user = 0, system = 0;
+      stat >> user >> system;
+      return (user + system) / static_cast<double>(sysconf(_SC_CLK_TCK));
+    };
+    const double start = used();
+    std::this_thread::sleep_for(kWatched);
+    state.counters["cores"] = (used() - start) / std::chrono::duration<double>(kWatched).count();
+  }
+}
+BENCHMARK(TermsPageInAWindow)->Iterations(1)->Unit(benchmark::kSecond);
+
 const bool kFigures = AddFigures({
+    {"TermsPageInAWindow", "cores", "processor use of a window showing the terms, left alone", "cores",
+     Figure::Aim::kUnder, 0.5},
     {"LaunchToFirstFrame", "longest_ms", "launch to first frame, longest of 5", "ms", Figure::Aim::kUnder, 1000},
 });
 

@@ -201,6 +201,41 @@ void GameWork(benchmark::State& state) {
 }
 BENCHMARK(GameWork)->Iterations(1)->Unit(benchmark::kSecond);
 
+// A screen left alone, drawn as the window draws it, 60 frames a second: the processor time of the whole process, the
+// renderer's threads too but less the simulator's server, in cores, over ten seconds.
+enum StillScreenKind { kTermsPage, kMenu, kPausedMatch };
+void StillScreen(benchmark::State& state) {
+  constexpr int kFrames = 600;
+  constexpr Seconds kSettling = 3;
+  Offscreen offscreen(kPixels);
+  Measure(state, [&] {
+    Simulator simulator;
+    Phone& phone = simulator.phone();
+    const auto kind = static_cast<StillScreenKind>(state.range());
+    Table table(simulator, phone, kind == kTermsPage ? Table::Player::kNew : Table::Player::kReturning);
+    if (kind == kTermsPage) {
+      simulator.WaitUntil("the terms", [&] { return phone.CanTap("Terms/Card/Accept"); });
+    } else if (kind == kMenu) {
+      table.WaitForMenu();
+    } else {
+      table.StartMatch(MatchMode::kComputer, 4, Colour::kRed);
+      phone.Tap("Pause");
+    }
+    const Device::Scope scope(phone.device());
+    const auto frame = [&] {
+      simulator.Step();
+      offscreen.renderer.Draw(phone.device().Draw(), kPixels);
+      glFinish();
+    };
+    for (int settling = 0; settling < kSettling / Simulator::kFrame; ++settling) frame();
+    const double start = ProcessorSeconds(), network = simulator.network_seconds();
+    for (int i = 0; i < kFrames; ++i) frame();
+    const double used = ProcessorSeconds() - start - (simulator.network_seconds() - network);
+    state.counters["cores"] = used / (kFrames * Simulator::kFrame);
+  });
+}
+BENCHMARK(StillScreen)->DenseRange(kTermsPage, kPausedMatch)->Iterations(1)->Unit(benchmark::kSecond);
+
 // Fifty matches one after another by one player, each from the menu to the winner and back, drawn now and then at the
 // lowest quality. Resident sizes are read back at the menu.
 void MatchesInARow(benchmark::State& state) {
@@ -290,9 +325,9 @@ void MenuToMatch(benchmark::State& state) {
 BENCHMARK(MenuToMatch)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 const bool kFigures = AddFigures({
-    {"MatchFrameDrawn/1", "fps", "frames a second, 4 players at 1280x720, low quality", "", Figure::Aim::kAtLeast, 50},
+    {"MatchFrameDrawn/1", "fps", "frames a second, 4 players at 1280x720, low quality", "", Figure::Aim::kAtLeast, 75},
     {"MatchFrameDrawn/5", "fps", "frames a second, 4 players at 1280x720, default quality", "", Figure::Aim::kAtLeast,
-     30},
+     45},
     {"GameWork", "median_ms", "game processor time a frame, median", "ms", Figure::Aim::kUnder, 1},
     {"GameWork", "p99_ms", "game processor time a frame, 99th percentile", "ms", Figure::Aim::kUnder, 1},
     {"GameWork", "worst_ms", "game processor time a frame, worst", "ms", Figure::Aim::kUnder, 1},
@@ -300,6 +335,10 @@ const bool kFigures = AddFigures({
      100},
     {"MenuToMatch", "work_ms", "the game's work from the tap on Play to the match's first frame", "ms",
      Figure::Aim::kUnder, 500},
+    {"StillScreen/0", "cores", "processor use of the terms page over the menu, left alone", "cores",
+     Figure::Aim::kUnder, 0.5},
+    {"StillScreen/1", "cores", "processor use of the menu, left alone", "cores", Figure::Aim::kUnder, 0.5},
+    {"StillScreen/2", "cores", "processor use of a paused match", "cores", Figure::Aim::kUnder, 0.5},
     {"MatchesInARow", "peak_resident_mb", "most resident memory, 50 matches", "MB", Figure::Aim::kUnder, 300},
     {"MatchesInARow", "resident_mb_1", "resident memory after match 1", "MB", Figure::Aim::kUnder, 300},
     {"MatchesInARow", "resident_mb_10", "resident memory after match 10", "MB", Figure::Aim::kUnder, 300},

@@ -56,10 +56,8 @@ void GameWindow::Run(Device& device) {
     device.Resize(pixels);
     const auto now = SteadyClock::now();
     device.Tick(std::chrono::duration<Seconds>(now - std::exchange(last_frame, now)).count());
-    if (!minimised_) {
-      renderer_.Draw(device.Draw(), pixels);
-      SDL_GL_SwapWindow(window_.get());
-    }
+    // A frame that would look as the last one did is not drawn, and the window goes on showing that one.
+    if (!minimised_ && renderer_.Draw(device.Draw(), pixels)) SDL_GL_SwapWindow(window_.get());
     if (first) Log::Info("First frame drawn");
 
     next_frame += std::chrono::nanoseconds(std::chrono::seconds(1)) / device.application().target_frame_rate;
@@ -85,6 +83,11 @@ void GameWindow::Handle(const SDL_Event& event, Device& device) {
       return input.Push(input::PointerPressed{point});
     }
     case SDL_WINDOWEVENT:
+      // A desktop may have lost what the window showed, when it was covered or hidden.
+      if (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SHOWN ||
+          event.window.event == SDL_WINDOWEVENT_RESTORED) {
+        renderer_.Forget();
+      }
       minimised_ = SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_MINIMIZED;
       device.SetPaused(minimised_);
       device.SetFocused(SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_INPUT_FOCUS);

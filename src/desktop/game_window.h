@@ -1,5 +1,6 @@
 // The window that the game is played in. It is a device's host, feeds it the mouse and the keyboard, and runs its
-// frames at the rate that the game asks for: also while unfocused, and without drawing while minimised.
+// frames at the rate that the game asks for: also while unfocused or covered, and without drawing while minimised. A
+// frame is drawn only where it looks different from the one shown.
 #pragma once
 
 #include <filesystem>

@@ -25,6 +25,8 @@ struct Fill {
 
   Method method = Method::kFromLeft;
   float amount = 1;
+
+  bool operator==(const Fill&) const = default;
 };
 
 struct ImageDraw {
@@ -64,11 +66,15 @@ struct ParticlesDraw {
     float size = 1;
     float angle = 0;
     Rgba colour{kWhite};
+
+    bool operator==(const Particle&) const = default;
   };
 
   Sprite sprite;
   Blend blend = Blend::kAlpha;
   std::vector<Particle> particles;
+
+  bool operator==(const ParticlesDraw&) const = default;
 };
 
 struct CameraView {
@@ -77,6 +83,8 @@ struct CameraView {
   float field_of_view = 60;  // Vertical.
   float near = 0.3f;
   float far = 300;
+
+  bool operator==(const CameraView&) const = default;
 };
 
 struct Lighting {
@@ -89,6 +97,8 @@ struct Lighting {
   // The ball inside which shadows fall.
   Vec3 shadow_centre{0};
   float shadow_radius = 10;
+
+  bool operator==(const Lighting&) const = default;
 };
 
 struct WorldView {

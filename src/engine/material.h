@@ -35,6 +35,7 @@ class Material {
   const std::string& shader() const { return shader_; }
   Blend blend() const { return blend_; }
   const Properties& properties() const { return properties_; }
+  bool operator==(const Material&) const = default;
 
  private:
   template <class T>

@@ -53,6 +53,8 @@ class Process {
   }
 
   std::string output() const { return ReadFile(folder_ / "output"); }
+  // Of the program itself, which the shell has become; 0 once it has been waited for.
+  pid_t id() const { return id_; }
 
  private:
   TemporaryFolder folder_;

@@ -1,5 +1,7 @@
 #include "desktop/render/flat_batch.h"
 
+#include <limits>
+
 namespace kestrune {
 
 void FlatBatch::Add(const State& state, const Look& look, const Rect& rect, const Rect& uv) {
@@ -12,11 +14,21 @@ void FlatBatch::Add(const State& state, const Look& look, const Rect& rect, cons
   }
 }
 
-void FlatBatch::Draw(ShaderLibrary& shaders, RenderStats& stats) {
+Rect FlatBatch::PixelBounds(std::size_t from, glm::ivec2 pixels) const {
+  if (from >= corners_.size()) return {};
+  Rect bounds{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+  for (std::size_t i = from; i < corners_.size(); ++i) {
+    const Vec4& position = corners_[i].position;
+    const Vec2 pixel = (Vec2(position) / position.w * 0.5f + 0.5f) * Vec2(pixels);
+    bounds = {glm::min(bounds.min, pixel), glm::max(bounds.max, pixel)};
+  }
+  return bounds;
+}
+
+void FlatBatch::Draw(ShaderLibrary& shaders, RenderStats& stats, std::span<const Rect> areas) {
   glBindVertexArray(layout_);
   glBindBuffer(GL_ARRAY_BUFFER, buffer_);
   glBufferData(GL_ARRAY_BUFFER, std::ssize(corners_) * sizeof(Corner), corners_.data(), GL_STREAM_DRAW);
-  corners_.clear();
   gl::Attribute(0, 4, sizeof(Corner), offsetof(Corner, position));
   gl::Attribute(1, 2, sizeof(Corner), offsetof(Corner, uv));
   gl::Attribute(2, 4, sizeof(Corner), offsetof(Corner, tint));
@@ -26,20 +38,33 @@ void FlatBatch::Draw(ShaderLibrary& shaders, RenderStats& stats) {
   glDisable(GL_CULL_FACE);
   glDepthMask(false);
 
-  int first = 0;
-  for (const auto& [state, count] : std::exchange(calls_, {})) {
-    const std::string name = state.material ? state.material->shader() : state.shaped ? "shaped" : "plain";
-    shaders.Get("flat", name).Use(state.material.get());
-    glBindTexture(GL_TEXTURE_2D, *state.texture);
-    if (state.clip) {
-      const glm::ivec2 corner(state.clip->min), size(state.clip->size());
-      glEnable(GL_SCISSOR_TEST);
-      glScissor(corner.x, corner.y, size.x, size.y);
+  const auto calls = std::exchange(calls_, {});
+  const auto draw = [&](const std::optional<Rect>& area) {
+    int first = 0;
+    for (const auto& [state, count] : calls) {
+      const int start = std::exchange(first, first + count);
+      std::optional<Rect> scissor = area;
+      if (state.clip) scissor = scissor ? scissor->Intersection(*state.clip) : *state.clip;
+      if (scissor && scissor->empty()) continue;
+      const std::string name = state.material      ? state.material->shader()
+                               : state.shaped      ? "shaped"
+                               : state.pictureless ? "colour"
+                                                   : "plain";
+      shaders.Get("flat", name).Use(state.material.get());
+      glBindTexture(GL_TEXTURE_2D, *state.texture);
+      if (scissor) {
+        const glm::ivec2 corner(scissor->min), size(scissor->size());
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(corner.x, corner.y, size.x, size.y);
+      }
+      glDrawArrays(GL_TRIANGLES, start, count);
+      glDisable(GL_SCISSOR_TEST);
+      stats.Count(count);
     }
-    glDrawArrays(GL_TRIANGLES, std::exchange(first, first + count), count);
-    glDisable(GL_SCISSOR_TEST);
-    stats.Count(count);
-  }
+  };
+  if (areas.empty()) draw(std::nullopt);
+  for (const Rect& area : areas) draw(area);
+  corners_.clear();
   glDepthMask(true);
 }
 

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "desktop/render/quality.h"
@@ -19,6 +20,7 @@ class FlatBatch {
     std::optional<Rect> clip;  // In pixels.
     std::shared_ptr<const Material> material;
     bool shaped = false;  // Whether the shader has to look at Look::shape.
+    bool pictureless = false;  // Whether the texture is plain white, so that the shader need not read it.
 
     bool operator==(const State&) const = default;
   };
@@ -33,8 +35,12 @@ class FlatBatch {
   };
 
   void Add(const State& state, const Look& look, const Rect& rect, const Rect& uv);
-  // Into the bound framebuffer. Empties the batch.
-  void Draw(ShaderLibrary& shaders, RenderStats& stats);
+  // How many corners the batch holds: a mark from which to find the bounds of what is added next.
+  std::size_t size() const { return corners_.size(); }
+  // Of the rectangles added since the batch was `from` in size, in the pixels of a picture `pixels` in size.
+  Rect PixelBounds(std::size_t from, glm::ivec2 pixels) const;
+  // Into the bound framebuffer, only inside `areas`, in pixels, if any are given. Empties the batch.
+  void Draw(ShaderLibrary& shaders, RenderStats& stats, std::span<const Rect> areas = {});
 
  private:
   struct Corner {

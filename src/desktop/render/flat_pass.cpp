@@ -78,24 +78,33 @@ Vec2 FlatPass::Placing::Snapped(Vec2 point) const {
   return grid_origin ? (glm::floor(*grid_origin + point * density + 0.51f) - *grid_origin) / density : point;
 }
 
-void FlatPass::AddInterface(FlatBatch& batch, const Frame& frame, glm::ivec2 pixels) {
+std::vector<Rect> FlatPass::AddInterface(FlatBatch& batch, const Frame& frame, glm::ivec2 pixels) {
   const float density = static_cast<float>(pixels.y) / frame.screen_size.y;
   const Mat4 to_clip_space = Compose({-1, -1, 0}, kNoRotation, Vec3(2.f / frame.screen_size, 0));
+  std::vector<Rect> bounds;
+  bounds.reserve(frame.interface.size());
   for (const FlatDraw& flat : frame.interface) {
+    const std::size_t start = batch.size();
     Placing placing{.look = {to_clip_space * flat.matrix}, .density = density * PaintingScale(flat.matrix)};
     if (glm::mat2(flat.matrix) == glm::mat2(1)) placing.grid_origin = Vec2(flat.matrix[3]) * density;
     if (flat.clip) {
       const Rect clip = flat.clip->Intersection({Vec2(0), frame.screen_size});
       const Bounds covered = Bounds{Vec3(flat.rect.min, 0), Vec3(flat.rect.max, 0)}.Transformed(flat.matrix);
-      if (clip.Intersection({covered.min, covered.max}).empty()) continue;
+      if (clip.Intersection({covered.min, covered.max}).empty()) {
+        bounds.emplace_back();
+        continue;
+      }
       placing.state.clip = {glm::round(clip.min * density), glm::round(clip.max * density)};
     }
     Add(batch, flat, placing);
+    const Rect covered = batch.PixelBounds(start, pixels);
+    bounds.push_back(placing.state.clip ? covered.Intersection(*placing.state.clip) : covered);
   }
-  if (frame.ahead.empty()) return;
+  if (frame.ahead.empty()) return bounds;
   FlatBatch unseen;  // Only painted, never drawn.
   for (const FlatDraw& flat : frame.ahead)
     Add(unseen, flat, {.look = {to_clip_space * flat.matrix}, .density = density * PaintingScale(flat.matrix)});
+  return bounds;
 }
 
 void FlatPass::AddWorld(FlatBatch& batch, const WorldView& world, const Mat4& view_projection) {
@@ -159,6 +168,7 @@ void FlatPass::AddImage(FlatBatch& batch, const ImageDraw& image, Rect rect, Pla
   placing.state.texture = picture.texture;
   placing.state.material = image.material;
   placing.state.shaped = image.corner_radius > 0 || std::abs(radial) < 1 || image.saturation != 1;
+  placing.state.pictureless = !image.sprite;
 
   const auto& [x, y] = cuts;
   for (std::size_t row = 0; row < 3; ++row) {

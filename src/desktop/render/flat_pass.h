@@ -20,8 +20,9 @@ class FlatPass {
 
   void BeginFrame() { textures_.BeginFrame(); }
 
-  // These may draw stills, so they come before anything else of a frame is drawn.
-  void AddInterface(FlatBatch& batch, const Frame& frame, glm::ivec2 pixels);
+  // These may draw stills, so they come before anything else of a frame is drawn. The interface's returns, for each of
+  // its pictures and texts, the rectangle that it covers in pixels.
+  std::vector<Rect> AddInterface(FlatBatch& batch, const Frame& frame, glm::ivec2 pixels);
   void AddWorld(FlatBatch& batch, const WorldView& world, const Mat4& view_projection);
 
  private:

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include <glm/ext/matrix_clip_space.hpp>
 #include <glm/matrix.hpp>
 
@@ -10,6 +12,9 @@ namespace {
 
 // How far a point is lifted off its surface, in shadow-map texels, so that it does not shade itself.
 constexpr float kShadowLift = 1.5f;
+// The kept shadows of the casters that stand still are drawn again, to take in those that have come to rest since,
+// when these are more than one caster in this many.
+constexpr std::ptrdiff_t kNewlySettledShare = 4;
 
 Mat4 LookFrom(Vec3 position, Quat rotation) { return glm::inverse(Compose(position, rotation, Vec3(1))); }
 
@@ -43,24 +48,83 @@ void MeshPass::DrawShadows(const WorldView& world, const Quality& quality) {
   const Lighting& light = world.lighting;
   shadow_taps_ = light.shadow_strength > 0 ? quality.shadow_taps : 0;
   if (shadow_taps_ == 0) return;
-  if (!shadow_map_ || shadow_map_->side != quality.shadow_side) shadow_map_.emplace(quality.shadow_side);
+  const int side = quality.shadow_side;
+  if (!shadow_map_ || shadow_map_->side != side) shadow_map_.emplace(side);
 
   const float r = light.shadow_radius;
   sun_view_ =
       glm::orthoLH_NO(-r, r, -r, r, -2 * r, 2 * r) * LookFrom(light.shadow_centre, LookRotation(light.direction));
-  glBindFramebuffer(GL_FRAMEBUFFER, shadow_map_->framebuffer);
-  glViewport(0, 0, shadow_map_->side, shadow_map_->side);
-  glClear(GL_DEPTH_BUFFER_BIT);
+  std::vector<const MeshDraw*> casters;
+  for (const MeshDraw& draw : world.meshes) {
+    if (draw.casts_shadow && draw.material->blend() == Blend::kOpaque && Opacity(draw) >= 0.5f)
+      casters.push_back(&draw);
+  }
+
+  // A texel's depth is the nearest of all that cast there, whatever the order in which they are drawn, so the casters
+  // that stand still can be drawn once, and their depths copied into each frame's map before the others are drawn.
+  std::vector<Caster> seen;
+  seen.reserve(casters.size());
+  for (const MeshDraw* draw : casters) seen.push_back({draw->mesh, draw->joints});
+  // Those that have not moved since the last frame are likely to stand still for a while. The kept ones are drawn
+  // afresh when one of them has moved, or when many more have come to rest.
+  const std::vector<bool> settled = Unmoved(last_casters_, seen);
+  std::vector<bool> still = Unmoved(still_casters_, seen);
+  const auto count = [](const std::vector<bool>& flags) { return std::ranges::count(flags, true); };
+  const bool still_kept = still_shadows_ && still_shadows_->side == side && still_sun_view_ == sun_view_ &&
+                          count(still) == std::ssize(still_casters_) &&
+                          count(settled) - count(still) <= std::ssize(casters) / kNewlySettledShare;
+  if (!still_kept) {
+    still = settled;
+    if (!still_shadows_ || still_shadows_->side != side) still_shadows_.emplace(side);
+    still_sun_view_ = sun_view_;
+    still_casters_.clear();
+    BeginShadows(*still_shadows_);
+    for (std::size_t i = 0; i < casters.size(); ++i) {
+      if (!still[i]) continue;
+      DrawShadow(*casters[i]);
+      still_casters_.push_back(seen[i]);
+    }
+  }
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, still_shadows_->framebuffer);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, shadow_map_->framebuffer);
+  glBlitFramebuffer(0, 0, side, side, 0, 0, side, side, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+  BeginShadows(*shadow_map_, false);
+  for (std::size_t i = 0; i < casters.size(); ++i) {
+    if (!still[i]) DrawShadow(*casters[i]);
+  }
+  glDisable(GL_POLYGON_OFFSET_FILL);
+  last_casters_ = std::move(seen);
+}
+
+std::vector<bool> MeshPass::Unmoved(const std::vector<Caster>& before, const std::vector<Caster>& now) {
+  // Each caster of `before` answers for one of `now` at most; a mesh may be drawn in several places.
+  std::multimap<const Mesh*, const Caster*> earlier;
+  for (const Caster& caster : before) earlier.emplace(caster.mesh.get(), &caster);
+  std::vector<bool> unmoved(now.size(), false);
+  for (std::size_t i = 0; i < now.size(); ++i) {
+    const auto [first, last] = earlier.equal_range(now[i].mesh.get());
+    const auto same =
+        std::find_if(first, last, [&](const auto& entry) { return entry.second->joints == now[i].joints; });
+    if (same == last) continue;
+    unmoved[i] = true;
+    earlier.erase(same);
+  }
+  return unmoved;
+}
+
+void MeshPass::BeginShadows(const ShadowMap& map, bool clear) {
+  glBindFramebuffer(GL_FRAMEBUFFER, map.framebuffer);
+  glViewport(0, 0, map.side, map.side);
+  if (clear) glClear(GL_DEPTH_BUFFER_BIT);
   glEnable(GL_DEPTH_TEST);
   glEnable(GL_CULL_FACE);
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(2, 2);
-  for (const MeshDraw& draw : world.meshes) {
-    if (!draw.casts_shadow || draw.material->blend() != Blend::kOpaque || Opacity(draw) < 0.5f) continue;
-    UseSurface("depth", draw, sun_view_, 0);
-    Submit(draw);
-  }
-  glDisable(GL_POLYGON_OFFSET_FILL);
+}
+
+void MeshPass::DrawShadow(const MeshDraw& draw) {
+  UseSurface("depth", draw, sun_view_, 0);
+  Submit(draw);
 }
 
 void MeshPass::Draw(const WorldView& world, const Mat4& view_projection) {

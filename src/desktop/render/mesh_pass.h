@@ -1,5 +1,5 @@
 // Draws the meshes of a world: first into the shadow map, then the solid ones from the front to the back, then those
-// that can be seen through from the back to the front.
+// that can be seen through from the back to the front. The shadows of what stands still are drawn once and kept.
 #pragma once
 
 #include <map>
@@ -36,6 +36,16 @@ class MeshPass {
     gl::Texture depth;
     gl::Framebuffer framebuffer;
   };
+  // What casts a shadow, as it stands. The mesh is held so that its address is not taken by another.
+  struct Caster {
+    std::shared_ptr<const Mesh> mesh;
+    std::vector<Mat4> joints;
+  };
+
+  // For each of `now`, whether `before` has it where it is now.
+  static std::vector<bool> Unmoved(const std::vector<Caster>& before, const std::vector<Caster>& now);
+  void BeginShadows(const ShadowMap& map, bool clear = true);
+  void DrawShadow(const MeshDraw& draw);
 
   const GpuMesh& Upload(const std::shared_ptr<const Mesh>& mesh);
   Shader& UseSurface(const std::string& name, const MeshDraw& draw, const Mat4& view_projection, int shadow_taps);
@@ -47,6 +57,11 @@ class MeshPass {
   std::map<std::weak_ptr<const Mesh>, GpuMesh, std::owner_less<>> meshes_;
   std::optional<ShadowMap> shadow_map_;
   Mat4 sun_view_{1};
+  // The shadows of the casters that stood still, and those casters, as seen from `still_sun_view_`.
+  std::optional<ShadowMap> still_shadows_;
+  std::vector<Caster> still_casters_;
+  Mat4 still_sun_view_{1};
+  std::vector<Caster> last_casters_;
   int shadow_taps_ = 0;
 };
 

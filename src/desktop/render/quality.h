@@ -24,6 +24,7 @@ inline constexpr std::array<Quality, 6> kQualityLevels{{
 struct RenderStats {
   int draw_calls = 0;
   int triangles = 0;
+  int drawn_pixels = 0;  // Of the window: all of them, those that changed, or none for a frame that looks as the last.
   // The processor time spent in turning the pictures and texts of the frame into batches, painting what is new: the
   // renderer's own work, apart from the drawing that it asks of the graphics driver.
   double preparing_seconds = 0;

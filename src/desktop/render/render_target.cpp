@@ -29,12 +29,14 @@ void RenderTarget::CopyTo(GLuint framebuffer, glm::ivec2 size) const {
                     size == size_ ? GL_NEAREST : GL_LINEAR);
 }
 
-Bitmap RenderTarget::Read() const {
-  Bitmap upside_down(size_), bitmap(size_);
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
-  glReadPixels(0, 0, size_.x, size_.y, GL_RGBA, GL_UNSIGNED_BYTE, upside_down.pixels.data());
-  for (int y = 0; y < size_.y; ++y) {
-    for (int x = 0; x < size_.x; ++x) bitmap.at(x, y) = SwapRedAndBlue(upside_down.at(x, size_.y - 1 - y));
+Bitmap RenderTarget::Read() const { return ReadPixels(framebuffer_, size_); }
+
+Bitmap ReadPixels(GLuint framebuffer, glm::ivec2 size) {
+  Bitmap upside_down(size), bitmap(size);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
+  glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, upside_down.pixels.data());
+  for (int y = 0; y < size.y; ++y) {
+    for (int x = 0; x < size.x; ++x) bitmap.at(x, y) = SwapRedAndBlue(upside_down.at(x, size.y - 1 - y));
   }
   return bitmap;
 }

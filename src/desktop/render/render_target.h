@@ -30,4 +30,7 @@ class RenderTarget {
   gl::Renderbuffer colour_, depth_;
 };
 
+// The picture in a framebuffer, such as the window's, 0.
+Bitmap ReadPixels(GLuint framebuffer, glm::ivec2 size);
+
 }  // namespace kestrune

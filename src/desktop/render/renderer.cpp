@@ -1,10 +1,12 @@
 #include "desktop/render/renderer.h"
 
 #include <ctime>
+#include <span>
 
 #include "desktop/render/flat_pass.h"
 #include "desktop/render/mesh_pass.h"
 #include "desktop/render/render_target.h"
+#include "desktop/render/shown_frame.h"
 
 namespace kestrune {
 namespace {
@@ -46,27 +48,88 @@ class Renderer::Passes {
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);  // Everything is premultiplied; light simply has no alpha.
   }
 
+  // All of `frame` into `framebuffer`.
   void Draw(const Frame& frame, GLuint framebuffer, glm::ivec2 pixels) {
     stats = {};
+    shown_.Forget();  // The world's picture is this frame's now.
+    Prepare(frame, pixels);
+    Compose(frame, framebuffer, pixels, true, {});
+  }
+
+  // Into the window, only where it would look different from what it shows. Returns whether it drew anything.
+  bool Present(Frame frame, glm::ivec2 pixels) {
+    stats = {};
+    ShownFrame::Changes changes;
     {
       const PreparingTime preparing(stats.preparing_seconds);
-      flats_.BeginFrame();
-      flats_.AddInterface(interface_, frame, pixels);
+      changes = shown_.Compare(frame, pixels, [&] { return Timeless(frame.world); });
     }
-    if (frame.world.camera) {
-      DrawWorld(frame, pixels).CopyTo(framebuffer, pixels);
-      glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-      glViewport(0, 0, pixels.x, pixels.y);
+    if (changes.none()) return false;
+    std::vector<Rect> bounds = Prepare(frame, pixels);
+    if (changes.world) {
+      // While the world moves, every frame is drawn whole, straight into the window.
+      Compose(frame, 0, pixels, true, {});
+      screen_kept_ = false;
     } else {
-      BindAndClear(framebuffer, pixels, frame.background);
+      // The picture is kept, to be drawn again in part, and copied to the window, whose own is lost with each swap.
+      const RenderTarget& screen = RenderTarget::Ensure(screen_, pixels);
+      const bool in_part = screen_kept_ && !changes.whole;
+      Compose(frame, screen.framebuffer(), pixels, changes.whole,
+              in_part ? shown_.Areas(changes, bounds) : std::vector<Rect>{});
+      screen.CopyTo(0, pixels);
+      screen_kept_ = true;
     }
-    glDisable(GL_DEPTH_TEST);
-    interface_.Draw(shaders_, stats);
+    const PreparingTime preparing(stats.preparing_seconds);
+    shown_.Keep(std::move(frame), std::move(bounds), pixels);
+    return true;
   }
+
+  void Forget() { shown_.Forget(); }
 
   RenderStats stats;
 
  private:
+  // Whether no shader of the world's changes its picture as time goes by.
+  bool Timeless(const WorldView& world) {
+    return std::ranges::none_of(world.meshes, [this](const MeshDraw& draw) {
+      return shaders_.Reads("surface", draw.material->shader(), "u_time");
+    });
+  }
+
+  std::vector<Rect> Prepare(const Frame& frame, glm::ivec2 pixels) {
+    const PreparingTime preparing(stats.preparing_seconds);
+    flats_.BeginFrame();
+    return flats_.AddInterface(interface_, frame, pixels);
+  }
+
+  // The world, drawn again or as it was last drawn, and the interface over it, inside `areas` if any are given.
+  void Compose(const Frame& frame, GLuint framebuffer, glm::ivec2 pixels, bool draw_world,
+               std::span<const Rect> areas) {
+    const RenderTarget* world = frame.world.camera ? (draw_world ? &DrawWorld(frame, pixels) : world_shown_) : nullptr;
+    world_shown_ = world;
+    const Rect whole{Vec2(0), Vec2(pixels)};
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glViewport(0, 0, pixels.x, pixels.y);
+    for (const Rect& area : areas.empty() ? std::span(&whole, 1) : areas) {
+      stats.drawn_pixels += static_cast<int>(area.size().x * area.size().y);
+      if (!areas.empty()) {
+        const glm::ivec2 corner(area.min), size(area.size());
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(corner.x, corner.y, size.x, size.y);
+      }
+      if (world) {
+        world->CopyTo(framebuffer, pixels);
+      } else {
+        glClearColor(frame.background.r, frame.background.g, frame.background.b, frame.background.a);
+        glClear(GL_COLOR_BUFFER_BIT);
+      }
+      glDisable(GL_SCISSOR_TEST);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glDisable(GL_DEPTH_TEST);
+    interface_.Draw(shaders_, stats, areas);
+  }
+
   const RenderTarget& DrawWorld(const Frame& frame, glm::ivec2 pixels) {
     const Quality& quality = kQualityLevels.at(frame.quality_level);
     const Mat4 view_projection = ViewProjection(*frame.world.camera, Aspect(pixels));
@@ -101,13 +164,20 @@ class Renderer::Passes {
   FlatPass flats_;
   FlatBatch interface_, in_world_;
   std::optional<RenderTarget> world_, resolved_;
+  const RenderTarget* world_shown_ = nullptr;  // One of those two, or none.
+  ShownFrame shown_;
+  // What the window shows, when the world stands still.
+  std::optional<RenderTarget> screen_;
+  bool screen_kept_ = false;
 };
 
 Renderer::Renderer(const std::filesystem::path& assets) : passes_(std::make_unique<Passes>(assets)) {}
 
 Renderer::~Renderer() = default;
 
-void Renderer::Draw(const Frame& frame, glm::ivec2 pixels) { passes_->Draw(frame, 0, pixels); }
+bool Renderer::Draw(Frame frame, glm::ivec2 pixels) { return passes_->Present(std::move(frame), pixels); }
+
+void Renderer::Forget() { passes_->Forget(); }
 
 Bitmap Renderer::Capture(const Frame& frame, glm::ivec2 pixels) {
   const RenderTarget target(pixels, 0);

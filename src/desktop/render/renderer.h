@@ -17,8 +17,11 @@ class Renderer {
   explicit Renderer(const std::filesystem::path& assets);
   ~Renderer();
 
-  // Into the window, which is that many pixels in size.
-  void Draw(const Frame& frame, glm::ivec2 pixels);
+  // Into the window, which is that many pixels in size: only where the frame looks different from the one that the
+  // window shows, and not at all if it looks the same. Returns whether anything was drawn, which then wants a swap.
+  bool Draw(Frame frame, glm::ivec2 pixels);
+  // The next frame is drawn whole: for a window whose picture has been lost, as when it was covered.
+  void Forget();
   Bitmap Capture(const Frame& frame, glm::ivec2 pixels);
 
   // Of the last frame.

@@ -79,6 +79,12 @@ const Material::Properties& ShaderLibrary::Defaults(const std::string& family, c
   return defaults_.emplace(key, ReadDefaults(Read(family + '/' + name + ".glsl"))).first->second;
 }
 
+bool ShaderLibrary::Reads(const std::string& family, const std::string& name, const std::string& uniform) {
+  const std::tuple key(family, name, uniform);
+  if (const auto known = reads_.find(key); known != reads_.end()) return known->second;
+  return reads_.emplace(key, Read(family + '/' + name + ".glsl").find(uniform) != std::string::npos).first->second;
+}
+
 std::string ShaderLibrary::Read(const std::string& file) const {
   std::ostringstream text;
   if (!(text << std::ifstream(folder_ / file).rdbuf()))

@@ -45,6 +45,8 @@ class ShaderLibrary {
   Shader& Get(const std::string& family, const std::string& name, const std::string& defines = {});
   // The defaults of the properties of a shader's own file, which are known before any variant is chosen.
   const Material::Properties& Defaults(const std::string& family, const std::string& name);
+  // Whether a shader's own file reads the uniform, such as "u_time" for one whose picture changes as time goes by.
+  bool Reads(const std::string& family, const std::string& name, const std::string& uniform);
 
  private:
   std::string Read(const std::string& file) const;
@@ -52,6 +54,7 @@ class ShaderLibrary {
   std::filesystem::path folder_;
   std::map<std::tuple<std::string, std::string, std::string>, Shader> shaders_;
   std::map<std::pair<std::string, std::string>, Material::Properties> defaults_;
+  std::map<std::tuple<std::string, std::string, std::string>, bool> reads_;
 };
 
 }  // namespace kestrune

@@ -1,6 +1,7 @@
 #include <set>
 
 #include "desktop/render/offscreen.h"
+#include "desktop/render/render_target.h"
 #include "desktop/render/texture_cache.h"
 #include "engine/widgets/clip.h"
 #include "engine/widgets/image.h"
@@ -17,12 +18,13 @@ namespace {
 
 constexpr Rgba kRed{1, 0, 0, 1}, kGreen{0, 1, 0, 1};
 constexpr int kUnitsPerPixel = 4;
+constexpr glm::ivec2 kPicture = glm::ivec2(Screen::kLayout) / kUnitsPerPixel;
 
 MATCHER_P(Is, expected, "") { return glm::distance(Vec3(arg), Vec3(expected)) < 0.08f; }
 
 class Rendering : public InterfaceTest {
  protected:
-  void Render() { picture = offscreen.renderer.Capture(device.Draw(), Screen::kLayout / float{kUnitsPerPixel}); }
+  void Render() { picture = offscreen.renderer.Capture(device.Draw(), kPicture); }
   Rgba At(Vec2 point) const {
     const glm::ivec2 pixel = glm::ivec2(point) / kUnitsPerPixel;
     return picture.ColourAt(pixel.x, picture.size.y - 1 - pixel.y);
@@ -50,8 +52,37 @@ class Rendering : public InterfaceTest {
     return NewNode().Add<MeshRenderer>(box.Build()).material();
   }
 
-  Offscreen offscreen;
+  Offscreen offscreen{kPicture};
   Bitmap picture;
+};
+
+// The renderer draws into the window only what changed since the frame that it shows.
+class Presenting : public Rendering {
+ protected:
+  // After a frame: whether it was drawn, and then that the window shows what a picture of it drawn whole would.
+  bool Present() {
+    if (!offscreen.renderer.Draw(device.Draw(), kPicture)) return false;
+    ExpectShownAsDrawnWhole();
+    return true;
+  }
+  // The share of the window that a change makes the renderer draw again, or 0 if it draws nothing.
+  float Redrawn(const std::function<void()>& change) {
+    change();
+    RunFrames();
+    if (!offscreen.renderer.Draw(device.Draw(), kPicture)) return 0;
+    const float share = static_cast<float>(offscreen.renderer.stats().drawn_pixels) / (kPicture.x * kPicture.y);
+    ExpectShownAsDrawnWhole();
+    return share;
+  }
+
+ private:
+  // Leaves the next frame to be drawn in part again.
+  void ExpectShownAsDrawnWhole() {
+    const Bitmap shown = ReadPixels(0, kPicture);
+    Render();  // Which makes the next frame be drawn whole.
+    EXPECT_EQ(shown.pixels, picture.pixels) << "what the window shows";
+    EXPECT_TRUE(offscreen.renderer.Draw(device.Draw(), kPicture));
+  }
 };
 
 TEST_F(Rendering, FillsAndClipsImagesInOneCallEach) {
@@ -246,6 +277,31 @@ TEST_F(Rendering, MeshesAreLitShadowedAndFadedWhereTheCameraSaysTheyAre) {
   EXPECT_GT(Seen({-2, 0, 0}).g, 0.9f) << "the box's property reached the floor";
 }
 
+// Whatever casts a shadow and has come to rest is drawn into the shadows once, and they are kept until it moves; the
+// picture is the one that a renderer that has kept nothing draws.
+TEST_F(Rendering, TheShadowsOfWhatStandsStillAreKeptUntilItMoves) {
+  BuildWorld();
+  const MeshBuilder block;
+  block.Paint(kGreen).Box(Vec3(1));
+  Node& moving = NewNode().SetPosition({-2, 1, 2});
+  moving.Add<MeshRenderer>(block.Build());
+  Node& resting = NewNode().SetPosition({2, 1, 2});
+  resting.Add<MeshRenderer>(block.Build());
+  // Some frames in which one block moves to and fro, and ends where it began.
+  const auto play = [&] {
+    for (const float step : {-0.5f, 0.5f, -0.5f, 0.5f}) {
+      moving.SetPosition(moving.position() + Vec3(0, 0, step));
+      Render();
+    }
+  };
+  const auto drawn_afresh = [&] { return Renderer(FindAssets()).Capture(device.Draw(), kPicture); };
+  play();
+  EXPECT_EQ(picture.pixels, drawn_afresh().pixels);
+  resting.SetPosition({3, 1, 1});
+  play();
+  EXPECT_EQ(picture.pixels, drawn_afresh().pixels) << "the shadow stayed where the block rested";
+}
+
 TEST_F(Rendering, ParticlesAndTextStandInTheWorldBehindWhatIsNearer) {
   BuildWorld();
   for (const Vec3 place : {Vec3(-3, 1, 0), Vec3(0, 1, 0.8f)}) {
@@ -290,6 +346,67 @@ TEST_F(Rendering, EveryQualityLevelLooksDifferent) {
     pictures.insert(picture.pixels);
   }
   EXPECT_EQ(pictures.size(), 6);
+}
+
+TEST_F(Presenting, AStillScreenIsNotDrawnAgainAndWhatChangesOnItIsDrawnWhereItIs) {
+  canvas.AddChild("Backdrop").Stretch().Add<Image>(Sprite("title/sky"));
+  Label& label = canvas.AddChild("Label")
+                     .SetPosition(-400, 200)
+                     .SetSize({500, 120})
+                     .Add<Label>(TextStyle{.size = 80, .colour = kGreen}, "One");
+  Node& box = canvas.AddChild("Box").SetPosition(300, -200).SetSize(Vec2(100));
+  box.Add<Image>(Sprite(), kRed);
+  auto material = std::make_shared<Material>("spotlight", Blend::kAlpha);
+  canvas.AddChild("Spot").SetPosition(-300, -250).SetSize(Vec2(200)).Add<Image>(Sprite(), kGreen).SetMaterial(material);
+  Node& badge = canvas.AddChild("Badge").SetPosition(600, 300).SetSize(Vec2(80));
+  badge.Add<Image>(Sprite("icons/coin"));
+  badge.SetActive(false);
+  EXPECT_TRUE(Present());
+  RunFrames(3);
+  EXPECT_FALSE(offscreen.renderer.Draw(device.Draw(), kPicture)) << "a still screen was drawn again";
+  EXPECT_EQ(offscreen.renderer.stats().draw_calls, 0);
+
+  const struct {
+    const char* change;
+    std::function<void()> make;
+  } changes[] = {
+      {"a label's text", [&] { label.SetText("Two"); }},
+      {"a tween under way", [&] { box.MoveTo(box.position() + Vec3(60, 0, 0), 0.2f); }},
+      {"the tween's next step", [] {}},
+      {"a material's property", [&] { material->SetFloat("_RectWidth", 0.05f); }},
+      {"a picture shown", [&] { badge.SetActive(true); }},
+      {"the same picture hidden", [&] { badge.SetActive(false); }},
+  };
+  for (const auto& [change, make] : changes) {
+    const float share = Redrawn(make);
+    EXPECT_GT(share, 0) << change << " was not drawn";
+    EXPECT_LT(share, 0.2f) << change << " drew more than its part of the window";
+  }
+  RunFor(0.3f);
+  EXPECT_GT(Redrawn([] {}), 0) << "the tween's end";
+  EXPECT_EQ(Redrawn([] {}), 0) << "the tween is over";
+}
+
+// The world is drawn whole again when anything in it changes, and the interface over a world that stands still is drawn
+// in part over the world's picture, at any scale of that picture.
+TEST_F(Presenting, AStillWorldIsNotDrawnAgainButWhatChangesInItOrOverItIs) {
+  Material& box = BuildWorld();
+  Label& label = canvas.AddChild("Label")
+                     .SetPosition(-400, 200)
+                     .SetSize({500, 120})
+                     .Add<Label>(TextStyle{.size = 80, .colour = kGreen}, "One");
+  for (const int level : {Application::kLowestQuality, Application::kHighestQuality}) {
+    Application::SetQualityLevel(level);
+    RunFrames();
+    EXPECT_TRUE(Present());
+    EXPECT_EQ(Redrawn([] {}), 0) << level;
+    EXPECT_EQ(Redrawn([&] { box.SetFloat("_Alpha", box.GetFloat("_Alpha", 1) - 0.2f); }), 1) << level;
+    Node& camera = Camera::Main()->node();
+    EXPECT_EQ(Redrawn([&] { camera.SetPosition(camera.position() + Vec3(0, 1, 0)); }), 1) << level;
+    const float share = Redrawn([&] { label.SetText(level == 0 ? "Two" : "Three"); });
+    EXPECT_GT(share, 0) << level;
+    EXPECT_LT(share, 0.2f) << level;
+  }
 }
 
 }  // namespace
