@@ -63,9 +63,11 @@ void AddKickPanel(Node& canvas, InGameUIManager::View& view) {
   Node& card = *dialog.card;
   const Sprite lost("hud/heart_lost");
   for (const float x : {-120.f, 0.f, 120.f}) At(x, 150, kit::Picture(card, "Life", lost, Vec2(116)));
-  view.lives = {lost, dialog.root->SetActive(false),
-                At(0, -10, kit::Text(card, "Text", "", {800, 150}, theme::Body(44)))};
-  view.lives.leave = At(0, -196, kit::TextButton(card, "Menu", "Menu", Hue::kGold, "home"));
+  Label& text = At(0, -10, kit::Text(card, "Text", "", {800, 150}, theme::Body(44)));
+  view.lives = {.lostlivesprite = lost,
+                .kickPanel = dialog.root->SetActive(false),
+                .kickmsg = text,
+                .leave = At(0, -196, kit::TextButton(card, "Menu", "Menu", Hue::kGold, "home"))};
   view.exits.emplace_back(view.lives.leave);
 }
 
