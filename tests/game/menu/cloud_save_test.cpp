@@ -208,6 +208,31 @@ TEST_F(CloudSave, AStaleSaveThatLosesTheRaceIsMergedAndSentAgain) {
   EXPECT_TRUE(phone.ports.log.Contains("Save encountered a conflict."));
 }
 
+// A save that gets through as the device is killed, before it hears so, is sent again when the device is back, and is
+// known for the one that got through: another device's save on top of it is taken on, and nothing is counted twice.
+TEST_F(CloudSave, ASaveThatGotThroughUnheardIsSentAgainAndNotCountedTwice) {
+  Phone& phone = Started();
+  Visit(phone);
+  const int before = Uploads(phone);
+  phone.uplink.latency = 1;
+  phone.Inside([] {
+    Player().TotalWins += 3;
+    Cloud().SaveGameData();
+  });
+  simulator.Wait(1.5f);
+  ASSERT_EQ(Uploads(phone), before) << "the answer is still on its way";
+  phone.Kill();
+  phone.uplink.latency = 0.02f;
+  Started();
+  Json other = Stored(phone);
+  ASSERT_EQ(other["playerData"]["totalWins"], 3) << "the save got through";
+  other["playerData"]["totalWins"] = 5;
+  Put(phone, other);
+  Visit(phone);
+  EXPECT_EQ(Stored(phone)["playerData"]["totalWins"], 5);
+  EXPECT_EQ(phone.Inside([] { return Player().TotalWins.get(); }), 5);
+}
+
 // The device remembers the record it last wrote, but one that reads back as that is still taken on in full, whatever
 // another device wrote in between.
 TEST_F(CloudSave, ARecordReadBackAsThisDeviceWroteItIsTakenOnAfterAnotherDevicesRecord) {
