@@ -21,6 +21,8 @@ namespace {
 namespace http = beast::http;
 
 constexpr std::chrono::milliseconds kTickPeriod{50};
+// What a turn of the loop may take on before it ends, so that a flood of work cannot hold back its end for long.
+constexpr int kMostWorkInATurn = 1000;
 // Accepting fails when descriptors run out, and would go on failing as fast as it is tried.
 constexpr std::chrono::milliseconds kAcceptPause{100};
 // Past a few messages' worth, a larger window only lets a peer that is being read slowly park more in the system.
@@ -130,7 +132,7 @@ class Listener::Loop {
     handler_ = &handler;
     Accept();
     Tick();
-    while (!io_.stopped()) Guarded([this] { io_.run(); });
+    while (!io_.stopped()) Guarded([this] { Turns(); });
   }
 
   void StopOnSignals() {
@@ -150,6 +152,16 @@ class Listener::Loop {
     } catch (const std::exception& error) {
       handler_->Failed(error);
       return false;
+    }
+  }
+
+  // A turn waits for something to do, does all that is ready by then, and ends. The work that came in while the last
+  // turn ended, which is mostly a sync of the disk, is then done together.
+  void Turns() {
+    while (io_.run_one()) {
+      for (int work = 1; work < kMostWorkInATurn && io_.poll_one(); ++work) {
+      }
+      Guarded([this] { handler_->EndTurn(); });
     }
   }
 

@@ -37,6 +37,8 @@ class Listener {
     virtual void Closed(ConnectionId id) = 0;
     virtual server::HttpResponse Answer(const server::HttpRequest& request) = 0;
     virtual void Tick() = 0;
+    // After each turn of the loop: the calls above that were ready at once, up to a limit, have been made.
+    virtual void EndTurn() {}
     // One of the above, or posted work, has thrown. The listener carries on.
     virtual void Failed(const std::exception& error) = 0;
   };

@@ -43,6 +43,7 @@ class ServerHost final : private Listener::Handler, private server::Environment 
   void Closed(Listener::ConnectionId id) override;
   server::HttpResponse Answer(const server::HttpRequest& request) override { return server_.Serve(request); }
   void Tick() override { server_.Tick(); }
+  void EndTurn() override { server_.EndTurn(); }
   void Failed(const std::exception& error) override;
 
   double Now() override;

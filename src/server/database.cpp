@@ -33,18 +33,21 @@ Database::Transaction::Transaction(Database& database) : database_(database) { +
 
 Database::Transaction::~Transaction() {
   if (committed_) return;
-  // This fails only where SQLite has rolled back by itself.
-  if (database_.begun_ == database_.open_) database_.Command("ROLLBACK TO work; RELEASE work");
+  if (!database_.lost_ && database_.begun_ == database_.open_) database_.Command("ROLLBACK TO work; RELEASE work");
   End();
 }
 
 void Database::Transaction::Commit() {
+  database_.CheckNotLost();
   if (database_.begun_ == database_.open_) database_.Check(database_.Command("RELEASE work"));
   committed_ = true;
   End();
 }
 
-void Database::Transaction::End() { database_.begun_ = std::min(database_.begun_, --database_.open_); }
+void Database::Transaction::End() {
+  database_.begun_ = std::min(database_.begun_, --database_.open_);
+  if (database_.open_ == 0) database_.lost_ = false;
+}
 
 Database::Database(const std::string& file) : handle_(nullptr, sqlite3_close) {
   sqlite3* handle = nullptr;
@@ -60,6 +63,7 @@ void Database::Script(const char* sql) {
 }
 
 void Database::BeginTransactions() {
+  CheckNotLost();
   for (; begun_ < open_; ++begun_) Check(Command("SAVEPOINT work"));
 }
 
@@ -84,8 +88,16 @@ std::vector<Row> Database::Execute(const char* sql, const std::vector<Cell>& par
   return rows;
 }
 
-void Database::Check(int result) const {
-  if (result != SQLITE_OK) throw std::runtime_error(std::string("database: ") + sqlite3_errmsg(handle_.get()));
+void Database::Check(int result) {
+  if (result == SQLITE_OK) return;
+  // Some failures, such as a full disk, can make SQLite undo the whole transaction, and so the work of every
+  // transaction around this one, which must not then carry on as if it were still there.
+  lost_ |= begun_ > 0 && sqlite3_get_autocommit(handle_.get()) != 0;
+  throw std::runtime_error(std::string("database: ") + sqlite3_errmsg(handle_.get()));
+}
+
+void Database::CheckNotLost() const {
+  if (lost_) throw std::runtime_error("database: the transaction was undone by a failure within it");
 }
 
 }  // namespace kestrune::server

@@ -1,4 +1,6 @@
-// The server's SQLite store. A commit is on the disk before it returns. Values reach SQL only as parameters.
+// The server's SQLite store. A commit is on the disk before it returns. Values reach SQL only as parameters. A
+// transaction inside another is a savepoint of it, so that many pieces of work can share one commit, and so one sync
+// of the disk, while each can still be undone alone.
 //
 //   database.Run("UPDATE wallets SET coins = ? WHERE user = ?", coins, user);
 //   for (const Row& row : database.Run("SELECT name FROM accounts")) row.Text(0);
@@ -68,10 +70,12 @@ class Database {
   std::vector<Row> Execute(const char* sql, const std::vector<Cell>& parameters);
   void BeginTransactions();
   int Command(const char* sql);
-  void Check(int result) const;
+  void Check(int result);
+  void CheckNotLost() const;
 
   std::unique_ptr<sqlite3, int (*)(sqlite3*)> handle_;
   int open_ = 0, begun_ = 0;  // The nested transactions, and the outer ones among them that SQLite knows of.
+  bool lost_ = false;         // SQLite has undone them all, and they can only be left now.
 };
 
 }  // namespace kestrune::server

@@ -39,6 +39,8 @@ class Server::Switchboard final : public Hub {
   }
 
   void Closed(ConnectionId id) {
+    // What was held back for it goes with it.
+    std::erase_if(outbox_, [id](const Outgoing& out) { return out.to == id; });
     Forget(id);
     Flush();
   }
@@ -49,10 +51,36 @@ class Server::Switchboard final : public Hub {
       if (!request.target.starts_with(path)) continue;
       const wire::Answer outcome =
           Attempt(path, [&, &handler = handler] { return response = handler(request), Json(); });
-      if (outcome.ok()) break;
-      return {.status = outcome.status == Status::kInternal ? 500 : 400, .body = outcome.message + '\n'};
+      if (!outcome.ok())
+        return {.status = outcome.status == Status::kInternal ? 500 : 400, .body = outcome.message + '\n'};
+      // The response leaves as this returns, so what it tells of must be on the disk by then.
+      if (!EndTurn()) return {.status = 500, .body = std::string(kCouldNot) + '\n'};
+      break;
     }
     return response;
+  }
+
+  bool EndTurn() {
+    bool committed = true;
+    if (turn_) {
+      try {
+        turn_->Commit();
+      } catch (const std::exception& error) {
+        environment_.Log(fmt::format("error in committing a turn: {}", error.what()));
+        committed = false;
+      }
+      turn_.reset();
+    }
+    for (Outgoing& out : std::exchange(outbox_, {})) {
+      // Without the commit, any answer of the turn may tell of undone work, even one that only read it.
+      if (!committed && out.answers) {
+        out.text = wire::Encode(wire::Answer{.id = *out.answers, .status = Status::kInternal, .message = kCouldNot});
+      } else if (!committed && !out.closes) {
+        continue;  // An event, of what may have been undone.
+      }
+      out.closes ? out.connection->Close() : out.connection->Send(std::move(out.text));
+    }
+    return committed;
   }
 
   void Tick() {
@@ -94,6 +122,7 @@ class Server::Switchboard final : public Hub {
   static constexpr int kMostWaiting = 16;
   // A request this large takes a while to read, so the kinds that could only be refused are looked at first.
   static constexpr std::size_t kLookFirstAbove = 64 << 10;
+  static constexpr char kCouldNot[] = "The server could not do that.";
 
   struct Line {
     Connection& connection;
@@ -103,8 +132,18 @@ class Server::Switchboard final : public Hub {
     std::string token;
   };
 
-  // Runs `work` in a transaction, and makes an answer of whatever becomes of it.
+  // What the server sends waits for the commit of the turn, in order: a message, or the closing of its connection.
+  struct Outgoing {
+    ConnectionId to;
+    Connection* connection;
+    std::string text;
+    std::optional<std::int64_t> answers;  // The request's id, for an answer.
+    bool closes = false;
+  };
+
+  // Runs `work` in a transaction of its own within the turn's, and makes an answer of whatever becomes of it.
   wire::Answer Attempt(std::string_view what, const std::function<Json()>& work) try {
+    if (!turn_) turn_.emplace(database_);
     Database::Transaction transaction(database_);
     wire::Answer answer{.body = work()};
     transaction.Commit();
@@ -113,12 +152,16 @@ class Server::Switchboard final : public Hub {
     return {.status = refusal.status(), .message = refusal.what(), .body = refusal.body()};
   } catch (const std::exception& error) {
     environment_.Log(fmt::format("error in {}: {}", what, error.what()));
-    return {.status = Status::kInternal, .message = "The server could not do that."};
+    return {.status = Status::kInternal, .message = kCouldNot};
   }
 
   void Reply(ConnectionId id, std::int64_t request, wire::Answer answer) {
     answer.id = request;
-    if (lines_.contains(id)) lines_.at(id).connection.Send(wire::Encode(std::move(answer)));
+    Post(id, wire::Encode(std::move(answer)), request);
+  }
+
+  void Post(ConnectionId id, std::string text, std::optional<std::int64_t> answers = std::nullopt) {
+    if (lines_.contains(id)) outbox_.push_back({id, &lines_.at(id).connection, std::move(text), answers});
   }
 
   static wire::Answer Busy() { return {.status = Status::kTooMany, .message = "The server is busy. Try again."}; }
@@ -200,7 +243,7 @@ class Server::Switchboard final : public Hub {
     if (IsOnline(pass.user)) {
       // A device that is told this stays away. One that has lost its link yields when it is back.
       const ConnectionId earlier = online_.at(pass.user);
-      lines_.at(earlier).connection.Send(wire::Encode(wire::Event{"account.replaced"}));
+      Post(earlier, wire::Encode(wire::Event{"account.replaced"}));
       Drop(earlier, "was replaced");
     }
     Line& line = lines_.at(id);
@@ -213,7 +256,7 @@ class Server::Switchboard final : public Hub {
 
   void Drop(ConnectionId id, std::string_view why) {
     environment_.Log(fmt::format("connection {} {}", id, why));
-    lines_.at(id).connection.Close();
+    outbox_.push_back({.to = id, .connection = &lines_.at(id).connection, .closes = true});
     Forget(id);
   }
 
@@ -230,9 +273,7 @@ class Server::Switchboard final : public Hub {
   }
 
   void Flush() {
-    for (auto& [id, event] : std::exchange(events_, {})) {
-      if (lines_.contains(id)) lines_.at(id).connection.Send(std::move(event));
-    }
+    for (auto& [id, event] : std::exchange(events_, {})) Post(id, std::move(event));
   }
 
   Settings settings_;
@@ -246,6 +287,8 @@ class Server::Switchboard final : public Hub {
   std::unordered_map<UserId, ConnectionId> online_;
   double last_sweep_ = -kSweepPeriod;
   std::vector<std::pair<ConnectionId, std::string>> events_;  // Written out, to be sent after the answer.
+  std::optional<Database::Transaction> turn_;  // From the first work of a turn to its end.
+  std::vector<Outgoing> outbox_;
 
   std::unordered_map<std::string, Handler> handlers_;
   std::unordered_map<std::string, DeferringHandler> deferred_;
@@ -265,6 +308,7 @@ void Server::Receive(ConnectionId id, std::string_view message) { switchboard_->
 void Server::Closed(ConnectionId id) { switchboard_->Closed(id); }
 HttpResponse Server::Serve(const HttpRequest& request) { return switchboard_->Serve(request); }
 void Server::Tick() { switchboard_->Tick(); }
+void Server::EndTurn() { switchboard_->EndTurn(); }
 
 std::map<std::string, const MatchState*> Server::Matches() const {
   std::map<std::string, const MatchState*> matches;

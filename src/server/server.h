@@ -1,5 +1,6 @@
 // The server's logic. It does no I/O of its own and runs on one thread: it is told of connections, messages, HTTP
-// requests and the passing of time, and nothing that it is told makes it throw.
+// requests and the passing of time, and nothing that it is told makes it throw. What it is told in one turn of the
+// loop that drives it is committed at the end of the turn, in one sync of the disk, and what it sends waits for that.
 #pragma once
 
 #include <map>
@@ -30,6 +31,10 @@ class Server {
   HttpResponse Serve(const HttpRequest& request);
   // Call it about ten times a second.
   void Tick();
+  // Call it after the calls of each turn. It commits their work, and only then sends what they sent; if the commit
+  // fails, that work is undone, each request of the turn is answered with the internal error and its events are not
+  // sent. An HTTP request ends the turn by itself, since its response cannot wait.
+  void EndTurn();
 
   // The match of each room that has a referee, by the room's id, for the simulator to compare with the devices'
   // boards. The pointers last until the next call into the server.

@@ -27,5 +27,36 @@ TEST(Database, KeepsAChangeOnlyIfEveryTransactionRoundItCommits) {
   }
 }
 
+TEST(Database, WhereSQLiteUndoesEverythingLetsNoLaterWorkCommitAsIfItStoodAlone) {
+  Database database(Database::kInMemory);
+  database.Script(R"(
+    CREATE TABLE sums (amount INTEGER);
+    CREATE TRIGGER undoing BEFORE INSERT ON sums WHEN new.amount < 0 BEGIN SELECT RAISE(ROLLBACK, 'undone'); END)");
+  {
+    Database::Transaction outer(database);
+    {
+      Database::Transaction first(database);
+      database.Run("INSERT INTO sums VALUES (1)");
+      first.Commit();
+    }
+    {
+      const Database::Transaction failing(database);
+      EXPECT_THROW(database.Run("INSERT INTO sums VALUES (-1)"), std::runtime_error);
+    }
+    {
+      Database::Transaction later(database);
+      EXPECT_THROW(database.Run("INSERT INTO sums VALUES (10)"), std::runtime_error);
+      EXPECT_THROW(later.Commit(), std::runtime_error);
+    }
+    EXPECT_THROW(outer.Commit(), std::runtime_error);
+  }
+  EXPECT_EQ(database.First("SELECT coalesce(sum(amount), 0) FROM sums")->Whole(0), 0);
+
+  Database::Transaction next(database);
+  database.Run("INSERT INTO sums VALUES (100)");
+  next.Commit();
+  EXPECT_EQ(database.First("SELECT sum(amount) FROM sums")->Whole(0), 100);
+}
+
 }  // namespace
 }  // namespace kestrune::server

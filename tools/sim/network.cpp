@@ -126,9 +126,11 @@ void Network::Deliver(double seconds) {
   for (const auto& done : std::exchange(offloaded_, {})) done();
   for (const auto& pipe : pipes_) Carry(*pipe);
   std::erase_if(pipes_, [](const auto& pipe) { return !pipe->id && pipe.use_count() == 1; });
-  if (now_ - ticked_ < kTickInterval) return;
-  ticked_ = now_;
-  server_->Tick();
+  if (now_ - ticked_ >= kTickInterval) {
+    ticked_ = now_;
+    server_->Tick();
+  }
+  server_->EndTurn();
 }
 
 void Network::Carry(Pipe& pipe) {
