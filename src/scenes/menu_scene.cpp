@@ -54,25 +54,48 @@ void AddPageButtons(Node& home, MenuShell& shell, const MenuPages& pages) {
 // Later canvases lie over earlier ones: the gates over the dialogs, the quit panel over the gates, so that Back can
 // always leave, and the toast over everything, even the loading overlay.
 void BuildMenuScene(Node& root) {
-  MenuManager::View view;
-  menu::AddHomeScreen(AddCanvas(root, "HomeCanvas", theme::kScreenLayer), view);
+  const menu::HomeScreen home_screen = menu::AddHomeScreen(AddCanvas(root, "HomeCanvas", theme::kScreenLayer));
   Node& panels = AddCanvas(root, "Panels", theme::kScreenLayer + 1);
-  menu::AddSetUpPanel(panels, view);
+  const menu::SetUpPanel set_up = menu::AddSetUpPanel(panels, home_screen);
   Node& dialogs = AddCanvas(root, "Dialogs", theme::kDialogLayer);
-  menu::AddDialogs(dialogs, view);
-  menu::AddOnlineRooms(AddCanvas(root, "Online", theme::kDialogLayer + 1), view);
+  const menu::Dialogs settings = menu::AddDialogs(dialogs);
+  const menu::OnlineRooms online = menu::AddOnlineRooms(AddCanvas(root, "Online", theme::kDialogLayer + 1));
   // Under the shop, whose purchase panel offers the card that a change needs.
   ProfileChange::View change = menu::AddProfileChangePanels(AddCanvas(root, "ProfileChange", theme::kDialogLayer + 1));
-  ShopManager::View shop = menu::AddShop(AddCanvas(root, "Shop", theme::kDialogLayer + 1));
-  shop.cardCounts = {change.avatarcards_count_Txt, change.namecards_count_Txt};
+  ShopManager::View shop =
+      menu::AddShop(AddCanvas(root, "Shop", theme::kDialogLayer + 1),
+                    {.avatarcards_count_Txt = change.avatarcards_count_Txt, .namecards_count_Txt = change.namecards_count_Txt});
   Node& wheel_place = *root.Find(menu::kRewardColumn)->Find(menu::kRewardPlaces[1]);
   SpinnerScript::View wheel = menu::AddWheelScreens(AddCanvas(root, "Wheel", theme::kDialogLayer + 1), wheel_place);
-  menu::AddGates(AddCanvas(root, "Gates", theme::kDialogLayer + 2), view);
-  menu::AddQuitPanel(AddCanvas(root, "Quit", theme::kDialogLayer + 4), view);
-  menu::AddLoadingOverlay(AddCanvas(root, "Loading", theme::kLoadingLayer - 1), view);
-  menu::AddToast(AddCanvas(root, "Toast", theme::kLoadingLayer + 1), view);
-  const Ref<Node> loading = view.loading.loadingpanel;
-  MenuManager& menu = root.AddChild("MenuManager").Add<MenuManager>(std::move(view));
+  const menu::Gates gates = menu::AddGates(AddCanvas(root, "Gates", theme::kDialogLayer + 2));
+  const QuitPanel::View quit = menu::AddQuitPanel(AddCanvas(root, "Quit", theme::kDialogLayer + 4));
+  const menu::LoadingOverlay overlay = menu::AddLoadingOverlay(AddCanvas(root, "Loading", theme::kLoadingLayer - 1));
+  const menu::Toast toast = menu::AddToast(AddCanvas(root, "Toast", theme::kLoadingLayer + 1));
+  const Ref<Node> loading = overlay.panel;
+  MenuManager& menu = root.AddChild("MenuManager")
+                          .Add<MenuManager>(MenuManager::View{
+                              .versionText = home_screen.versionText,
+                              .entryfeetxtOnline = home_screen.entryfeetxtOnline,
+                              .toast = toast.toast,
+                              .terms = gates.terms,
+                              .quit = quit,
+                              .update = gates.update,
+                              .coins = {.cointext = home_screen.coins,
+                                        .coinTarget = home_screen.coin,
+                                        .coinTemplate = toast.coinTemplate,
+                                        .coinLayer = toast.coinLayer},
+                              .settings = {.SettingPanel = settings.settings,
+                                           .open = home_screen.settings,
+                                           .close = settings.close,
+                                           .choices = settings.choices},
+                              .setUp = set_up.setUp,
+                              .loading = {.loadingpanel = overlay.panel,
+                                          .loadingText = overlay.text,
+                                          .coinSource = home_screen.coin,
+                                          .feeLabel = set_up.fee},
+                              .resume = settings.resume,
+                              .search = online.search,
+                              .lobby = online.lobby});
   // The shop takes the profile page's name and pictures, which come below.
   Node& shop_node = root.AddChild("ShopManager");
   root.AddChild("SpinnerScript").Add<SpinnerScript>(menu, std::move(wheel), [&menu](bool shown) {

@@ -57,19 +57,34 @@ PowerInfoPanel::View AddPowerInfo(Node& hud) {
 }  // namespace
 
 Ref<Node> AddMatchScreen(Node& root, Node& hud, VirtualCamera& camera) {
-  InGameUIManager::View view{.game_timer_txt = AddClock(hud), .virtualCamera = camera, .powerInfo = AddPowerInfo(hud)};
-  const Ref<Node> power_info_toggle = view.powerInfo.powerup_toggle_Btn->node();
-  view.xpAnimationText = kit::Text(root, "XpText", "", {3, 1}, theme::Title(0.6f, theme::kGold));
-  view.xpAnimationText->SetActive(false);
-  view.pause.pause = SideButton(kit::IconButton(hud, "Pause", "pause"), anchor::kLeft, -50);
+  Label& clock = AddClock(hud);
+  const PowerInfoPanel::View power_info = AddPowerInfo(hud);
+  Label& xp = kit::Text(root, "XpText", "", {3, 1}, theme::Title(0.6f, theme::kGold));
+  xp.SetActive(false);
+  Button& pause = SideButton(kit::IconButton(hud, "Pause", "pause"), anchor::kLeft, -50);
 
   Node& dialogs = AddCanvas(root, "Dialogs", theme::kDialogLayer);
-  AddPauseScreens(dialogs, view);
-  AddResultScreens(dialogs, view);
-  AddOnlineScreens(hud, dialogs, view);
-  view.alerts = AddAlert(dialogs);
-  root.AddChild("InGameUIManager").Add<InGameUIManager>(std::move(view));
-  return power_info_toggle;
+  const PauseScreens paused = AddPauseScreens(dialogs, pause);
+  ResultScreens ended = AddResultScreens(dialogs);
+  OnlineScreens online = AddOnlineScreens(hud, dialogs);
+  const AlertPanel::View alerts = AddAlert(dialogs);
+  root.AddChild("InGameUIManager")
+      .Add<InGameUIManager>(InGameUIManager::View{.game_timer_txt = clock,
+                                                  .versionText = paused.versionText,
+                                                  .xpAnimationText = xp,
+                                                  .virtualCamera = camera,
+                                                  .alerts = alerts,
+                                                  .lives = paused.lives,
+                                                  .pause = paused.pause,
+                                                  .settings = paused.settings,
+                                                  .powerInfo = power_info,
+                                                  .results = std::move(ended.results),
+                                                  .experience = std::move(ended.experience),
+                                                  .chat = std::move(online.chat),
+                                                  .gifts = std::move(online.gifts),
+                                                  .exits = {paused.lives.leave, paused.leave, ended.menu},
+                                                  .share = ended.share});
+  return power_info.powerup_toggle_Btn->node();
 }
 
 }  // namespace kestrune

@@ -52,7 +52,16 @@ QuickChat::View AddChat(Node& hud) {
       .chatButton = button, .chatPanel = panel, .chatButtons = phrases, .chatTimerBg = AddCoolDownRing(panel, kPhrase)};
 }
 
-void AddGiftPanel(Node& hud, Gifts::View& view) {
+struct GiftPanel {
+  Ref<Node> panel;
+  Ref<Button> close;
+  decltype(Gifts::View::sendGiftBtns) buttons;
+  decltype(Gifts::View::giftsbg) badges;
+  decltype(Gifts::View::giftscount) counts;
+  Ref<Image> cool_down;
+};
+
+GiftPanel AddGiftPanel(Node& hud) {
   constexpr int kRows = (Gifts::kEmojiCount + kEmojiColumns - 1) / kEmojiColumns;
   constexpr float kTitleRoom = 70;
   const Vec2 grid{kEmojiColumns * kEmojiCell + (kEmojiColumns - 1) * kEmojiGap,
@@ -60,11 +69,13 @@ void AddGiftPanel(Node& hud, Gifts::View& view) {
   const Vec2 size = grid + Vec2(80, 80 + kTitleRoom);
   Node& panel = kit::Panel(hud, "GiftPanel", size).SetPosition(0, 10);
   panel.SetActive(false);
-  view.giftPanel = panel;
   kit::Ribbon(panel.AddChild("Top").Place(anchor::kTop, {0, -4}, Vec2(0)), "Send a Gift", 520);
-  view.closeGiftPanel = kit::CloseButton(panel);
+  Button& close = kit::CloseButton(panel);
 
   Node& cells = panel.AddChild("Emojis").SetPosition(0, -kTitleRoom / 2 + 10);
+  decltype(GiftPanel::buttons) buttons;
+  decltype(GiftPanel::badges) badges;
+  decltype(GiftPanel::counts) counts;
   for (int i = 0; i < Gifts::kEmojiCount; ++i) {
     const int row = i / kEmojiColumns, column = i % kEmojiColumns;
     const float x = (static_cast<float>(column) - static_cast<float>(kEmojiColumns - 1) / 2) * (kEmojiCell + kEmojiGap);
@@ -75,42 +86,72 @@ void AddGiftPanel(Node& hud, Gifts::View& view) {
     kit::Text(marks, "Face", std::string(kEmojiFaces[i].glyph), Vec2(84), theme::Body(70));
     Label& count = kit::Badge(cell.node(), "Count", "");
     count.node().SetPosition(kEmojiCell / 2 - 12, kEmojiCell / 2 - 12);
-    view.sendGiftBtns[i] = cell;
-    view.giftsbg[i] = count.node();
-    view.giftscount[i] = count;
+    buttons[i] = cell;
+    badges[i] = count.node();
+    counts[i] = count;
   }
-  view.giftTimerBg = AddCoolDownRing(cells, Vec2(kEmojiCell));
+  return {.panel = panel,
+          .close = close,
+          .buttons = buttons,
+          .badges = badges,
+          .counts = counts,
+          .cool_down = AddCoolDownRing(cells, Vec2(kEmojiCell))};
 }
 
-void AddBuyAndSend(Node& dialogs, Gifts::View& view) {
+struct BuyAndSend {
+  Ref<Node> panel;
+  Ref<Button> close;
+  Ref<Label> emoji, price, balance;
+  Ref<Button> buy;
+};
+
+BuyAndSend AddBuyAndSend(Node& dialogs) {
   const kit::DialogParts dialog = kit::Dialog(dialogs, "BuyNSendPanel", "Buy & Send", {760, 600});
   Node& card = *dialog.card;
-  view.buyNSendPanel = dialog.root->SetActive(false);
-  view.closeBuyNSendPanel = kit::CloseButton(card);
+  Node& panel = dialog.root->SetActive(false);
+  Button& close = kit::CloseButton(card);
   Node& well = kit::Well(card, "Emoji", Vec2(190)).SetPosition(0, 96);
-  view.buyNSendEmoji = kit::Text(well, "Face", "", Vec2(150), theme::Body(120));
+  Label& emoji = kit::Text(well, "Face", "", Vec2(150), theme::Body(120));
 
   Node& price = card.AddChild("Price").SetPosition(0, -50);
   At(-120, 0, kit::Picture(price, "Icon", theme::Icon("coin"), Vec2(60)));
-  view.giftPricetxt = At(46, 0, kit::Text(price, "Text", "", {240, 64}, theme::FlushLeft(theme::Title(44))));
+  Label& cost = At(46, 0, kit::Text(price, "Text", "", {240, 64}, theme::FlushLeft(theme::Title(44))));
 
   Node& balance = card.AddChild("Balance").SetPosition(0, -118);
   At(-80, 0, kit::Text(balance, "Label", "Your coins:", {220, 50}, theme::Body(36, theme::kLilac)));
-  view.myBalanceTxt = At(110, 0, kit::Text(balance, "Text", "", {160, 50}, theme::FlushLeft(theme::Title(38))));
+  Label& coins = At(110, 0, kit::Text(balance, "Text", "", {160, 50}, theme::FlushLeft(theme::Title(38))));
 
-  view.buyNSendBtn = At(0, -214, kit::TextButton(card, "BuyNSend", "Buy & Send", Hue::kGold, "gift", {420, 112}));
+  return {.panel = panel,
+          .close = close,
+          .emoji = emoji,
+          .price = cost,
+          .balance = coins,
+          .buy = At(0, -214, kit::TextButton(card, "BuyNSend", "Buy & Send", Hue::kGold, "gift", {420, 112}))};
 }
 
 }  // namespace
 
-void AddOnlineScreens(Node& hud, Node& dialogs, InGameUIManager::View& view) {
-  view.chat = AddChat(hud);
-  AddGiftPanel(hud, view.gifts);
-  AddBuyAndSend(dialogs, view.gifts);
-  view.gifts.flights = hud.AddChild("FlyingGifts").Stretch();
-  view.gifts.tempGiftItem = [](Node& parent) {
-    return Ref(kit::Text(parent, "FlyingGift", "", Vec2(72), theme::Body(64)));
-  };
+OnlineScreens AddOnlineScreens(Node& hud, Node& dialogs) {
+  const QuickChat::View chat = AddChat(hud);
+  const GiftPanel gifts = AddGiftPanel(hud);
+  const BuyAndSend buy = AddBuyAndSend(dialogs);
+  return {.chat = chat,
+          .gifts = {.giftPanel = gifts.panel,
+                    .closeGiftPanel = gifts.close,
+                    .sendGiftBtns = gifts.buttons,
+                    .giftsbg = gifts.badges,
+                    .giftscount = gifts.counts,
+                    .giftTimerBg = gifts.cool_down,
+                    .buyNSendPanel = buy.panel,
+                    .buyNSendEmoji = buy.emoji,
+                    .giftPricetxt = buy.price,
+                    .myBalanceTxt = buy.balance,
+                    .buyNSendBtn = buy.buy,
+                    .closeBuyNSendPanel = buy.close,
+                    .flights = hud.AddChild("FlyingGifts").Stretch(),
+                    .tempGiftItem = [](Node& parent) {
+                      return Ref(kit::Text(parent, "FlyingGift", "", Vec2(72), theme::Body(64)));
+                    }}};
 }
 
 }  // namespace kestrune

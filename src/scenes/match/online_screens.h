@@ -6,6 +6,12 @@
 
 namespace kestrune {
 
-void AddOnlineScreens(Node& hud, Node& dialogs, InGameUIManager::View& view);
+// Their parts of the InGameUIManager's View.
+struct OnlineScreens {
+  QuickChat::View chat;
+  Gifts::View gifts;
+};
+
+OnlineScreens AddOnlineScreens(Node& hud, Node& dialogs);
 
 }  // namespace kestrune

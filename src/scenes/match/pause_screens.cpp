@@ -9,19 +9,31 @@ namespace {
 using kit::At;
 using kit::Hue;
 
-void AddPauseSheet(Node& canvas, InGameUIManager::View& view) {
+struct PauseSheet {
+  Ref<Node> panel, sheet;
+  SettingsPanel::View settings;
+  Ref<Button> quit, help, resume;
+  Ref<Label> version;
+};
+
+PauseSheet AddPauseSheet(Node& canvas) {
   const kit::DialogParts dialog = kit::Dialog(canvas, "PausePanel", "Paused", {1140, 800});
   Node& card = *dialog.card;
-  view.pause.pausePanel = dialog.root->SetActive(false);
-  view.pause.sheet = card;
-  view.settings = AddSettingRows(card, 244);
-  view.pause.quit = At(-366, -268, kit::TextButton(card, "Quit", "Quit", Hue::kRed, "home", {290, 112}));
-  view.pause.help = At(-56, -268, kit::TextButton(card, "Help", "Help", Hue::kBlue, "info", {290, 112}));
-  view.pause.resume = At(310, -268, kit::TextButton(card, "Resume", "Resume", Hue::kGreen, "play", {400, 112}));
-  view.versionText = At(0, -358, kit::Text(card, "Version", "", {400, 36}, theme::Body(28, theme::kLilac)));
+  return {.panel = dialog.root->SetActive(false),
+          .sheet = card,
+          .settings = AddSettingRows(card, 244),
+          .quit = At(-366, -268, kit::TextButton(card, "Quit", "Quit", Hue::kRed, "home", {290, 112})),
+          .help = At(-56, -268, kit::TextButton(card, "Help", "Help", Hue::kBlue, "info", {290, 112})),
+          .resume = At(310, -268, kit::TextButton(card, "Resume", "Resume", Hue::kGreen, "play", {400, 112})),
+          .version = At(0, -358, kit::Text(card, "Version", "", {400, 36}, theme::Body(28, theme::kLilac)))};
 }
 
-void AddHelpPage(Node& canvas, PauseMenu::View& view) {
+struct HelpPage {
+  Ref<Node> page;
+  Ref<Button> close;
+};
+
+HelpPage AddHelpPage(Node& canvas) {
   constexpr std::pair<const char*, const char*> kRules[] = {
       {"hud/die_6", "Tap your die. A <color=#FFD800>6</color> brings a token out of its base, and you roll again."},
       {"icons/home",
@@ -42,42 +54,60 @@ void AddHelpPage(Node& canvas, PauseMenu::View& view) {
     At(-286, 0, kit::Picture(cell, "Icon", Sprite(kRules[i].first), Vec2(130)));
     At(80, 0, kit::Text(cell, "Text", "", {560, 170}, theme::FlushLeft(theme::Body(40)))).SetRichText(kRules[i].second);
   }
-  view.tutorialPage = dialog.root->SetActive(false);
-  view.closeHelp = kit::CloseButton(*dialog.card);
+  return {.page = dialog.root->SetActive(false), .close = kit::CloseButton(*dialog.card)};
 }
 
-void AddQuitCard(Node& canvas, InGameUIManager::View& view) {
+struct QuitCard {
+  Ref<Node> panel, card;
+  Ref<Button> leave, stay;
+};
+
+QuitCard AddQuitCard(Node& canvas) {
   const kit::DialogParts dialog = kit::Dialog(canvas, "QuitPanel", "Leave the Match?", {940, 480});
   Node& card = *dialog.card;
   At(0, 50,
      kit::Text(card, "Text", "A match on this device can be resumed from the menu. An online match is lost.",
                {800, 150}, theme::Body(44)));
-  view.pause.quitPanel = dialog.root->SetActive(false);
-  view.pause.quitCard = card;
-  view.exits.emplace_back(At(-205, -130, kit::TextButton(card, "Leave", "Leave", Hue::kRed, "home")));
-  view.pause.stay = At(205, -130, kit::TextButton(card, "Stay", "Stay", Hue::kGreen, "play"));
+  return {.panel = dialog.root->SetActive(false),
+          .card = card,
+          .leave = At(-205, -130, kit::TextButton(card, "Leave", "Leave", Hue::kRed, "home")),
+          .stay = At(205, -130, kit::TextButton(card, "Stay", "Stay", Hue::kGreen, "play"))};
 }
 
-void AddKickPanel(Node& canvas, InGameUIManager::View& view) {
+Lives::View AddKickPanel(Node& canvas) {
   const kit::DialogParts dialog = kit::Dialog(canvas, "KickPanel", "Out of the Match", {940, 620});
   Node& card = *dialog.card;
   const Sprite lost("hud/heart_lost");
   for (const float x : {-120.f, 0.f, 120.f}) At(x, 150, kit::Picture(card, "Life", lost, Vec2(116)));
   Label& text = At(0, -10, kit::Text(card, "Text", "", {800, 150}, theme::Body(44)));
-  view.lives = {.lostlivesprite = lost,
-                .kickPanel = dialog.root->SetActive(false),
-                .kickmsg = text,
-                .leave = At(0, -196, kit::TextButton(card, "Menu", "Menu", Hue::kGold, "home"))};
-  view.exits.emplace_back(view.lives.leave);
+  return {.lostlivesprite = lost,
+          .kickPanel = dialog.root->SetActive(false),
+          .kickmsg = text,
+          .leave = At(0, -196, kit::TextButton(card, "Menu", "Menu", Hue::kGold, "home"))};
 }
 
 }  // namespace
 
-void AddPauseScreens(Node& canvas, InGameUIManager::View& view) {
-  AddKickPanel(canvas, view);
-  AddPauseSheet(canvas, view);
-  AddHelpPage(canvas, view.pause);
-  AddQuitCard(canvas, view);
+PauseScreens AddPauseScreens(Node& canvas, Button& pause) {
+  const Lives::View lives = AddKickPanel(canvas);
+  const PauseSheet sheet = AddPauseSheet(canvas);
+  const HelpPage help = AddHelpPage(canvas);
+  const QuitCard quit = AddQuitCard(canvas);
+  return {.lives = lives,
+          .pause = {.pause = pause,
+                    .pausePanel = sheet.panel,
+                    .sheet = sheet.sheet,
+                    .resume = sheet.resume,
+                    .help = sheet.help,
+                    .quit = sheet.quit,
+                    .tutorialPage = help.page,
+                    .closeHelp = help.close,
+                    .quitPanel = quit.panel,
+                    .quitCard = quit.card,
+                    .stay = quit.stay},
+          .settings = sheet.settings,
+          .versionText = sheet.version,
+          .leave = quit.leave};
 }
 
 }  // namespace kestrune

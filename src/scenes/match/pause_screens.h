@@ -5,7 +5,16 @@
 
 namespace kestrune {
 
-// Fills in their parts of `view`.
-void AddPauseScreens(Node& canvas, InGameUIManager::View& view);
+// Their parts of the InGameUIManager's View.
+struct PauseScreens {
+  Lives::View lives;
+  PauseMenu::View pause;
+  SettingsPanel::View settings;
+  Ref<Label> versionText;
+  Ref<Button> leave;  // The quit card's way to the menu.
+};
+
+// `pause` is the button that opens the sheet.
+PauseScreens AddPauseScreens(Node& canvas, Button& pause);
 
 }  // namespace kestrune

@@ -5,7 +5,13 @@
 
 namespace kestrune {
 
-// Fills in their parts of `view`.
-void AddResultScreens(Node& canvas, InGameUIManager::View& view);
+// Their parts of the InGameUIManager's View.
+struct ResultScreens {
+  Results::View results;
+  ExperienceBar::View experience;
+  Ref<Button> share, menu;
+};
+
+ResultScreens AddResultScreens(Node& canvas);
 
 }  // namespace kestrune

@@ -59,45 +59,64 @@ AnimationStates DieStates(PlaySound& relay) {
       {"dice_bounce", kBounce, true, bounce}, {"diceroll", kTumble + kLanding, false, roll, {rattle}}});
 }
 
-void AddPlate(const Corner& corner, SeatPanel& panel) {
+struct Plate {
+  Ref<Image> plate, portrait;
+  Ref<Label> level, name;
+  decltype(SeatPanel::lives) lives;
+};
+
+Plate AddPlate(const Corner& corner) {
   Node& seat = corner.node();
-  panel.teamUI = corner.Put(kit::Picture(seat, "Plate", {}, kPlateSize), kPlateSize.x / 2, 68);
-  panel.teamUI->SetBlocksPointer(true);
+  Image& plate = corner.Put(kit::Picture(seat, "Plate", {}, kPlateSize), kPlateSize.x / 2, 68);
+  plate.SetBlocksPointer(true);
   corner.Put(kit::Picture(seat, "Frame", Sprite("hud/portrait_back"), Vec2(112)), 64, 68);
-  panel.playerProfile = corner.Put(kit::Picture(seat, "Portrait", {}, Vec2(98)), 64, 68);
-  panel.playerProfile->SetCornerRadius(49);
+  Image& portrait = corner.Put(kit::Picture(seat, "Portrait", {}, Vec2(98)), 64, 68);
+  portrait.SetCornerRadius(49);
   corner.Put(kit::Picture(seat, "LevelBadge", Sprite("hud/level_badge"), Vec2(46)), 106, 68 - 38 * corner.inward().y);
-  panel.userLevel =
-      corner.Put(kit::Text(seat, "Level", "", Vec2(36), theme::Title(28)), 106, 68 - 38 * corner.inward().y);
-  panel.userName =
+  Label& level = corner.Put(kit::Text(seat, "Level", "", Vec2(36), theme::Title(28)), 106, 68 - 38 * corner.inward().y);
+  Label& name =
       corner.Put(kit::Text(seat, "Name", "", {168, 46}, theme::Title(34)), 216, 68 + 24 * corner.inward().y);
+  decltype(Plate::lives) lives;
   for (int i = 0; i < kLives; ++i) {
     const float x = 216 + 46 * static_cast<float>(i - 1) * corner.inward().x;
-    panel.lives[i] =
-        corner.Put(kit::Picture(seat, "Life", Sprite("hud/heart"), Vec2(44)), x, 68 - 22 * corner.inward().y);
+    lives[i] = corner.Put(kit::Picture(seat, "Life", Sprite("hud/heart"), Vec2(44)), x, 68 - 22 * corner.inward().y);
   }
+  return {.plate = plate, .portrait = portrait, .level = level, .name = name, .lives = lives};
 }
 
-void AddDie(const Corner& corner, SeatPanel& panel) {
+struct Die {
+  Ref<Image> tray, turn_indicator;
+  Ref<Button> button;
+  Ref<Image> face;
+  Ref<Animator> animator;
+  Ref<Node> turn_arrow;
+};
+
+Die AddDie(const Corner& corner) {
   constexpr Vec2 kPlace{kPlateSize.x + 6 + kTraySide / 2, 68};
   Node& seat = corner.node();
-  panel.teamDice = corner.Put(kit::Picture(seat, "Tray", {}, Vec2(kTraySide)), kPlace.x, kPlace.y);
-  panel.teamDice->SetBlocksPointer(true);
-  panel.turnIndicator = kit::Picture(panel.teamDice->node(), "Timer", Sprite("hud/timer"), Vec2(kTimerSide));
-  panel.turnIndicator->SetFillMethod(Fill::Method::kAnticlockwise);
-  panel.turnIndicator->SetActive(false);
+  Image& tray = corner.Put(kit::Picture(seat, "Tray", {}, Vec2(kTraySide)), kPlace.x, kPlace.y);
+  tray.SetBlocksPointer(true);
+  Image& turn_indicator = kit::Picture(tray.node(), "Timer", Sprite("hud/timer"), Vec2(kTimerSide));
+  turn_indicator.SetFillMethod(Fill::Method::kAnticlockwise);
+  turn_indicator.SetActive(false);
 
   Node& die = seat.AddChild("Dice").SetSize(Vec2(kTraySide)).SetActive(false);
-  panel.diceButton = corner.Put(die.Add<Button>(), kPlace.x, kPlace.y);
-  panel.diceImage = kit::Picture(die, "Face", Sprite("hud/die_tumbling"), Vec2(96));
-  panel.diceAnimator = die.Add<Animator>(DieStates(die.Add<PlaySound>()), std::vector{Ref(panel.diceImage->node())},
+  Button& button = corner.Put(die.Add<Button>(), kPlace.x, kPlace.y);
+  Image& face = kit::Picture(die, "Face", Sprite("hud/die_tumbling"), Vec2(96));
+  Animator& animator = die.Add<Animator>(DieStates(die.Add<PlaySound>()), std::vector{Ref(face.node())},
                                          Animator::Options{.only_when_drawn = true});
 
   Node& arrow =
       corner.Put(kit::Picture(seat, "TurnArrow", Sprite("hud/turn_arrow"), Vec2(76)), kPlace.x + 120, kPlace.y).node();
   arrow.SetScale({corner.inward().x, 1, 1}).SetActive(false);
   arrow.MoveTo(arrow.position() + kRight * (18 * corner.inward().x), 0.35f).Eased(EaseInOutSine).PingPong();
-  panel.turnArrow = arrow;
+  return {.tray = tray,
+          .turn_indicator = turn_indicator,
+          .button = button,
+          .face = face,
+          .animator = animator,
+          .turn_arrow = arrow};
 }
 
 PlayerPowerUpHolder& AddSlots(const Corner& corner) {
@@ -117,13 +136,21 @@ PlayerPowerUpHolder& AddSlots(const Corner& corner) {
   return corner.node().Add<PlayerPowerUpHolder>(slots);
 }
 
-void AddSideControls(const Corner& corner, SeatPanel& panel) {
+struct SideControls {
+  Ref<Button> skip;
+  Ref<Node> bubble;
+  Ref<Label> chat;
+  Ref<Button> gift;
+  Ref<Node> gift_icon;
+  Ref<Label> received;
+};
+
+SideControls AddSideControls(const Corner& corner) {
   Node& seat = corner.node();
-  panel.skipButton = corner.Put(kit::IconButton(seat, "Skip", "skip", kit::Hue::kPurple, 72), 298, 176);
+  Button& skip = corner.Put(kit::IconButton(seat, "Skip", "skip", kit::Hue::kPurple, 72), 298, 176);
   Button& gift = corner.Put(kit::IconButton(seat, "Gift", "gift", kit::Hue::kRed, 72), 298, 176);
-  panel.emojiBtn = gift;
-  panel.emojiIcon = gift.node().Find("Icon");
-  panel.receivedGift = kit::Text(panel.emojiIcon->parent(), "Received", "", Vec2(56), theme::Body(46));
+  const Ref<Node> gift_icon = gift.node().Find("Icon");
+  Label& received = kit::Text(gift_icon->parent(), "Received", "", Vec2(56), theme::Body(46));
 
   // Its tail points at the portrait, from whichever corner.
   constexpr Vec2 kBubble{340, 100};
@@ -131,10 +158,10 @@ void AddSideControls(const Corner& corner, SeatPanel& panel) {
   kit::Picture(bubble, "Back", Sprite("hud/bubble"), kBubble)
       .node()
       .SetScale({corner.inward().x, corner.inward().y, 1});
-  panel.chatBg = bubble;
-  panel.chatText =
+  Label& chat =
       kit::At(0, 9 * corner.inward().y, kit::Text(bubble, "Text", "", {300, 62}, theme::Body(32, theme::kIndigo)));
-  for (Node* hidden : {&panel.skipButton->node(), &panel.emojiBtn->node(), &bubble}) hidden->SetActive(false);
+  for (Node* hidden : {&skip.node(), &gift.node(), &bubble}) hidden->SetActive(false);
+  return {.skip = skip, .bubble = bubble, .chat = chat, .gift = gift, .gift_icon = gift_icon, .received = received};
 }
 
 void AddTokensInfo(Node& hud) {
@@ -157,37 +184,62 @@ void AddTokensInfo(Node& hud) {
 }  // namespace
 
 Seats AddSeats(Node& hud) {
-  Seats seats;
-  SeatPanels::View& view = seats.panels;
+  decltype(SeatPanels::View::panels) panels;
+  decltype(Seats::holders) holders;
   for (int seat = 0; seat < kColourCount; ++seat) {
     const Corner corner(hud, fmt::format("Seat{}", seat), seat);
-    SeatPanel& panel = view.panels[seat];
-    panel.root = corner.node().Add<CanvasGroup>();
-    AddPlate(corner, panel);
-    AddDie(corner, panel);
-    AddSideControls(corner, panel);
-    seats.holders[seat] = AddSlots(corner);
+    CanvasGroup& root = corner.node().Add<CanvasGroup>();
+    const Plate plate = AddPlate(corner);
+    const Die die = AddDie(corner);
+    const SideControls side = AddSideControls(corner);
+    panels[seat] = {.root = root,
+                    .teamUI = plate.plate,
+                    .playerProfile = plate.portrait,
+                    .userName = plate.name,
+                    .userLevel = plate.level,
+                    .lives = plate.lives,
+                    .teamDice = die.tray,
+                    .turnIndicator = die.turn_indicator,
+                    .diceButton = die.button,
+                    .diceImage = die.face,
+                    .diceAnimator = die.animator,
+                    .turnArrow = die.turn_arrow,
+                    .skipButton = side.skip,
+                    .chatBg = side.bubble,
+                    .chatText = side.chat,
+                    .emojiBtn = side.gift,
+                    .emojiIcon = side.gift_icon,
+                    .receivedGift = side.received};
+    holders[seat] = AddSlots(corner);
   }
   constexpr PerColour<const char*> kFileNames{{"red", "green", "yellow", "blue"}};
+  PerColour<Sprite> plates, trays, portraits;
   for (const Colour colour : kColours) {
-    view.ActualTeamUI[colour] = Sprite(fmt::format("hud/plate_{}", kFileNames[colour]));
-    view.ActualTeamDice[colour] = Sprite(fmt::format("hud/tray_{}", kFileNames[colour]));
-    view.actualPlayerProfiles[colour] = Portrait(colour);
+    plates[colour] = Sprite(fmt::format("hud/plate_{}", kFileNames[colour]));
+    trays[colour] = Sprite(fmt::format("hud/tray_{}", kFileNames[colour]));
+    portraits[colour] = Portrait(colour);
   }
-  for (int face = 1; face <= kSix; ++face) view.diceSprrites[face - 1] = Sprite(fmt::format("hud/die_{}", face));
-  view.dice_Go = Sprite("hud/die_go");
+  decltype(SeatPanels::View::diceSprrites) faces;
+  for (int face = 1; face <= kSix; ++face) faces[face - 1] = Sprite(fmt::format("hud/die_{}", face));
+  const Sprite go("hud/die_go");
   // A seat grows at its turn, and its die as it is thrown; each is painted as it will look with the match's first
   // frame, so that no later frame stalls on painting it.
-  std::vector<Sprite> die_faces(view.diceSprrites.begin(), view.diceSprrites.end());
-  die_faces.push_back(view.dice_Go);
-  for (const SeatPanel& panel : view.panels) {
+  std::vector<Sprite> die_faces(faces.begin(), faces.end());
+  die_faces.push_back(go);
+  for (const SeatPanel& panel : panels) {
     panel.root->node().Add<PaintAhead>(PaintAhead::Looks{.scales = {1, SeatPanels::kScaleOnTurn}});
     panel.diceImage->node().Add<PaintAhead>(PaintAhead::Looks{.scales = {1, kThrownScale}, .sprites = die_faces});
   }
-  view.local_Ai_LevelSprite = theme::Icon("star");
-  view.defaultImg = theme::Icon("people");
   AddTokensInfo(hud);
-  return seats;
+  return {.panels = {.panels = panels,
+                     .ActualTeamUI = plates,
+                     .actualPlayerProfiles = portraits,
+                     .ActualTeamDice = trays,
+                     .diceSprrites = faces,
+                     .dice_Go = go,
+                     .local_Ai_LevelSprite = theme::Icon("star"),
+                     .defaultImg = theme::Icon("people")},
+          .holders = holders};
 }
 
 }  // namespace kestrune

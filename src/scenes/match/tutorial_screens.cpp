@@ -31,38 +31,42 @@ constexpr Vec2 kFingertip{0.2f, 0.86f};  // Where the finger taps, as a share of
 
 Sprite Art(const std::string& name) { return Sprite("tutorial/" + name); }
 
-void AddGuide(Node& overlay, TutorialScreen& screen) {
+GuideCharacter::View AddGuide(Node& overlay) {
   // The slide moves this node between its two places; the picture hangs off it so that it stands in the corner when
   // the guide is in, and wholly off the screen when it is out.
   Node& guide = overlay.AddChild("Guide").Place(anchor::kTopLeft, GuideCharacter::kOut, Vec2(0));
   const Vec2 standing{kEdge + kGuideSize.x / 2 - GuideCharacter::kIn.x, -kEdge - kGuideSize.y / 2};
   kit::Picture(guide, "Figure", Art("guide"), kGuideSize).SetKeepAspect(true);
   guide.Find("Figure")->SetPosition(standing.x, standing.y);
-  screen.guide.character = guide;
 
   Image& dialog = kit::Picture(overlay, "Dialog", Art("dialog").Sliced(kDialogBorder), kDialogSize);
   dialog.node().Place(anchor::kTopLeft, kDialogPlace, kDialogSize);
   dialog.SetEnabled(false);
-  screen.guide.dialog_container = dialog;
   Node& text = dialog.node().AddChild("Text").Stretch(kTextInsets);
   text.Add<Label>(theme::FlushLeft(theme::Body(36)));
-  screen.guide.dialogtext = text.Add<TyperWriterText>();
-  screen.guide.readOn = dialog.node().AddChild("ReadOn").Place(anchor::kRight, {-kReadOnSide, 4}, Vec2(kReadOnSide));
+  TyperWriterText& typer = text.Add<TyperWriterText>();
+  return {.character = guide,
+          .dialog_container = dialog,
+          .dialogtext = typer,
+          .readOn = dialog.node().AddChild("ReadOn").Place(anchor::kRight, {-kReadOnSide, 4}, Vec2(kReadOnSide))};
 }
 
-void AddButtons(Node& overlay, TutorialScreen& screen) {
+struct TutorialButtons {
+  Ref<Button> skip, voice;
+};
+
+TutorialButtons AddButtons(Node& overlay, const Sprite& voice_on) {
   // In a row at the left edge, between the pause button and the bottom left seat as it grows on its turn, and short of
   // the panels in the middle of the screen.
   constexpr Vec2 kSkipSize{190, 80};
   constexpr float kVoiceSide = 80, kGap = 12;
   Node& row = overlay.AddChild("TutorialButtons").Place(anchor::kLeft, {20, -190}, Vec2(0));
-  screen.voiceTogglebtn = At(kVoiceSide / 2, 0, kit::IconButton(row, "Voice", "sound", kit::Hue::kBlue, kVoiceSide));
-  screen.skipbtn = At(kVoiceSide + kGap + kSkipSize.x / 2, 0,
-                      kit::TextButton(row, "Skip", "Skip", kit::Hue::kPurple, "skip", kSkipSize));
-  screen.voiceOn = Art("voice_on");
-  screen.voiceOff = Art("voice_off");
-  screen.voiceTogglebtn->node().Find("Icon")->Get<Image>()->SetSprite(screen.voiceOn);
-  screen.skipbtn->node().Find("Icon")->Get<Image>()->SetSprite(Art("skip"));
+  Button& voice = At(kVoiceSide / 2, 0, kit::IconButton(row, "Voice", "sound", kit::Hue::kBlue, kVoiceSide));
+  Button& skip = At(kVoiceSide + kGap + kSkipSize.x / 2, 0,
+                    kit::TextButton(row, "Skip", "Skip", kit::Hue::kPurple, "skip", kSkipSize));
+  voice.node().Find("Icon")->Get<Image>()->SetSprite(voice_on);
+  skip.node().Find("Icon")->Get<Image>()->SetSprite(Art("skip"));
+  return {.skip = skip, .voice = voice};
 }
 
 ClickAnimator& AddPointer(Node& overlay) {
@@ -85,20 +89,24 @@ ClickAnimator& AddPointer(Node& overlay) {
 
 TutorialScreen AddTutorialScreen(Node& root) {
   Node& canvas = AddCanvas(root, "Tutorial", kTutorialLayer);
-  TutorialScreen screen;
   Node& overlay = canvas.AddChild("TutorialOverlay").Stretch();
-  screen.overlay = overlay;
 
   Image& dark = overlay.AddChild("BlackBg").Stretch().Add<Image>(Sprite(), kDarkness);
   auto material = std::make_shared<Material>("spotlight", Blend::kAlpha);
   dark.SetMaterial(material);
   dark.SetVeil(true);  // While it blocks, the board's tokens can still be picked through it.
-  screen.spotlight = {.BlackBg = dark, .highlightMaterial = std::move(material)};
 
-  AddGuide(overlay, screen);
-  AddButtons(overlay, screen);
-  screen.clickGuide = AddPointer(overlay);
-  return screen;
+  const GuideCharacter::View guide = AddGuide(overlay);
+  const Sprite voice_on = Art("voice_on");
+  const TutorialButtons buttons = AddButtons(overlay, voice_on);
+  return {.overlay = overlay,
+          .spotlight = {.BlackBg = dark, .highlightMaterial = std::move(material)},
+          .guide = guide,
+          .clickGuide = AddPointer(overlay),
+          .skipbtn = buttons.skip,
+          .voiceTogglebtn = buttons.voice,
+          .voiceOn = voice_on,
+          .voiceOff = Art("voice_off")};
 }
 
 }  // namespace kestrune

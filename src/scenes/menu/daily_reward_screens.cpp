@@ -32,12 +32,25 @@ Label& Line(Node& parent, std::string name, float y, Vec2 size, const std::strin
   return At(0, y, kit::Text(parent, std::move(name), text, size, style));
 }
 
-void AddDays(Node& card, DailyRewards::View& view) {
+struct Days {
+  decltype(DailyRewards::View::dayButtons) buttons;
+  decltype(DailyRewards::View::claimedMarks) claimed;
+  decltype(DailyRewards::View::amounts) amounts;
+  decltype(DailyRewards::View::dayglow) glows;
+  Ref<Label> tap_to_collect;
+};
+
+Days AddDays(Node& card) {
   Node& days = card.AddChild("Days");
   // Behind the tiles: the glow that marks today's.
-  view.dayglow[0] = kit::Picture(days, "Glow", Sprite("effects/rays"), Vec2(kTile.y + 120)).node();
-  view.dayglow[1] = kit::Picture(days, "WideGlow", Sprite("effects/rays"), {kWideTile.x + 160, kWideTile.y + 120}).node();
-  for (const Ref<Node>& glow : view.dayglow) glow->SetActive(false);
+  const decltype(Days::glows) glows{
+      kit::Picture(days, "Glow", Sprite("effects/rays"), Vec2(kTile.y + 120)).node(),
+      kit::Picture(days, "WideGlow", Sprite("effects/rays"), {kWideTile.x + 160, kWideTile.y + 120}).node()};
+  for (const Ref<Node>& glow : glows) glow->SetActive(false);
+
+  decltype(Days::buttons) buttons;
+  decltype(Days::claimed) claimed_marks;
+  decltype(Days::amounts) amounts;
 
   for (int day = 1; day <= DailyRewards::kDays; ++day) {
     const bool wide = day == DailyRewards::kDays;
@@ -52,70 +65,110 @@ void AddDays(Node& card, DailyRewards::View& view) {
     const Vec2 mark = wide ? Vec2(380, 190) : Vec2(180);
     Image& claimed = At(0, 40, kit::Picture(tile.node(), "Claimed", Sprite(wide ? kClaimedWide : kClaimed), mark));
     claimed.node().SetActive(false);
-    view.dayButtons[day - 1] = tile;
-    view.claimedMarks[day - 1] = claimed;
-    view.amounts[day - 1] = amount;
+    buttons[day - 1] = tile;
+    claimed_marks[day - 1] = claimed;
+    amounts[day - 1] = amount;
   }
-  view.claimedSprite = {Sprite(kClaimed), Sprite(kClaimedWide)};
   // White on its dark outline, plain over the panel and the glow of today's tile.
-  view.taptocollect = kit::Text(days, "TapToCollect", "Tap to collect!", {kWideTile.x, 44}, theme::Title(36));
-  view.taptocollect->node().SetActive(false);
+  Label& tap = kit::Text(days, "TapToCollect", "Tap to collect!", {kWideTile.x, 44}, theme::Title(36));
+  tap.node().SetActive(false);
+  return {.buttons = buttons, .claimed = claimed_marks, .amounts = amounts, .glows = glows, .tap_to_collect = tap};
 }
 
-void AddClaimDialog(Node& streak, DailyRewards::View& view) {
+// The label of a button made by kit::TextButton.
+Ref<Label> ButtonText(const Ref<Button>& button) { return button->node().Find("Text")->Get<Label>(); }
+
+struct ClaimDialog {
+  Ref<Node> panel;
+  Ref<Button> single, doubled, close;
+};
+
+ClaimDialog AddClaimDialog(Node& streak) {
   const kit::DialogParts claim = kit::Dialog(streak, "ClaimReward", "Today's Reward", {1000, 620});
-  view.claimrewardPanel = claim.root->SetActive(false);
+  Node& panel = claim.root->SetActive(false);
   Node& card = *claim.card;
   At(0, 130, kit::Picture(card, "Coins", Sprite("economy/day_coins_4"), Vec2(190)));
   Line(card, "Text", -10, {860, 56}, "Collect your coins, or watch a video for twice as many!", theme::Body(36));
-  view.claimSingle = At(-220, -170, kit::TextButton(card, "Claim", "0", Hue::kGold, "coin", {360, 120}));
-  view.claimDefaultDailyrwrdText = view.claimSingle->node().Find("Text")->Get<Label>();
-  view.watchad_btn_claimreward = At(220, -170, kit::TextButton(card, "Double", "0x2", Hue::kGreen, "video", {360, 120}));
-  view.double_claimRewardtext = view.watchad_btn_claimreward->node().Find("Text")->Get<Label>();
-  view.closeClaim = kit::CloseButton(card);
+  return {.panel = panel,
+          .single = At(-220, -170, kit::TextButton(card, "Claim", "0", Hue::kGold, "coin", {360, 120})),
+          .doubled = At(220, -170, kit::TextButton(card, "Double", "0x2", Hue::kGreen, "video", {360, 120})),
+          .close = kit::CloseButton(card)};
 }
 
-void AddStreakDialogs(Node& streak, DailyRewards::View& view) {
+struct StreakDialogs {
+  Ref<Node> missed;
+  Ref<Button> pay, watch, close;
+  Ref<Node> warning;
+  Ref<Button> give_up, keep;
+};
+
+StreakDialogs AddStreakDialogs(Node& streak) {
   const kit::DialogParts missed = kit::Dialog(streak, "MissedStreak", "Streak Missed!", {1040, 660});
-  view.streakContinuePanel = missed.root->SetActive(false);
+  Node& missed_panel = missed.root->SetActive(false);
   Node& card = *missed.card;
   At(0, 140, kit::Picture(card, "Flame", Sprite(kStreakFlame), Vec2(190)));
   Line(card, "Text", -10, {900, 100}, "You missed a day! Keep your streak going for coins or a video.", theme::Body(36));
-  view.continueWithCoins = At(-220, -190, kit::TextButton(card, "Pay", "0", Hue::kGold, "coin", {360, 120}));
-  view.continueWithCoinstext = view.continueWithCoins->node().Find("Text")->Get<Label>();
-  view.watchad_btn_streakpanel =
-      At(220, -190, kit::TextButton(card, "WatchVideo", "Watch Video", Hue::kGreen, "video", {360, 120}));
-  view.closeStreak = kit::CloseButton(card);
+  Button& pay = At(-220, -190, kit::TextButton(card, "Pay", "0", Hue::kGold, "coin", {360, 120}));
+  Button& watch = At(220, -190, kit::TextButton(card, "WatchVideo", "Watch Video", Hue::kGreen, "video", {360, 120}));
+  Button& close = kit::CloseButton(card);
 
   const kit::DialogParts warning = kit::Dialog(streak, "StreakWarning", "Give Up?", {900, 520});
-  view.streakCloseWarningPanel = warning.root->SetActive(false);
+  Node& warning_panel = warning.root->SetActive(false);
   Line(*warning.card, "Text", 50, {780, 150}, "Your streak will be lost, and the reward starts again from day 1.",
        theme::Body(38, theme::kWarning));
-  view.confirmGiveUp = At(-200, -150, kit::TextButton(*warning.card, "GiveUp", "Give Up", Hue::kRed, "close", {340, 112}));
-  view.keepStreak = At(200, -150, kit::TextButton(*warning.card, "Keep", "Keep Streak", Hue::kGreen, "check", {340, 112}));
+  return {.missed = missed_panel,
+          .pay = pay,
+          .watch = watch,
+          .close = close,
+          .warning = warning_panel,
+          .give_up = At(-200, -150, kit::TextButton(*warning.card, "GiveUp", "Give Up", Hue::kRed, "close", {340, 112})),
+          .keep = At(200, -150, kit::TextButton(*warning.card, "Keep", "Keep Streak", Hue::kGreen, "check", {340, 112}))};
 }
 
 }  // namespace
 
 DailyRewards::View AddDailyRewardScreens(Node& canvas, Node& home) {
-  DailyRewards::View view;
   Node& place = *home.Find(kRewardColumn)->Find(kRewardPlaces[4]);
-  view.open = ColumnButton(place, "calendar", "Daily");
-  view.dailyrewrdnotifyicon = At(kColumnBadge.x, kColumnBadge.y, kit::Badge(view.open->node(), "Notify", "!")).node();
-  view.dailyrewrdnotifyicon->SetScale(0.7f).SetActive(false);
+  Button& open = ColumnButton(place, "calendar", "Daily");
+  Node& notify = At(kColumnBadge.x, kColumnBadge.y, kit::Badge(open.node(), "Notify", "!")).node();
+  notify.SetScale(0.7f).SetActive(false);
 
   const kit::DialogParts panel = kit::Dialog(canvas, "DailyRewardPanel", "Daily Reward", {1400, 920});
-  view.dailyRewardPanel = panel.root->SetActive(false);
-  AddDays(*panel.card, view);
-  Node& timer = At(0, -388, kit::Text(*panel.card, "Timer", "", {600, 50}, theme::Body(34, theme::kLilac))).node();
-  view.dailyrewardtimer = timer.Get<Label>();
-  view.close = kit::CloseButton(*panel.card);
+  Node& reward_panel = panel.root->SetActive(false);
+  const Days days = AddDays(*panel.card);
+  Label& timer = At(0, -388, kit::Text(*panel.card, "Timer", "", {600, 50}, theme::Body(34, theme::kLilac)));
+  Button& close = kit::CloseButton(*panel.card);
 
   // Beside the panel, not in it: the dialogs also open over the home screen.
-  view.streakPanel = canvas.AddChild("StreakPanel").Stretch().SetActive(false);
-  AddClaimDialog(*view.streakPanel, view);
-  AddStreakDialogs(*view.streakPanel, view);
-  return view;
+  Node& streak = canvas.AddChild("StreakPanel").Stretch().SetActive(false);
+  const ClaimDialog claim = AddClaimDialog(streak);
+  const StreakDialogs missed = AddStreakDialogs(streak);
+  return {.open = open,
+          .dailyrewrdnotifyicon = notify,
+          .dailyRewardPanel = reward_panel,
+          .close = close,
+          .dayButtons = days.buttons,
+          .claimedMarks = days.claimed,
+          .amounts = days.amounts,
+          .dayglow = days.glows,
+          .claimedSprite = {Sprite(kClaimed), Sprite(kClaimedWide)},
+          .taptocollect = days.tap_to_collect,
+          .dailyrewardtimer = timer,
+          .streakPanel = streak,
+          .claimrewardPanel = claim.panel,
+          .claimDefaultDailyrwrdText = ButtonText(claim.single),
+          .double_claimRewardtext = ButtonText(claim.doubled),
+          .claimSingle = claim.single,
+          .watchad_btn_claimreward = claim.doubled,
+          .closeClaim = claim.close,
+          .streakContinuePanel = missed.missed,
+          .continueWithCoinstext = ButtonText(missed.pay),
+          .continueWithCoins = missed.pay,
+          .watchad_btn_streakpanel = missed.watch,
+          .closeStreak = missed.close,
+          .streakCloseWarningPanel = missed.warning,
+          .confirmGiveUp = missed.give_up,
+          .keepStreak = missed.keep};
 }
 
 }  // namespace kestrune::menu

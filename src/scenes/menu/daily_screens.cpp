@@ -33,54 +33,86 @@ void AddTaskRow(Node& rows, int i) {
   At(kRowWidth / 2 - 110, 0, kit::TextButton(row, "Claim", "Go", Hue::kGreen, "play", {196, 80}));
 }
 
-void AddCoinChests(Node& card, DailyTasks::View& view) {
+struct CoinChests {
+  Ref<Slider> slider;
+  decltype(DailyTasks::View::coinChestBtn) buttons;
+  decltype(DailyTasks::View::chestGlowBgs) glows;
+  decltype(DailyTasks::View::chestClosedIcons) closed;
+  decltype(DailyTasks::View::chestOpenIcons) open;
+};
+
+CoinChests AddCoinChests(Node& card) {
   Node& strip = card.AddChild("CoinChests").SetPosition(kChestBarX, kChestBarY).SetSize({kChestBarWidth, 180});
-  view.coinChestSlider = At(0, -10, kit::Bar(strip, "Slider", kChestBarWidth, DailyTasks::kCoinChests));
+  Slider& slider = At(0, -10, kit::Bar(strip, "Slider", kChestBarWidth, DailyTasks::kCoinChests));
+  decltype(CoinChests::buttons) buttons;
+  decltype(CoinChests::glows) glows;
+  decltype(CoinChests::closed) closed;
+  decltype(CoinChests::open) open;
   for (int j = 0; j < DailyTasks::kCoinChests; ++j) {
     const float x = kChestBarWidth * (static_cast<float>(j + 1) / DailyTasks::kCoinChests - 0.5f) - 30;
     Node& place = strip.AddChild(fmt::format("CoinChest{}", j + 1)).SetPosition(x, 20);
     Image& glow = kit::Picture(place, "Glow", Sprite("effects/rays"), Vec2(kCoinChestSide * 1.7f));
     glow.SetAdditive(true);
-    view.chestGlowBgs[j] = glow.node().SetActive(false);
+    glows[j] = glow.node().SetActive(false);
     Node& button = place.AddChild("Open").SetSize(Vec2(kCoinChestSide));
-    view.coinChestBtn[j] = button.Add<Button>();
+    buttons[j] = button.Add<Button>();
     kit::Picture(button, "Picture", Sprite(fmt::format("economy/coin_chest_{}", j + 1)), Vec2(kCoinChestSide));
     At(52, -46, kit::Picture(button, "Reached", theme::Icon("check"), Vec2(54))).node().SetActive(false);
     At(0, -kCoinChestSide / 2 - 20,
        kit::Text(place, "Price", fmt::format("{} task{}", j + 1, j == 0 ? "" : "s"), {200, 34},
                  theme::Caption(28, theme::kLilac)));
-    view.chestClosedIcons[j] = Sprite(fmt::format("economy/coin_chest_{}", j + 1));
-    view.chestOpenIcons[j] = Sprite(fmt::format("economy/coin_chest_{}_open", j + 1));
+    closed[j] = Sprite(fmt::format("economy/coin_chest_{}", j + 1));
+    open[j] = Sprite(fmt::format("economy/coin_chest_{}_open", j + 1));
   }
+  return {.slider = slider, .buttons = buttons, .glows = glows, .closed = closed, .open = open};
 }
 
 // Points, the info button, and the note it shows for two seconds.
-void AddActivity(Node& card, DailyTasks::View& view) {
+struct Activity {
+  Ref<Label> points;
+  Ref<Slider> claimed;
+  Ref<Label> countdown;
+  Ref<Button> info;
+  Ref<Node> note;
+};
+
+Activity AddActivity(Node& card) {
   Node& well = kit::Well(card, "Activity", {340, 560}).SetPosition(560, 10);
   At(0, 220, kit::Text(well, "Heading", "Activity", {300, 50}, theme::Title(42)));
   At(-70, 110, kit::Picture(well, "Star", Sprite("effects/star"), Vec2(110)));
-  view.activitypointtxt = At(50, 110, kit::Text(well, "Points", "0", {130, 80}, theme::Title(72, theme::kGold)));
+  Label& points = At(50, 110, kit::Text(well, "Points", "0", {130, 80}, theme::Title(72, theme::kGold)));
   At(0, 20, kit::Text(well, "PointsCaption", "points today", {300, 40}, theme::Caption(30, theme::kLilac)));
-  view.dailyTaskInfoSlider = At(0, -60, kit::Bar(well, "Claimed", 280, DailyTasks::kRows));
+  Slider& claimed = At(0, -60, kit::Bar(well, "Claimed", 280, DailyTasks::kRows));
   At(0, -150, kit::Text(well, "NextCaption", "New tasks in", {300, 40}, theme::Caption(30, theme::kLilac)));
-  view.dailytasktimer2 =
+  Label& countdown =
       At(0, -200, kit::Text(well, "ActivityCountdown", "", {300, 56}, theme::Title(46, theme::kGold)));
-  view.activityInfo = kit::IconButton(well, "Info", "info", Hue::kBlue, 64);
-  view.activityInfo->node().Place(anchor::kTopRight, {-20, -20}, Vec2(64));
+  Button& info = kit::IconButton(well, "Info", "info", Hue::kBlue, 64);
+  info.node().Place(anchor::kTopRight, {-20, -20}, Vec2(64));
 
   Node& note = kit::Panel(card, "ActivityInfo", {380, 330}).SetPosition(560, 110);
   kit::Text(note, "Text", "", {320, 280}, theme::Body(32))
       .SetRichText(
           "Each claimed task earns <color=#FFD800>10 points</color>. Claim one, two and three tasks to open "
           "the three coin chests.");
-  view.activityPanel = note.SetActive(false);
+  return {.points = points,
+          .claimed = claimed,
+          .countdown = countdown,
+          .info = info,
+          .note = note.SetActive(false)};
 }
 
 // A chest in two halves and the coins that burst from it, over rays; the coins and the hint below.
-void AddChestOpening(Node& parent, MedalChest::View& view) {
+struct ChestOpening {
+  Ref<Node> panel;
+  Ref<Button> tap;
+  Ref<Label> coins;
+  Ref<Node> tap_to_continue;
+};
+
+ChestOpening AddChestOpening(Node& parent) {
   Node& panel = parent.AddChild("ChestAnimationPanel").Stretch();
   panel.Add<Image>(Sprite(), theme::kDim).SetBlocksPointer(true);
-  view.tapToContinue = panel.Add<Button>();
+  Button& tap = panel.Add<Button>();
   Image& rays = kit::Picture(panel, "Rays", Sprite("effects/rays"), Vec2(900));
   rays.SetAdditive(true);
   rays.node().SetPosition(0, 80);
@@ -89,69 +121,89 @@ void AddChestOpening(Node& parent, MedalChest::View& view) {
   for (int i = 0; i < 9; ++i) kit::Picture(coins, fmt::format("Coin{}", i + 1), theme::Icon("coin"), Vec2(80));
   kit::Picture(chest, "Body", Sprite("economy/medal_chest_body"), Vec2(420));
   kit::Picture(chest, "Lid", Sprite("economy/medal_chest_lid"), Vec2(420));
-  view.chest_coins = At(0, -250, kit::Text(panel, "ChestCoins", "", {700, 100}, theme::Title(80, theme::kGold)));
-  view.chest_taptocontinue =
+  Label& chest_coins = At(0, -250, kit::Text(panel, "ChestCoins", "", {700, 100}, theme::Title(80, theme::kGold)));
+  Node& prompt =
       At(0, -350, kit::Text(panel, "TapToContinue", "Tap to continue", {600, 50}, theme::Caption(38))).node();
-  view.chest_taptocontinue->SetActive(false);
-  view.chestAnimationPanel = panel.SetActive(false);
+  prompt.SetActive(false);
+  return {.panel = panel.SetActive(false), .tap = tap, .coins = chest_coins, .tap_to_continue = prompt};
 }
 
 }  // namespace
 
 DailyTasks::View AddDailyTaskPanel(Node& parent, Node& home) {
-  DailyTasks::View view;
   const kit::DialogParts dialog = kit::Dialog(parent, "DailyTaskPanel", "Daily Tasks", kTaskCard);
   Node& card = *dialog.card;
-  view.close = kit::CloseButton(card);
+  Button& close = kit::CloseButton(card);
 
   Node& timer = card.AddChild("Timer").SetPosition(kRowsX, 340);
   At(-120, 0, kit::Picture(timer, "Clock", theme::Icon("clock"), Vec2(56)));
   At(30, 0, kit::Text(timer, "Caption", "New tasks in", {240, 44}, theme::Caption(34, theme::kLilac)));
-  view.dailytasktimer1 = At(240, 0, Left(timer, "TaskCountdown", "", {200, 56}, theme::Title(46, theme::kGold)));
+  Label& countdown = At(240, 0, Left(timer, "TaskCountdown", "", {200, 56}, theme::Title(46, theme::kGold)));
 
   Node& rows = card.AddChild("TaskRows").SetPosition(kRowsX, kRowsTop);
   for (int i = 0; i < DailyTasks::kRows; ++i) AddTaskRow(rows, i);
-  view.taskParent = rows;
-  view.taskButtonSprites = {
-      {{theme::Icon("play"), "Go"}, {theme::Icon("coin"), "Claim"}, {theme::Icon("check"), "Done"}}};
-  for (int number = 1; number <= std::ssize(view.taskIcons); ++number)
-    view.taskIcons[number - 1] = Sprite(fmt::format("economy/task_{}", number));
-  AddCoinChests(card, view);
-  AddActivity(card, view);
-  view.dailyTaskPanel = dialog.root->SetActive(false);
+  decltype(DailyTasks::View::taskIcons) task_icons;
+  for (int number = 1; number <= std::ssize(task_icons); ++number)
+    task_icons[number - 1] = Sprite(fmt::format("economy/task_{}", number));
+  const CoinChests chests = AddCoinChests(card);
+  const Activity activity = AddActivity(card);
+  Node& panel = dialog.root->SetActive(false);
 
   Node& place = Place(home, "Tasks");
   ColumnButton(place, "tasks", "Tasks");
-  view.dailytasknotifyicon = At(kColumnBadge.x, kColumnBadge.y, kit::Badge(place, "Badge", "!")).node();
-  view.dailytasknotifyicon->SetActive(false);
-  return view;
+  Node& badge = At(kColumnBadge.x, kColumnBadge.y, kit::Badge(place, "Badge", "!")).node();
+  badge.SetActive(false);
+  return {.taskParent = rows,
+          .dailyTaskPanel = panel,
+          .dailytasknotifyicon = badge,
+          .activityPanel = activity.note,
+          .taskButtonSprites = {{{theme::Icon("play"), "Go"}, {theme::Icon("coin"), "Claim"}, {theme::Icon("check"), "Done"}}},
+          .dailytasktimer1 = countdown,
+          .dailytasktimer2 = activity.countdown,
+          .coinChestSlider = chests.slider,
+          .dailyTaskInfoSlider = activity.claimed,
+          .coinChestBtn = chests.buttons,
+          .chestGlowBgs = chests.glows,
+          .taskIcons = task_icons,
+          .chestClosedIcons = chests.closed,
+          .chestOpenIcons = chests.open,
+          .activitypointtxt = activity.points,
+          .close = close,
+          .activityInfo = activity.info};
 }
 
 MedalChest::View AddMedalChestPanels(Node& parent, Node& home) {
-  MedalChest::View view;
   const kit::DialogParts dialog = kit::Dialog(parent, "DailyChestPanel", "Medal Chest", {1000, 760});
   Node& card = *dialog.card;
-  view.closeChestPanel = kit::CloseButton(card);
+  Button& close = kit::CloseButton(card);
   Node& button = card.AddChild("MedalChestButton").SetPosition(0, 90).SetSize(Vec2(340));
-  view.chestopenBtn = button.Add<Button>();
+  Button& open = button.Add<Button>();
   kit::Picture(button, "Picture", Sprite("economy/medal_chest_locked"), Vec2(340));
-  view.chestOpenBtnSprites = {Sprite("economy/medal_chest_locked"), Sprite("economy/medal_chest_ready"),
-                              Sprite("economy/medal_chest_open")};
   At(-330, -140, Left(card, "MatchesCaption", "Matches", {200, 44}, theme::Caption(34, theme::kLilac)));
-  view.chestCountSlider = At(60, -140, kit::Bar(card, "Matches", 560, MedalChest::kGamesToUnlock));
+  Slider& matches = At(60, -140, kit::Bar(card, "Matches", 560, MedalChest::kGamesToUnlock));
   Label& hint = At(0, -250, kit::Text(card, "Hint", "", {860, 120}, theme::Body(32)));
   hint.SetRichText(
       "Play 4 matches, or win one online, to make the chest ready. Unlock it, and an hour later it opens "
       "for <color=#FFD800>200 coins</color>.");
-  view.dailychestPanel = dialog.root->SetActive(false);
-  AddChestOpening(parent, view);
+  Node& panel = dialog.root->SetActive(false);
+  const ChestOpening opening = AddChestOpening(parent);
 
   Node& place = Place(home, "Chest");
   ColumnButton(place, "chest", "Locked");
-  view.chesttimerTxt = place.Find("Caption")->Get<Label>();
-  view.chestmedalnotifyicon = At(kColumnBadge.x, kColumnBadge.y, kit::Badge(place, "Badge", "!")).node();
-  view.chestmedalnotifyicon->SetActive(false);
-  return view;
+  Node& badge = At(kColumnBadge.x, kColumnBadge.y, kit::Badge(place, "Badge", "!")).node();
+  badge.SetActive(false);
+  return {.chestopenBtn = open,
+          .chestOpenBtnSprites = {Sprite("economy/medal_chest_locked"), Sprite("economy/medal_chest_ready"),
+                                  Sprite("economy/medal_chest_open")},
+          .chesttimerTxt = place.Find("Caption")->Get<Label>(),
+          .chestmedalnotifyicon = badge,
+          .chestCountSlider = matches,
+          .dailychestPanel = panel,
+          .closeChestPanel = close,
+          .chestAnimationPanel = opening.panel,
+          .tapToContinue = opening.tap,
+          .chest_coins = opening.coins,
+          .chest_taptocontinue = opening.tap_to_continue};
 }
 
 void AddDailyButtons(Node& home, DailyTaskManager& daily) {

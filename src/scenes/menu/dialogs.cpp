@@ -30,60 +30,75 @@ Label& Paragraph(Node& card, float y, Vec2 size, const std::string& text) {
 
 }  // namespace
 
-void AddDialogs(Node& canvas, MenuManager::View& view) {
+Dialogs AddDialogs(Node& canvas) {
   const kit::DialogParts settings = kit::Dialog(canvas, "SettingPanel", "Settings", {1140, 700});
-  view.settings.SettingPanel = settings.root->SetActive(false);
-  view.settings.choices = AddSettingRows(*settings.card, 190);
-  view.settings.close = kit::CloseButton(*settings.card);
+  Node& settings_panel = settings.root->SetActive(false);
+  const SettingsPanel::View choices = AddSettingRows(*settings.card, 190);
+  Button& close = kit::CloseButton(*settings.card);
   At(0, -290, kit::Text(*settings.card, "Note", "Each choice takes effect at once and is kept.", {900, 44},
                         theme::Body(32, theme::kLilac)));
 
   const kit::DialogParts resume = kit::Dialog(canvas, "RejoinGamePanel", "Welcome Back!", {1000, 540});
-  view.resume.rejoinGamePanel = resume.root->SetActive(false);
-  view.resume.details = Paragraph(*resume.card, 60, {860, 170}, "");
-  view.resume.discard = At(-215, -150, kit::TextButton(*resume.card, "Discard", "New Game", Hue::kRed, "close"));
-  view.resume.resume = At(215, -150, kit::TextButton(*resume.card, "Resume", "Resume", Hue::kGreen, "play"));
+  Node& resume_panel = resume.root->SetActive(false);
+  Label& details = Paragraph(*resume.card, 60, {860, 170}, "");
+  Button& discard = At(-215, -150, kit::TextButton(*resume.card, "Discard", "New Game", Hue::kRed, "close"));
+  return {.settings = settings_panel,
+          .choices = choices,
+          .close = close,
+          .resume = {.rejoinGamePanel = resume_panel,
+                     .details = details,
+                     .resume = At(215, -150, kit::TextButton(*resume.card, "Resume", "Resume", Hue::kGreen, "play")),
+                     .discard = discard}};
 }
 
-void AddGates(Node& canvas, MenuManager::View& view) {
+Gates AddGates(Node& canvas) {
   const kit::DialogParts update = kit::Dialog(canvas, "UpdatePanel", "Update Available", {960, 500});
-  view.update.updatePanel = update.root->SetActive(false);
+  Node& update_panel = update.root->SetActive(false);
   Paragraph(*update.card, 50, {820, 160}, "A new version of Kestrune is out, with fixes and new things to play.");
-  view.update.update = At(0, -140, kit::TextButton(*update.card, "Update", "Update", Hue::kGold, "update"));
-  view.update.update_close_btn = kit::CloseButton(*update.card);
+  Button& update_button = At(0, -140, kit::TextButton(*update.card, "Update", "Update", Hue::kGold, "update"));
+  Button& update_close = kit::CloseButton(*update.card);
 
   const kit::DialogParts login = kit::Dialog(canvas, "LoginPage", "Sign In", {960, 520});
-  view.terms.loginPage = login.root->SetActive(false);
-  view.terms.loginCard = login.card;
+  Node& login_page = login.root->SetActive(false);
   Paragraph(*login.card, 60, {820, 170}, "Sign in to play matches, keep your coins and climb the leaderboards.");
-  view.terms.later = At(-215, -150, kit::TextButton(*login.card, "Later", "Later", Hue::kPurple));
-  view.terms.signIn = At(215, -150, kit::TextButton(*login.card, "SignIn", "Sign In", Hue::kGreen, "login"));
+  Button& later = At(-215, -150, kit::TextButton(*login.card, "Later", "Later", Hue::kPurple));
+  Button& sign_in = At(215, -150, kit::TextButton(*login.card, "SignIn", "Sign In", Hue::kGreen, "login"));
 
   const kit::DialogParts terms = kit::Dialog(canvas, "Terms", "Before You Play", {1500, 800});
-  view.terms.privacyPolicyPage = terms.root->SetActive(false);
+  Node& terms_page = terms.root->SetActive(false);
   Paragraph(*terms.card, 50, {1320, 500}, kTerms);
-  view.terms.privacy =
+  Button& privacy =
       At(-270, -290, kit::TextButton(*terms.card, "PrivacyPolicy", "Privacy Policy", Hue::kPurple, "shield", {440, 120}));
-  view.terms.accept =
+  Button& accept =
       At(270, -290, kit::TextButton(*terms.card, "Accept", "Accept & Play", Hue::kGreen, "check", {480, 120}));
 
   // The game's own, shown when no address of the maker's policy is set.
   const kit::DialogParts notice = kit::Dialog(canvas, "PrivacyNotice", "Privacy", {1400, 820});
-  view.terms.privacyNotice = notice.root->SetActive(false);
+  Node& notice_panel = notice.root->SetActive(false);
   At(0, 40, kit::Text(*notice.card, "Text", "", {1240, 560}, theme::FlushLeft(theme::Body(40))))
       .SetRichText(kPrivacyNotice);
-  view.terms.closeNotice = At(0, -310, kit::TextButton(*notice.card, "Close", "Close", Hue::kGreen, "check"));
+  return {.terms = {.privacyPolicyPage = terms_page,
+                    .accept = accept,
+                    .privacy = privacy,
+                    .privacyNotice = notice_panel,
+                    .closeNotice = At(0, -310, kit::TextButton(*notice.card, "Close", "Close", Hue::kGreen, "check")),
+                    .loginPage = login_page,
+                    .loginCard = login.card,
+                    .signIn = sign_in,
+                    .later = later},
+          .update = {.updatePanel = update_panel, .update = update_button, .update_close_btn = update_close}};
 }
 
-void AddQuitPanel(Node& canvas, MenuManager::View& view) {
+QuitPanel::View AddQuitPanel(Node& canvas) {
   const kit::DialogParts quit = kit::Dialog(canvas, "QuitPanel", "Leave Kestrune?", {940, 480});
-  view.quit.quitPanel = quit.root->SetActive(false);
+  Node& panel = quit.root->SetActive(false);
   Paragraph(*quit.card, 50, {800, 150}, "Your progress is saved before the game closes.");
-  view.quit.quit = At(-205, -130, kit::TextButton(*quit.card, "Quit", "Quit", Hue::kRed, "quit"));
-  view.quit.stay = At(205, -130, kit::TextButton(*quit.card, "Stay", "Stay", Hue::kGreen, "play"));
+  return {.quitPanel = panel,
+          .quit = At(-205, -130, kit::TextButton(*quit.card, "Quit", "Quit", Hue::kRed, "quit")),
+          .stay = At(205, -130, kit::TextButton(*quit.card, "Stay", "Stay", Hue::kGreen, "play"))};
 }
 
-void AddLoadingOverlay(Node& canvas, MenuManager::View& view) {
+LoadingOverlay AddLoadingOverlay(Node& canvas) {
   Node& overlay = canvas.AddChild("LoadingPanel").Stretch().SetActive(false);
   overlay.Add<Image>(Sprite(), theme::kDim).SetBlocksPointer(true);
   Node& die = kit::Picture(overlay, "Die", Sprite("hud/die_tumbling"), Vec2(150)).node().SetPosition(0, 70);
@@ -91,20 +106,19 @@ void AddLoadingOverlay(Node& canvas, MenuManager::View& view) {
   die.TweenValue(0.f, -360.f, kTurn, [&die](float angle) { die.SetRotation(Euler(0, 0, angle)); })
       .InRealTime()
       .Looped();
-  view.loading.loadingpanel = overlay;
-  view.loading.loadingText = At(0, -60, kit::Text(overlay, "Text", "", {1000, 70}, theme::Caption(52)));
+  return {.panel = overlay, .text = At(0, -60, kit::Text(overlay, "Text", "", {1000, 70}, theme::Caption(52)))};
 }
 
-void AddToast(Node& canvas, MenuManager::View& view) {
+Toast AddToast(Node& canvas) {
   // At the foot of the screen, where no panel has its title.
   Node& toast = canvas.AddChild("Toast").Place(anchor::kBottom, {0, 76}, {1100, 128}).SetActive(false);
   toast.Add<Image>(Sprite("kit/panel").Sliced(Insets::All(60)));
-  view.toast.AlertPanleObj = toast;
-  view.toast.alertMessage = kit::Text(toast, "Message", "", {1000, 104}, theme::Body(40));
-  view.coins.coinLayer = canvas;
-  view.coins.coinTemplate = [](Node& parent) {
-    return Ref<Node>(kit::Picture(parent, "FlyingCoin", theme::Icon("coin"), Vec2(64)).node());
-  };
+  return {.toast = {.AlertPanleObj = toast,
+                    .alertMessage = kit::Text(toast, "Message", "", {1000, 104}, theme::Body(40))},
+          .coinLayer = canvas,
+          .coinTemplate = [](Node& parent) {
+            return Ref<Node>(kit::Picture(parent, "FlyingCoin", theme::Icon("coin"), Vec2(64)).node());
+          }};
 }
 
 }  // namespace kestrune::menu

@@ -13,12 +13,17 @@ constexpr float kTopBarY = -86;
 constexpr float kCoinsX = -470;
 
 // The coin count in a plaque, with the coin that the flying coins come from and go to.
-void AddCoinCounter(Node& top_right, MenuManager::View& view) {
+struct CoinCount {
+  Ref<Node> coin;
+  Ref<Label> text;
+};
+
+CoinCount AddCoinCounter(Node& top_right) {
   Node& plaque = kit::Well(top_right, "Coins", {330, 100}).SetPosition(kCoinsX, kTopBarY);
-  view.coins.coinTarget = At(-120, 0, kit::Picture(plaque, "CoinIcon", theme::Icon("coin"), Vec2(96))).node();
-  view.coins.cointext = At(30, 0, kit::Text(plaque, "CoinText", "", {200, 70}, theme::Title(56, theme::kGold)));
+  Node& coin = At(-120, 0, kit::Picture(plaque, "CoinIcon", theme::Icon("coin"), Vec2(96))).node();
+  Label& text = At(30, 0, kit::Text(plaque, "CoinText", "", {200, 70}, theme::Title(56, theme::kGold)));
   plaque.AddChild(kCoinsSlot).SetPosition(150, 0).SetSize(Vec2(64));
-  view.loading.coinSource = view.coins.coinTarget;
+  return {.coin = coin, .text = text};
 }
 
 void AddHeroes(Node& home) {
@@ -33,9 +38,14 @@ void AddHeroes(Node& home) {
   }
 }
 
-void AddModes(Node& home, MenuManager::View& view) {
+struct Modes {
+  Ref<Node> row;
+  decltype(MatchSetUp::View::modes) buttons;
+  Ref<Label> online_fee;
+};
+
+Modes AddModes(Node& home) {
   Node& modes = home.AddChild("Modes").Place(anchor::kBottom, {0, 140}, {1760, 170});
-  view.setUp.modeButtons = modes;
   struct Mode {
     MatchMode mode;
     const char* name;
@@ -50,17 +60,20 @@ void AddModes(Node& home, MenuManager::View& view) {
       {MatchMode::kPrivate, "Private", "With Friends", Hue::kRed, "key"},
   };
   constexpr Vec2 kSize{410, 150};
+  decltype(Modes::buttons) buttons;
   for (int i = 0; i < std::ssize(kModes); ++i) {
     const Mode& mode = kModes[i];
     Button& button = At((static_cast<float>(i) - 1.5f) * 440, 0,
                         kit::TextButton(modes, mode.name, mode.text, mode.hue, mode.icon, kSize));
-    view.setUp.modes[static_cast<int>(mode.mode)] = button;
+    buttons[static_cast<int>(mode.mode)] = button;
   }
   // The online entry fee, once the server has said what it is.
   Node& fee =
-      kit::Well(view.setUp.modes[0]->node(), "Fee", {190, 56}).Place(anchor::kTop, {0, 8}, {190, 56}).SetActive(false);
+      kit::Well(buttons[0]->node(), "Fee", {190, 56}).Place(anchor::kTop, {0, 8}, {190, 56}).SetActive(false);
   At(-52, 0, kit::Picture(fee, "Coin", theme::Icon("coin"), Vec2(44)));
-  view.entryfeetxtOnline = At(22, 0, kit::Text(fee, "EntryFee", "", {120, 48}, theme::Title(36, theme::kGold)));
+  return {.row = modes,
+          .buttons = buttons,
+          .online_fee = At(22, 0, kit::Text(fee, "EntryFee", "", {120, 48}, theme::Title(36, theme::kGold)))};
 }
 
 }  // namespace
@@ -77,7 +90,7 @@ Button& ColumnButton(Node& place, const char* icon, const char* caption, Hue hue
   return button;
 }
 
-void AddHomeScreen(Node& canvas, MenuManager::View& view) {
+HomeScreen AddHomeScreen(Node& canvas) {
   Node& home = canvas.AddChild("Home").Stretch();
   AddSky(home);
   AddLogo(home, 500).SetPosition(0, 262);  // Under the banner strip at the top, above the heroes.
@@ -91,13 +104,20 @@ void AddHomeScreen(Node& canvas, MenuManager::View& view) {
   top_right.AddChild(kLeaderboardSlot).SetPosition(kCoinsX, -206).SetSize({330, 100});
   top_right.AddChild(kShareSlot).SetPosition(-232, kTopBarY).SetSize(Vec2(92));
   top_right.AddChild(kBannerSlot).SetPosition(-452, -330).SetSize({344, 131});
-  AddCoinCounter(top_right, view);
-  view.settings.open = At(-110, kTopBarY, kit::IconButton(top_right, "Settings", "settings"));
-  view.versionText = kit::Text(home, "Version", "", {300, 36}, theme::FlushLeft(theme::Caption(26, theme::kLilac)));
-  view.versionText->node().Place(anchor::kBottomRight, {-170, 26}, {300, 36});
+  const CoinCount coins = AddCoinCounter(top_right);
+  Button& settings = At(-110, kTopBarY, kit::IconButton(top_right, "Settings", "settings"));
+  Label& version = kit::Text(home, "Version", "", {300, 36}, theme::FlushLeft(theme::Caption(26, theme::kLilac)));
+  version.node().Place(anchor::kBottomRight, {-170, 26}, {300, 36});
 
   AddHeroes(home);
-  AddModes(home, view);
+  const Modes modes = AddModes(home);
+  return {.versionText = version,
+          .entryfeetxtOnline = modes.online_fee,
+          .settings = settings,
+          .coins = coins.text,
+          .coin = coins.coin,
+          .modeRow = modes.row,
+          .modes = modes.buttons};
 }
 
 }  // namespace kestrune::menu

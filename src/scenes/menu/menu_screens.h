@@ -1,5 +1,5 @@
-// The pieces of the menu scene. Each adds its nodes, hidden unless it is part of the home screen, and fills its part of
-// the menu's view.
+// The pieces of the menu scene. Each adds its nodes, hidden unless it is part of the home screen, and returns its parts
+// of the menu's view.
 #pragma once
 
 #include <array>
@@ -14,24 +14,60 @@ namespace kestrune::menu {
 // The home screen: the top bar with the coins and the settings, the heroes, and the four ways to play. It leaves room
 // for the profile card at the top left, the leaderboard button under the coins, the banner strip on the right and a
 // column of buttons on the left, which other pages put there.
-void AddHomeScreen(Node& canvas, MenuManager::View& view);
-// The set-up of a match against the computer or of pass and play.
-void AddSetUpPanel(Node& canvas, MenuManager::View& view);
+struct HomeScreen {
+  Ref<Label> versionText, entryfeetxtOnline;
+  Ref<Button> settings;  // Opens the settings.
+  Ref<Label> coins;
+  Ref<Node> coin;  // The coin of the count, which the flying coins come from and go to.
+  Ref<Node> modeRow;
+  decltype(MatchSetUp::View::modes) modes;
+};
+HomeScreen AddHomeScreen(Node& canvas);
+// The set-up of a match against the computer or of pass and play, which the home screen's modes open.
+struct SetUpPanel {
+  MatchSetUp::View setUp;
+  Ref<Node> fee;  // Where the coins of the entry fee fly to.
+};
+SetUpPanel AddSetUpPanel(Node& canvas, const HomeScreen& home);
 // Settings and the offer to resume.
-void AddDialogs(Node& canvas, MenuManager::View& view);
+struct Dialogs {
+  Ref<Node> settings;
+  SettingsPanel::View choices;
+  Ref<Button> close;
+  ResumeOffer::View resume;
+};
+Dialogs AddDialogs(Node& canvas);
 // What stands between the player and the menu: the terms, the sign-in prompt and the update prompt.
-void AddGates(Node& canvas, MenuManager::View& view);
-void AddQuitPanel(Node& canvas, MenuManager::View& view);
+struct Gates {
+  TermsGate::View terms;
+  UpdatePrompt::View update;
+};
+Gates AddGates(Node& canvas);
+QuitPanel::View AddQuitPanel(Node& canvas);
 // The loading overlay, which keeps every tap from the menu.
-void AddLoadingOverlay(Node& canvas, MenuManager::View& view);
+struct LoadingOverlay {
+  Ref<Node> panel;
+  Ref<Label> text;
+};
+LoadingOverlay AddLoadingOverlay(Node& canvas);
 // The private-room choice and the room code, the lobby with its colour picker, and the searching overlay over them.
-void AddOnlineRooms(Node& canvas, MenuManager::View& view);
-// The shop's page, its purchase panel, the coins panel and the panels for a player short of coins or of a card.
-ShopManager::View AddShop(Node& canvas);
+struct OnlineRooms {
+  RoomSearch::View search;
+  OnlineLobby::View lobby;
+};
+OnlineRooms AddOnlineRooms(Node& canvas);
+// The shop's page, its purchase panel, the coins panel and the panels for a player short of coins or of a card. The
+// shop keeps `counts` up to date.
+ShopManager::View AddShop(Node& canvas, CardCounts counts);
 // The shop's button in its place of the reward column, and the way to the coins panel beside the coin count.
 void AddShopButtons(Node& home, ShopManager& shop);
 // The toast and the flying coins, over everything.
-void AddToast(Node& canvas, MenuManager::View& view);
+struct Toast {
+  AlertToast::View toast;
+  Ref<Node> coinLayer;
+  Template<> coinTemplate;
+};
+Toast AddToast(Node& canvas);
 // The offer of the tutorial to a new player, with the tutorial's banner.
 TutorialOffer::View AddTutorialOffer(Node& canvas);
 

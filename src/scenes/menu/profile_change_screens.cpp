@@ -33,16 +33,27 @@ Ref<Label> AddCardCount(Node& card, Sprite picture, const char* caption, float y
   return At(210, 0, kit::Title(well, "Count", "0", {100, 70}));
 }
 
-void AddAvatarPanel(Node& backdrop, ProfileChange::View& view) {
+struct AvatarPanel {
+  Ref<Node> panel;
+  Ref<Button> close;
+  Ref<Node> glow;
+  decltype(ProfileChange::View::avatars) avatars;
+  decltype(ProfileChange::View::avatarButtons) buttons;
+  Ref<Label> cards;
+  Ref<Button> confirm;
+};
+
+AvatarPanel AddAvatarPanel(Node& backdrop) {
   Node& card = AddCard(backdrop, "AvatarPanel", "Change Avatar", {1320, 860});
-  view.avatarUpdatePanel = card.parent();
-  view.closeAvatar = kit::CloseButton(card);
+  Button& close = kit::CloseButton(card);
   At(0, 330, kit::Text(card, "Hint", "Pick a new face for your profile", {1000, 50}, theme::Body(38)));
 
   Node& grid = card.AddChild("Avatars").SetPosition(0, 50);
   Image& glow = kit::Picture(grid, "Glow", Sprite("effects/orb"), Vec2(kAvatarSide * 1.5f));
   glow.SetColour(theme::kGold);
-  view.profileGlow = glow.node().SetActive(false);
+  Node& glow_node = glow.node().SetActive(false);
+  decltype(AvatarPanel::avatars) avatars;
+  decltype(AvatarPanel::buttons) buttons;
   constexpr int kColumns = ProfileChange::kAvatars / 2;
   for (int i = 0; i < ProfileChange::kAvatars; ++i) {
     const float x = (static_cast<float>(i % kColumns) - (kColumns - 1) / 2.f) * kAvatarStep;
@@ -50,39 +61,63 @@ void AddAvatarPanel(Node& backdrop, ProfileChange::View& view) {
     Node& ring = kit::Picture(grid, fmt::format("Avatar{}", i + 1), Sprite("kit/round_gold"), Vec2(kAvatarSide + 20))
                      .node()
                      .SetPosition(x, y);
-    view.avatarButtons[i] = ring.Add<Button>();
+    buttons[i] = ring.Add<Button>();
     Image& face = kit::Picture(ring, "Face", Sprite(fmt::format("economy/avatar_{}", i + 1)), Vec2(kAvatarSide));
     face.SetCornerRadius(kAvatarSide / 2);
-    view.avatars[i] = face;
+    avatars[i] = face;
   }
 
-  view.avatarcards_count_Txt = AddCardCount(card, Sprite("economy/card_avatar"), "Avatar Cards", -255,
-                                            ShopManager::CardType::AvatarCard);
-  view.confirmAvatarBtn = At(0, -370, kit::TextButton(card, "Confirm", "Confirm", Hue::kGreen, "check", {360, 104}));
+  return {.panel = card.parent(),
+          .close = close,
+          .glow = glow_node,
+          .avatars = avatars,
+          .buttons = buttons,
+          .cards = AddCardCount(card, Sprite("economy/card_avatar"), "Avatar Cards", -255,
+                                ShopManager::CardType::AvatarCard),
+          .confirm = At(0, -370, kit::TextButton(card, "Confirm", "Confirm", Hue::kGreen, "check", {360, 104}))};
 }
 
-void AddNamePanel(Node& backdrop, ProfileChange::View& view) {
+struct NamePanel {
+  Ref<Node> panel;
+  Ref<Button> close;
+  Ref<TextField> field;
+  Ref<Label> cards;
+  Ref<Button> save;
+};
+
+NamePanel AddNamePanel(Node& backdrop) {
   Node& card = AddCard(backdrop, "NamePanel", "Change Name", {1100, 600});
-  view.nameUpdatePanel = card.parent();
-  view.closeName = kit::CloseButton(card);
+  Button& close = kit::CloseButton(card);
   At(0, 170,
      kit::Text(card, "Hint", "4 to 12 letters, digits, spaces or _", {900, 50}, theme::Body(36, theme::kLilac)));
-  view.nameInputField = At(0, 75, kit::Field(card, "NewName", "Your new name", kLongestName, 760));
-  view.namecards_count_Txt = AddCardCount(card, Sprite("economy/card_rename"), "Rename Cards", -60,
-                                            ShopManager::CardType::RenameCard);
-  view.saveNameBtn = At(0, -190, kit::TextButton(card, "Save", "Save", Hue::kGreen, "save", {320, 104}));
+  return {.panel = card.parent(),
+          .close = close,
+          .field = At(0, 75, kit::Field(card, "NewName", "Your new name", kLongestName, 760)),
+          .cards = AddCardCount(card, Sprite("economy/card_rename"), "Rename Cards", -60,
+                                ShopManager::CardType::RenameCard),
+          .save = At(0, -190, kit::TextButton(card, "Save", "Save", Hue::kGreen, "save", {320, 104}))};
 }
 
 }  // namespace
 
 ProfileChange::View AddProfileChangePanels(Node& canvas) {
-  ProfileChange::View view;
   Node& backdrop = canvas.AddChild("ProfileChange").Stretch().SetActive(false);
   backdrop.Add<Image>(Sprite(), theme::kDim).SetBlocksPointer(true);
-  view.ProfileUpdatePanelBg = backdrop;
-  AddAvatarPanel(backdrop, view);
-  AddNamePanel(backdrop, view);
-  return view;
+  const AvatarPanel avatar = AddAvatarPanel(backdrop);
+  const NamePanel name = AddNamePanel(backdrop);
+  return {.ProfileUpdatePanelBg = backdrop,
+          .avatarUpdatePanel = avatar.panel,
+          .nameUpdatePanel = name.panel,
+          .profileGlow = avatar.glow,
+          .avatars = avatar.avatars,
+          .avatarButtons = avatar.buttons,
+          .avatarcards_count_Txt = avatar.cards,
+          .namecards_count_Txt = name.cards,
+          .nameInputField = name.field,
+          .confirmAvatarBtn = avatar.confirm,
+          .saveNameBtn = name.save,
+          .closeAvatar = avatar.close,
+          .closeName = name.close};
 }
 
 }  // namespace kestrune::menu

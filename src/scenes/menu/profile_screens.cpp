@@ -170,11 +170,11 @@ LeaderboardPage::OwnRank AddOwnRank(ScrollView& list) {
 LeaderboardPage::View AddLeaderboardPanel(Node& parent) {
   const kit::DialogParts dialog = kit::Dialog(parent, "LeaderboardPanel", "Leaderboard", {1780, 900});
   Node& card = *dialog.card;
-  LeaderboardPage::View view;
-  view.leaderBoardPanel = dialog.root->SetActive(false);
-  view.close = kit::CloseButton(card);
+  Node& panel = dialog.root->SetActive(false);
+  Button& close = kit::CloseButton(card);
 
   Node& tabs = card.AddChild("Tabs").SetPosition(0, 300);
+  decltype(LeaderboardPage::View::LeaderboardTabs) tab_buttons;
   for (int tab = 0; tab < LeaderboardPage::kTabs; ++tab) {
     const Vec2 size = tab == 0 ? LeaderboardPage::kSelectedTab : LeaderboardPage::kTab;
     Button& button = At(-420.f + 420.f * static_cast<float>(tab), 0,
@@ -184,15 +184,16 @@ LeaderboardPage::View AddLeaderboardPanel(Node& parent) {
     chosen.SetEnabled(false);
     Node& selected = chosen.node().Stretch();
     selected.SetActive(tab == 0);
-    view.LeaderboardTabs[tab] = {button, selected};
+    tab_buttons[tab] = {button, selected};
   }
 
   // The places stand on the blocks of the podium's picture, whose tops lie at these heights.
   Node& podium = card.AddChild("Podium").SetPosition(-430, -110);
   At(0, -180, kit::Picture(podium, "Blocks", Sprite("menu/podium"), {780, 260}));
   constexpr std::array<Vec2, LeaderboardPage::kPodium> kPlaces{{{0, 72}, {-255, 12}, {255, -24}}};
+  decltype(LeaderboardPage::View::topPlayerscomponents) places;
   for (int place = 0; place < LeaderboardPage::kPodium; ++place) {
-    view.topPlayerscomponents[place] = AddPodiumPlace(podium, place + 1, kPlaces[place]);
+    places[place] = AddPodiumPlace(podium, place + 1, kPlaces[place]);
   }
 
   Node& board = card.AddChild("Board").SetPosition(420, -120);
@@ -200,13 +201,12 @@ LeaderboardPage::View AddLeaderboardPanel(Node& parent) {
   for (const auto& [text, x] : {std::pair{"Rank", -330.f}, {"Player", -60.f}, {"Score", 290.f}}) {
     At(x, 0, kit::Text(header, text, text, {200, 44}, theme::Body(32, theme::kLilac)));
   }
-  view.topbardetails = header;
   ScrollView& list = At(0, -30, kit::List(board, "List", {840, 560}));
+  decltype(LeaderboardPage::View::leaderboardComponents) rows;
   for (int row = 0; row < LeaderboardPage::kListRows; ++row) {
-    view.leaderboardComponents[row] = AddListRow(list, row);
+    rows[row] = AddListRow(list, row);
   }
-  view.leaderboardScrollRect = list;
-  view.own = AddOwnRank(list);
+  const LeaderboardPage::OwnRank own = AddOwnRank(list);
 
   // Over the podium and the list, as the loading cover is.
   const Insets content{.left = 20, .bottom = 20, .right = 20, .top = 210};
@@ -215,16 +215,25 @@ LeaderboardPage::View AddLeaderboardPanel(Node& parent) {
   At(0, 90, kit::Picture(empty, "Trophy", theme::Icon("trophy"), Vec2(170)));
   At(0, -80, kit::Text(empty, "Text", "No scores on this board yet.\nPlay online to be the first!", {1200, 130},
                        theme::Body(46)));
-  view.no_data_panel = empty.SetActive(false);
+  empty.SetActive(false);
 
   Node& cover = card.AddChild("Loading").Stretch(content);
   cover.Add<Image>(Sprite(), theme::kIndigo).SetBlocksPointer(true);
   At(0, 110, kit::Picture(cover, "Die", Sprite("hud/die_tumbling"), Vec2(150)));
   At(0, -20, kit::Title(cover, "Text", "Loading...", {600, 90}));
-  view.lbLoadingBackBtn = At(0, -150, kit::TextButton(cover, "Back", "Back", Hue::kRed, "back"));
-  view.lbLoadingBackBtn->SetActive(false);
-  view.leaderboardloadingpanel = cover.SetActive(false);
-  return view;
+  Button& back = At(0, -150, kit::TextButton(cover, "Back", "Back", Hue::kRed, "back"));
+  back.SetActive(false);
+  return {.leaderBoardPanel = panel,
+          .close = close,
+          .leaderboardloadingpanel = cover.SetActive(false),
+          .lbLoadingBackBtn = back,
+          .LeaderboardTabs = tab_buttons,
+          .topPlayerscomponents = places,
+          .leaderboardComponents = rows,
+          .no_data_panel = empty,
+          .topbardetails = header,
+          .own = own,
+          .leaderboardScrollRect = list};
 }
 
 }  // namespace kestrune

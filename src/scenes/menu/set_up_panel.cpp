@@ -10,20 +10,29 @@ using kit::Hue;
 
 constexpr Vec2 kCard{1400, 800};
 
-void AddPlayerCounts(Node& card, MatchSetUp::View& view) {
+decltype(MatchSetUp::View::playerCounts) AddPlayerCounts(Node& card) {
   Node& row = kit::Well(card, "Players", {1240, 120}).SetPosition(0, 232);
   At(-470, 0, kit::Text(row, "Label", "Players", {260, 60}, theme::FlushLeft(theme::Body(46))));
   constexpr Vec2 kSize{270, 96};
-  for (int i = 0; i < std::ssize(view.playerCounts); ++i) {
+  decltype(MatchSetUp::View::playerCounts) counts;
+  for (int i = 0; i < std::ssize(counts); ++i) {
     const std::string text = fmt::format("{} Players", MatchSetUp::kFewestPlayers + i);
     Button& button = At(-100 + 290 * static_cast<float>(i), 0, kit::TextButton(row, text, text, Hue::kPurple, "", kSize));
-    view.playerCounts[i] = {button, kit::Plaque(button.node(), "Chosen", text, Hue::kGold, kSize)};
+    counts[i] = {button, kit::Plaque(button.node(), "Chosen", text, Hue::kGold, kSize)};
   }
+  return counts;
 }
 
-void AddCharacters(Node& card, MatchSetUp::View& view) {
+struct Characters {
+  decltype(MatchSetUp::View::characters) choices;
+  decltype(MatchSetUp::View::computerMarks) computer_marks;
+};
+
+Characters AddCharacters(Node& card) {
   Node& row = card.AddChild("Characters").SetPosition(0, -40);
   constexpr Vec2 kSize{290, 330};
+  decltype(Characters::choices) choices;
+  decltype(Characters::computer_marks) computer_marks;
   for (const Colour colour : kColours) {
     const std::string name(kColourNames[colour]);
     const std::string hero(kCharacterNames[colour]);
@@ -32,34 +41,51 @@ void AddCharacters(Node& card, MatchSetUp::View& view) {
     Button& chosen = kit::TileButton(button.node(), "Chosen", hero, Hue::kGold, FullLengthPortrait(colour), kSize);
     chosen.SetEnabled(false);
     At(112, 132, kit::Picture(chosen.node(), "Check", theme::Icon("check"), Vec2(76)));
-    view.characters[colour] = {button, chosen.node()};
+    choices[colour] = {button, chosen.node()};
     Node& computer = kit::Well(button.node(), "ComputerSeat", {84, 84}).SetPosition(-98, 118).SetActive(false);
     kit::Picture(computer, "Icon", theme::Icon("computer"), Vec2(64));
-    view.computerMarks[colour] = computer;
+    computer_marks[colour] = computer;
   }
+  return {.choices = choices, .computer_marks = computer_marks};
 }
 
-void AddStart(Node& card, MenuManager::View& view) {
+struct Start {
+  Ref<Node> fee;
+  Ref<Label> fee_text;
+  Ref<Button> play;
+};
+
+Start AddStart(Node& card) {
   Node& fee = kit::Well(card, "EntryFee", {400, 112}).SetPosition(-400, -310);
   At(-110, 0, kit::Text(fee, "Label", "Entry", {150, 56}, theme::Body(42, theme::kLilac)));
   At(10, 0, kit::Picture(fee, "Coin", theme::Icon("coin"), Vec2(72)));
-  view.setUp.entryfeetxtOffline = At(110, 0, kit::Text(fee, "Fee", "", {130, 70}, theme::Title(54, theme::kGold)));
-  view.loading.feeLabel = fee;
-  view.setUp.play = At(330, -310, kit::TextButton(card, "Play", "Play", Hue::kGreen, "play", {460, 130}));
+  return {.fee = fee,
+          .fee_text = At(110, 0, kit::Text(fee, "Fee", "", {130, 70}, theme::Title(54, theme::kGold))),
+          .play = At(330, -310, kit::TextButton(card, "Play", "Play", Hue::kGreen, "play", {460, 130}))};
 }
 
 }  // namespace
 
-void AddSetUpPanel(Node& canvas, MenuManager::View& view) {
+SetUpPanel AddSetUpPanel(Node& canvas, const HomeScreen& home) {
   Node& panel = canvas.AddChild("SetUp").Stretch().SetActive(false);
   Node& card = kit::Panel(panel, "Card", kCard).SetPosition(0, -50);
   Node& top = card.AddChild("Top").Place(anchor::kTop, {0, -4}, Vec2(0));
-  view.setUp.title = kit::Ribbon(top, "", 780);
-  view.setUp.close = kit::CloseButton(card);
-  view.setUp.VsAI_localMode_Panel = panel;
-  AddPlayerCounts(card, view.setUp);
-  AddCharacters(card, view.setUp);
-  AddStart(card, view);
+  Label& title = kit::Ribbon(top, "", 780);
+  Button& close = kit::CloseButton(card);
+  const decltype(MatchSetUp::View::playerCounts) counts = AddPlayerCounts(card);
+  const Characters characters = AddCharacters(card);
+  const Start start = AddStart(card);
+  return {.setUp = {.modeButtons = home.modeRow,
+                    .modes = home.modes,
+                    .VsAI_localMode_Panel = panel,
+                    .title = title,
+                    .playerCounts = counts,
+                    .characters = characters.choices,
+                    .computerMarks = characters.computer_marks,
+                    .entryfeetxtOffline = start.fee_text,
+                    .play = start.play,
+                    .close = close},
+          .fee = start.fee};
 }
 
 }  // namespace kestrune::menu

@@ -63,56 +63,74 @@ void AddPrizes(Node& face, const WheelArt& art) {
   }
 }
 
-void AddWheel(Node& card, const WheelArt& art, SpinnerScript::View& view) {
+// Returns the face, which turns.
+Node& AddWheel(Node& card, const WheelArt& art) {
   Node& wheel = card.AddChild("Wheel").SetPosition(kWheelX, -30).SetSize(Vec2(kFace));
   kit::Picture(wheel, "Stand", art.stand, {kFace + 140, kFace + 200}).node().SetPosition(0, -40);
   Node& face = kit::Picture(wheel, "WheelFace", art.face, Vec2(kFace)).node();
   face.Add<RigidBody2D>(kWheelBody);
-  view.spinnerInner = face;
   AddPrizes(face, art);
   kit::Picture(wheel, "Hub", art.hub, Vec2(130));
   kit::Picture(wheel, "Pointer", art.pointer, {96, 128}).node().SetPosition(0, kFace / 2 + 16);
+  return face;
 }
 
-void AddControls(Node& card, SpinnerScript::View& view) {
+struct Controls {
+  Ref<Label> timer;
+  Ref<Button> spin;
+  Ref<Label> cards;
+  Ref<Node> offer;
+  Ref<Button> watch;
+};
+
+Controls AddControls(Node& card) {
   Node& side = card.AddChild("Controls").SetPosition(kRightX, 0);
-  view.timer_Txt = At(0, 250, kit::Text(side, "Countdown", "", {420, 80}, theme::Title(64, theme::kGold)));
-  Node& timer = view.timer_Txt->node();
+  Label& countdown = At(0, 250, kit::Text(side, "Countdown", "", {420, 80}, theme::Title(64, theme::kGold)));
+  Node& timer = countdown.node();
   At(0, 70, kit::Text(timer, "Caption", "Next free spin", {420, 44}, theme::Body(34, theme::kLilac)));
   At(-190, 0, kit::Picture(timer, "Clock", theme::Icon("clock"), Vec2(60)));
 
-  view.spinButton = At(0, 80, kit::TextButton(side, "Spin", "Spin", Hue::kGold, "wheel", {440, 150}));
+  Button& spin = At(0, 80, kit::TextButton(side, "Spin", "Spin", Hue::kGold, "wheel", {440, 150}));
   Node& cards = kit::Well(side, "Cards", {300, 84}).SetPosition(0, -50);
   At(-96, 0, kit::Picture(cards, "Card", Sprite("economy/card_spinner"), {54, 72})).SetKeepAspect(true);
-  view.spinnercardscount = At(30, 0, kit::Text(cards, "Count", "", {200, 64}, theme::Title(46)));
+  Label& count = At(30, 0, kit::Text(cards, "Count", "", {200, 64}, theme::Title(46)));
 
   Node& offer = side.AddChild("VideoOffer").SetPosition(0, -230).SetActive(false);
-  view.WatchAdsPanel = offer;
   At(0, 86, kit::Text(offer, "Text", "A card and a spin for a video", {460, 44}, theme::Body(32, theme::kLilac)));
-  view.watchAdbtn = kit::TextButton(offer, "WatchAd", "Watch Video", Hue::kGreen, "video", {400, 112});
+  return {.timer = countdown,
+          .spin = spin,
+          .cards = count,
+          .offer = offer,
+          .watch = kit::TextButton(offer, "WatchAd", "Watch Video", Hue::kGreen, "video", {400, 112})};
 }
 
-void AddResult(Node& canvas, const WheelArt& art, SpinnerScript::View& view) {
+struct Result {
+  Ref<Node> panel, prize_card;
+  Ref<Image> prize;
+  Ref<Label> glyph, text;
+  Ref<Node> tap_to_continue;
+  Ref<Button> button;
+};
+
+Result AddResult(Node& canvas, const WheelArt& art) {
   Node& root = canvas.AddChild("SpinResult").Stretch().SetActive(false);
   root.Add<Image>(Sprite(), theme::kDim).SetBlocksPointer(true);
-  view.spinner_resultpanel = root;
   Node& prize_card = kit::Panel(root, "Prize", {680, 640});
-  view.spinner_prize_panel = prize_card;
   kit::Ribbon(prize_card.AddChild("Top").Place(anchor::kTop, {0, -4}, Vec2(0)), "Your Prize", 600);
   kit::Picture(prize_card, "Burst", art.burst, Vec2(460)).node().SetPosition(0, 40);
-  view.spinner_prize = At(0, 40, kit::Picture(prize_card, "Picture", Sprite(), Vec2(300)));
-  view.spinner_prize->SetKeepAspect(true);
-  view.spinner_prize_glyph = At(0, 40, kit::Text(prize_card, "Emoji", "", Vec2(300), theme::Body(220)));
-  view.coinText = At(0, -210, kit::Text(prize_card, "PrizeText", "", {620, 80}, theme::Title(56, theme::kGold)));
-  view.taptocontinue = At(0, -390, kit::Text(root, "TapToContinue", "Tap to continue", {600, 60}, theme::Caption(40)))
-                           .node()
-                           .SetActive(false);
-  // Over everything in the result, so that a tap anywhere reaches it.
-  view.resultButton = root.AddChild("Continue").Stretch().Add<Button>();
-  view.coinSpites = art.coins;
-  view.roomcardSprite = art.room_key;
-  view.spinnercardSprite = art.spinner_card;
-  view.betterlucksprite = art.better_luck;
+  Image& prize = At(0, 40, kit::Picture(prize_card, "Picture", Sprite(), Vec2(300)));
+  prize.SetKeepAspect(true);
+  return {.panel = root,
+          .prize_card = prize_card,
+          .prize = prize,
+          .glyph = At(0, 40, kit::Text(prize_card, "Emoji", "", Vec2(300), theme::Body(220))),
+          .text = At(0, -210, kit::Text(prize_card, "PrizeText", "", {620, 80}, theme::Title(56, theme::kGold))),
+          .tap_to_continue =
+              At(0, -390, kit::Text(root, "TapToContinue", "Tap to continue", {600, 60}, theme::Caption(40)))
+                  .node()
+                  .SetActive(false),
+          // Over everything in the result, so that a tap anywhere reaches it.
+          .button = root.AddChild("Continue").Stretch().Add<Button>()};
 }
 
 }  // namespace
@@ -120,19 +138,38 @@ void AddResult(Node& canvas, const WheelArt& art, SpinnerScript::View& view) {
 std::string WheelPrizeName(int sector) { return fmt::format("Prize{}", sector); }
 
 SpinnerScript::View AddWheelScreens(Node& canvas, Node& place) {
-  SpinnerScript::View view;
-  view.openButton = ColumnButton(place, "wheel", "Wheel", Hue::kPurple);
-  view.indicationObj =
-      kit::Badge(view.openButton->node(), "FreeSpin", "!").node().SetPosition(kColumnBadge.x, kColumnBadge.y).SetActive(false);
+  Button& open = ColumnButton(place, "wheel", "Wheel", Hue::kPurple);
+  Node& free_spin =
+      kit::Badge(open.node(), "FreeSpin", "!").node().SetPosition(kColumnBadge.x, kColumnBadge.y).SetActive(false);
 
   const WheelArt art;
   const kit::DialogParts panel = kit::Dialog(canvas, "WheelPanel", "Prize Wheel", kWheelCard);
-  view.Spinner_Panel = panel.root->SetActive(false);
-  view.closeButton = kit::CloseButton(*panel.card);
-  AddWheel(*panel.card, art, view);
-  AddControls(*panel.card, view);
-  AddResult(canvas, art, view);
-  return view;
+  Node& wheel_panel = panel.root->SetActive(false);
+  Button& close = kit::CloseButton(*panel.card);
+  Node& face = AddWheel(*panel.card, art);
+  const Controls controls = AddControls(*panel.card);
+  const Result result = AddResult(canvas, art);
+  return {.openButton = open,
+          .indicationObj = free_spin,
+          .Spinner_Panel = wheel_panel,
+          .spinnerInner = face,
+          .spinButton = controls.spin,
+          .closeButton = close,
+          .spinnercardscount = controls.cards,
+          .timer_Txt = controls.timer,
+          .WatchAdsPanel = controls.offer,
+          .watchAdbtn = controls.watch,
+          .spinner_resultpanel = result.panel,
+          .resultButton = result.button,
+          .spinner_prize_panel = result.prize_card,
+          .spinner_prize = result.prize,
+          .spinner_prize_glyph = result.glyph,
+          .coinText = result.text,
+          .taptocontinue = result.tap_to_continue,
+          .coinSpites = art.coins,
+          .roomcardSprite = art.room_key,
+          .spinnercardSprite = art.spinner_card,
+          .betterlucksprite = art.better_luck};
 }
 
 }  // namespace kestrune::menu

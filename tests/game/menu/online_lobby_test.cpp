@@ -44,7 +44,7 @@ class Lobby : public MenuPagesTest {
     // The menu's own lobby would hear the same news.
     for (const char* name : {"MenuManager", "Online", "Shop", "ShopManager"}) Scenes().root().Find(name)->Destroy();
     simulator.Step();
-    menu::AddOnlineRooms(*canvas, view);
+    view = menu::AddOnlineRooms(*canvas);
     Node& holder = canvas->AddChild("Holder");
     search = std::make_unique<RoomSearch>(holder, view.search, shell, requests,
                                           RoomSearch::Hooks{[this](MatchMode mode) { lobby->Prepare(mode); },
@@ -77,7 +77,7 @@ class Lobby : public MenuPagesTest {
   }
   static bool InMatch() { return Scenes().current().name == kMatchScene.name; }
 
-  MenuManager::View view;
+  menu::OnlineRooms view;
   RecordedRequests requests;
   std::unique_ptr<RoomSearch> search;
   std::unique_ptr<OnlineLobby> lobby;
