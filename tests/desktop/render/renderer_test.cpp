@@ -72,7 +72,12 @@ class Presenting : public Rendering {
   float Redrawn(const std::function<void()>& change) {
     change();
     RunFrames();
-    if (!offscreen.renderer.Draw(device.Draw(), kPicture)) return 0;
+    if (!offscreen.renderer.Draw(device.Draw(), kPicture)) {
+      // Drawn whole by a renderer of its own, which leaves what this one has kept as it was.
+      EXPECT_EQ(ReadPixels(0, kPicture).pixels, Renderer(FindAssets()).Capture(device.Draw(), kPicture).pixels)
+          << "what the window goes on showing";
+      return 0;
+    }
     const float share = static_cast<float>(offscreen.renderer.stats().drawn_pixels) / (kPicture.x * kPicture.y);
     ExpectShownAsDrawnWhole();
     return share;
@@ -424,6 +429,12 @@ TEST_F(Presenting, AStillWorldIsNotDrawnAgainButWhatChangesInItOrOverItIs) {
     EXPECT_GT(share, 0) << level;
     EXPECT_LT(share, 0.2f) << level;
   }
+  // Water ripples as time goes by, with nothing else in the world changing.
+  const MeshBuilder pond;
+  pond.Paint(Rgba(0.1f, 0.3f, 0.6f, 1)).At(-3, 0.1f, 0).Disc(2);
+  NewNode().Add<MeshRenderer>(pond.Build()).material() = Material("sea");
+  EXPECT_EQ(Redrawn([] {}), 1);
+  EXPECT_EQ(Redrawn([] {}), 1) << "the water stood still";
 }
 
 }  // namespace
