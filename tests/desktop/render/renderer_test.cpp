@@ -1,6 +1,7 @@
 #include <set>
 
 #include "desktop/render/offscreen.h"
+#include "desktop/render/quality.h"
 #include "desktop/render/render_target.h"
 #include "desktop/render/texture_cache.h"
 #include "engine/widgets/clip.h"
@@ -44,7 +45,8 @@ class Rendering : public InterfaceTest {
   // A white floor under a red box, which throws its shadow towards +x.
   Material& BuildWorld() {
     NewNode().SetPosition({0, 9, -6}).LookAt(Vec3(0)).Add<Camera>();
-    NewNode().LookAt({1, -1, 0}).Add<Light>(Lighting{.key = Rgba(0.8f), .sky = Rgba(0.3f), .shadow_strength = 1});
+    sun = &NewNode().LookAt({1, -1, 0});
+    sun->Add<Light>(Lighting{.key = Rgba(0.8f), .sky = Rgba(0.3f), .shadow_strength = 1});
     const MeshBuilder floor, box;
     floor.Disc(8);
     box.Paint(kRed).At(0, 2, 0).Turned(0, 20, 0).Box(Vec3(1));
@@ -54,6 +56,7 @@ class Rendering : public InterfaceTest {
 
   Offscreen offscreen{kPicture};
   Bitmap picture;
+  Node* sun = nullptr;  // The light's, once there is a world.
 };
 
 // The renderer draws into the window only what changed since the frame that it shows.
@@ -69,7 +72,12 @@ class Presenting : public Rendering {
   float Redrawn(const std::function<void()>& change) {
     change();
     RunFrames();
-    if (!offscreen.renderer.Draw(device.Draw(), kPicture)) return 0;
+    if (!offscreen.renderer.Draw(device.Draw(), kPicture)) {
+      // Drawn whole by a renderer of its own, which leaves what this one has kept as it was.
+      EXPECT_EQ(ReadPixels(0, kPicture).pixels, Renderer(FindAssets()).Capture(device.Draw(), kPicture).pixels)
+          << "what the window goes on showing";
+      return 0;
+    }
     const float share = static_cast<float>(offscreen.renderer.stats().drawn_pixels) / (kPicture.x * kPicture.y);
     ExpectShownAsDrawnWhole();
     return share;
@@ -300,6 +308,20 @@ TEST_F(Rendering, TheShadowsOfWhatStandsStillAreKeptUntilItMoves) {
   resting.SetPosition({3, 1, 1});
   play();
   EXPECT_EQ(picture.pixels, drawn_afresh().pixels) << "the shadow stayed where the block rested";
+
+  // Nothing moves from here on, but the shadows fall elsewhere or are drawn at another size.
+  const auto stay = [&](const char* change) {
+    for (int frame = 0; frame < 3; ++frame) {
+      Render();
+      EXPECT_EQ(picture.pixels, drawn_afresh().pixels) << change << ", frame " << frame;
+    }
+  };
+  stay("all came to rest");
+  sun->LookAt({1, -1, 1});
+  stay("the light turned");
+  ASSERT_NE(kQualityLevels[4].shadow_side, kQualityLevels.back().shadow_side);
+  Application::SetQualityLevel(4);
+  stay("the shadow map's size changed");
 }
 
 TEST_F(Rendering, ParticlesAndTextStandInTheWorldBehindWhatIsNearer) {
@@ -407,6 +429,12 @@ TEST_F(Presenting, AStillWorldIsNotDrawnAgainButWhatChangesInItOrOverItIs) {
     EXPECT_GT(share, 0) << level;
     EXPECT_LT(share, 0.2f) << level;
   }
+  // Water ripples as time goes by, with nothing else in the world changing.
+  const MeshBuilder pond;
+  pond.Paint(Rgba(0.1f, 0.3f, 0.6f, 1)).At(-3, 0.1f, 0).Disc(2);
+  NewNode().Add<MeshRenderer>(pond.Build()).material() = Material("sea");
+  EXPECT_EQ(Redrawn([] {}), 1);
+  EXPECT_EQ(Redrawn([] {}), 1) << "the water stood still";
 }
 
 }  // namespace
