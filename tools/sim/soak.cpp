@@ -55,13 +55,32 @@ bool Expected(std::string_view warning) {
   return warning.starts_with("Cannot save game: Not authenticated") || warning.starts_with("TotalWins exceeds");
 }
 
-// Online, a sound run also has power tiles for which the server grants nothing, as its own count of the slots is full.
-// And with faults, what a link that is down or a server that restarts gives: a score that cannot be read cannot be
-// added to, a game started then cannot read its cloud save, a save under way gets no answer, and a player's picture
-// does not come. What the save would have sent is sent with the next one.
-bool ExpectedOnline(std::string_view warning, bool faults) {
+constexpr std::string_view kNoGrant = "[PowerUpManager] Tile entered but no pending grant for color=";
+
+// A power tile for which the server grants nothing, in a sound run: earlier in the same turn the colour used a
+// power-up that waits for its target, and then moved without picking one. The device has emptied the slot, the server,
+// which never heard of the use, still counts it, until the next turn message fills the slot again.
+bool AfterAnUnsentUse(const std::vector<MemoryLog::Line>& lines, std::size_t warning) {
+  const std::string_view colour = std::string_view(lines[warning].text).substr(kNoGrant.size());
+  const std::string activated = fmt::format("[Player {}] Activated: ", colour);
+  for (std::size_t line = warning; line-- > 0;) {
+    const std::string_view text = lines[line].text;
+    if (text.find("\"tip\":10") != std::string_view::npos || text.starts_with("Orsolt::: whoseturn")) return false;
+    if (text.starts_with(activated)) {
+      const std::string_view power = text.substr(activated.size());
+      return power == "Shield" || power == "Freeze Token" || power == "Freeze Home";
+    }
+  }
+  return false;
+}
+
+// Online with faults, what a link that is down or a server that restarts gives: a score that cannot be read cannot be
+// added to, a game started then cannot read its cloud save, a save under way gets no answer, a player's picture does
+// not come, and a power tile's grant may be lost on the way. What the save would have sent is sent with the next one.
+bool ExpectedOnline(const std::vector<MemoryLog::Line>& lines, std::size_t index, bool faults) {
+  const std::string_view warning = lines[index].text;
   const bool unreachable = warning.ends_with(": no such host");
-  if (warning.starts_with("[PowerUpManager] Tile entered but no pending grant")) return true;
+  if (warning.starts_with(kNoGrant) && (faults || AfterAnUnsentUse(lines, index))) return true;
   return Expected(warning) || (faults && (warning.find("could not be read, so a point is lost") != std::string::npos ||
                                           warning.starts_with("The cloud save could not be read") ||
                                           warning == "Game save to cloud failed." ||
@@ -420,8 +439,10 @@ class OnlineTrial {
     if (!seen_room_) throw Finding{kError, "the referee's room was never seen"};
     Settle();
     for (Phone* phone : phones) {
-      for (const auto& line : phone->ports.log.lines) {
-        if (line.level == LogLevel::kWarning && !ExpectedOnline(line.text, faults_)) throw Finding{kError, line.text};
+      const auto& lines = phone->ports.log.lines;
+      for (std::size_t line = 0; line < lines.size(); ++line) {
+        if (lines[line].level == LogLevel::kWarning && !ExpectedOnline(lines, line, faults_))
+          throw Finding{kError, lines[line].text};
       }
     }
   }

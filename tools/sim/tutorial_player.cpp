@@ -35,15 +35,12 @@ std::optional<int> TutorialPlayer::step() const {
   });
 }
 
-// The finger taps just beside its target, with the hand reaching away from it: what it points at lies a little past
-// the hand's near edge, at the height of the tip.
+// Where the finger taps: the middle of the circle round its tip.
 std::optional<Vec2> PointedAt() {
-  constexpr float kPastTheHand = 24;
   const Ref<Node> finger = Scenes().Find("Finger");
   if (!finger || !finger->shown()) return std::nullopt;
-  const Rect hand = finger->WorldRect();
-  const float x = finger->scale().x > 0 ? hand.min.x - kPastTheHand : hand.max.x + kPastTheHand;
-  return Vec2(x, finger->WorldPosition().y);
+  const Ref<Node> circle = finger->Find("Circle");
+  return Vec2(circle ? circle->WorldPosition() : finger->WorldPosition());
 }
 
 std::optional<Vec2> TutorialPlayer::PointerTarget() const { return phone_.Inside(PointedAt); }

@@ -2,32 +2,21 @@
 
 #include "engine/application.h"
 #include "engine/world/camera.h"
-#include "engine/world/mesh_renderer.h"
 
 namespace kestrune {
 namespace {
 
-// How far the hand keeps from the target's edge.
-constexpr float kGap = 12;
+// How far inside the target's near edge the fingertip taps, at most.
+constexpr float kInside = 16;
 
-// The target on the screen: an element's own rect, or what the board camera sees of a mesh.
+// The target on the screen: an element's own rect, or the point where the board camera sees a node. A mesh's bounds
+// take in its neighbourhood on the board, and a tap beside a token would land on the next one.
 Rect ScreenRectOf(const Node& target, TutorialStep::OBJECTTYPE type) {
   if (type == TutorialStep::OBJECTTYPE::isUI) return target.WorldRect();
   const Ref<Camera> camera = Camera::Main();
   if (!camera) return {};
-  const Ref<MeshRenderer> renderer = target.GetBelow<MeshRenderer>();
-  if (!renderer) {
-    const Vec2 point = camera->WorldToScreen(target.WorldPosition());
-    return {point, point};
-  }
-  const Bounds bounds = renderer->WorldBounds();
-  Rect seen{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
-  for (int corner = 0; corner < 8; ++corner) {
-    const Vec3 at = glm::mix(bounds.min, bounds.max, Vec3(corner & 1, corner >> 1 & 1, corner >> 2 & 1));
-    const Vec2 point = camera->WorldToScreen(at);
-    seen = {glm::min(seen.min, point), glm::max(seen.max, point)};
-  }
-  return seen;
+  const Vec2 point = camera->WorldToScreen(target.WorldPosition());
+  return {point, point};
 }
 
 }  // namespace
@@ -53,28 +42,23 @@ Routine ClickAnimator::ShowClickGuide(Ref<Node> targetObject, TutorialStep::OBJE
   ToggleClickAnimation(false);
 }
 
-// The finger comes from the side of the target that faces the middle of the screen and taps just beside it, so that
-// the hand hides nothing of what the step is about.
+// The fingertip taps the target just inside its edge that faces the middle of the screen, where a tap answers, and the
+// hand reaches away from it, so that it hides nothing of what the step is about.
 void ClickAnimator::Place(const Node& targetObject, TutorialStep::OBJECTTYPE type) const {
   const Rect target = ScreenRectOf(targetObject, type);
   const float side = target.centre().x > Screen::Size().x / 2 ? -1 : 1;
-  const Vec3 tip = PlaceFinger({side > 0 ? target.max.x : target.min.x, target.centre().y, 0}, side);
+  const float inside = std::min(kInside, target.size().x / 4);
+  const Vec3 tip{side > 0 ? target.max.x - inside : target.min.x + inside, target.centre().y, 0};
+  PlaceFinger(tip, side);
   view_.highlightCircle->node().SetWorldPosition(tip);
   view_.rippleEffect->node().SetWorldPosition(tip);
 }
 
-// The whole hand, the tip included, keeps clear of the edge and reaches away from it; one that would reach off the
-// foot of the screen turns over.
-Vec3 ClickAnimator::PlaceFinger(Vec3 edge, float side) const {
+// A hand that would reach off the foot of the screen turns over.
+void ClickAnimator::PlaceFinger(Vec3 tip, float side) const {
   Node& finger = view_.fingerImage->node();
-  finger.SetScale({side, 1, 1}).SetWorldPosition(edge);
-  Rect reach = finger.WorldRect();
-  const float into = side > 0 ? edge.x + kGap - reach.min.x : reach.max.x - (edge.x - kGap);
-  const Vec3 tip = edge + Vec3(side * std::max(into, 0.f), 0, 0);
-  finger.SetWorldPosition(tip);
-  reach = finger.WorldRect();
-  finger.SetScale({side, reach.min.y < 0 ? -1 : 1, 1});
-  return tip;
+  finger.SetScale({side, 1, 1}).SetWorldPosition(tip);
+  finger.SetScale({side, finger.WorldRect().min.y < 0 ? -1 : 1, 1});
 }
 
 void ClickAnimator::ToggleClickAnimation(bool show) const {

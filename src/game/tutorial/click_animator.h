@@ -19,7 +19,7 @@ class ClickAnimator final : public Behaviour {
 
   explicit ClickAnimator(View view) : view_(std::move(view)) {}
 
-  // Taps beside an element of the screen, or beside what the board camera sees of a node of the world.
+  // Taps an element of the screen near its edge, or where the board camera sees a node of the world.
   Routine ShowClickGuide(Ref<Node> targetObject, TutorialStep::OBJECTTYPE type);
   void ToggleClickAnimation(bool show) const;  // The finger and the ripple, not the circle.
   Routine AnimateOneClick();
@@ -33,11 +33,10 @@ class ClickAnimator final : public Behaviour {
 
  private:
   void Awake() override;
-  // Beside an element, or beside what the board camera sees of a node.
+  // Near an element's edge, or where the board camera sees a node.
   void Place(const Node& targetObject, TutorialStep::OBJECTTYPE type) const;
-  // Beside the target's edge at `edge`: `side` is 1 when the hand reaches to the right of it, and -1 to the left.
-  // Returns where the fingertip taps.
-  Vec3 PlaceFinger(Vec3 edge, float side) const;
+  // The fingertip on `tip`: `side` is 1 when the hand reaches to the right of it, and -1 to the left.
+  void PlaceFinger(Vec3 tip, float side) const;
 
   View view_;
   Job clickcoroutine;

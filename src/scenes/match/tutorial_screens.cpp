@@ -26,7 +26,7 @@ constexpr Insets kTextInsets{.left = 96, .bottom = 40, .right = 150, .top = 36};
 constexpr float kReadOnSide = 90;  // At the right end of the box, beyond the text.
 
 constexpr float kPointerSide = 120, kCircleSide = 110;
-constexpr float kRingSide = 72;  // It rings the fingertip beside the target, over no more than its edge.
+constexpr float kRingSide = 72;  // It rings the fingertip, which taps near the target's edge.
 constexpr Vec2 kFingertip{0.2f, 0.86f};  // Where the finger taps, as a share of its picture.
 
 Sprite Art(const std::string& name) { return Sprite("tutorial/" + name); }

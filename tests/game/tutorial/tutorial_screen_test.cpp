@@ -18,15 +18,19 @@ class TutorialScreenTest : public InterfaceTest {
 
   Ref<Node> Target(Vec2 middle) { return canvas.AddChild("Target").Place(anchor::kBottomLeft, middle, Vec2(100)); }
   Rect FingerRect() const { return screen.clickGuide->node().Find("Finger")->WorldRect(); }
-  // The finger taps, with the circle round its tip, beside the target, on the side that faces the middle of the
-  // screen, and its hand hides nothing of the target.
-  void ExpectBeside(const Node& target) const {
+  // The finger taps, with the circle round its tip, on the target just inside its edge that faces the middle of the
+  // screen, where a tap answers; its hand reaches away, over no more than that edge.
+  void ExpectAtTheNearEdge(const Node& target) const {
     const Rect aim = target.WorldRect(), hand = FingerRect();
     EXPECT_EQ(Finger(), Circle());
+    EXPECT_TRUE(aim.Contains(Finger())) << "a tap on the circle misses the target";
     EXPECT_EQ(Finger().y, aim.centre().y);
-    EXPECT_TRUE(hand.Intersection(aim).empty()) << "the hand hides the target";
-    const float gap = aim.centre().x < Screen::kLayout.x / 2 ? hand.min.x - aim.max.x : aim.min.x - hand.max.x;
-    EXPECT_TRUE(gap > 0 && gap < 20) << gap;
+    const bool from_the_right = aim.centre().x < Screen::kLayout.x / 2;
+    const float inside = from_the_right ? aim.max.x - Finger().x : Finger().x - aim.min.x;
+    EXPECT_TRUE(inside > 0 && inside <= 16) << inside;
+    const float over = hand.Intersection(aim).size().x;
+    EXPECT_LT(over, aim.size().x / 2) << "the hand hides the target";
+    EXPECT_TRUE(from_the_right ? hand.max.x > aim.max.x + 60 : hand.min.x < aim.min.x - 60) << "it reaches away";
   }
   Vec2 Finger() const { return Vec2(screen.clickGuide->node().Find("Finger")->WorldPosition()); }
   Vec2 Circle() const { return Vec2(screen.clickGuide->node().Find("Circle")->WorldPosition()); }
@@ -76,14 +80,14 @@ TEST_F(TutorialScreenTest, TheGuideSlidesInBeforeItsDialogShowsAndHidingItClears
 TEST_F(TutorialScreenTest, ANewGuideJumpsToItsTargetAndTapsAfterItsPause) {
   const Ref<Node> first = Target({300, 300}), second = Target({1500, 700});
   Job guide = director.Run(pointer.ShowClickGuide(first, OBJECTTYPE::isUI));
-  ExpectBeside(*first);
+  ExpectAtTheNearEdge(*first);
   EXPECT_FALSE(Pressed());
   RunFor(0.6f);
   EXPECT_TRUE(Pressed());
 
   guide.Cancel();
   guide = director.Run(pointer.ShowClickGuide(second, OBJECTTYPE::isUI));
-  ExpectBeside(*second);
+  ExpectAtTheNearEdge(*second);
   RunFor(0.45f);  // The first tap ends on its own, and the second guide's has not begun.
   EXPECT_FALSE(Pressed());
   RunFor(0.2f);
@@ -98,7 +102,7 @@ TEST_F(TutorialScreenTest, ANewGuideJumpsToItsTargetAndTapsAfterItsPause) {
     guide = director.Run(pointer.ShowClickGuide(target, OBJECTTYPE::isUI));
     const Rect finger = FingerRect();
     EXPECT_TRUE(screen_rect.Contains(finger.min) && screen_rect.Contains(finger.max)) << corner.x << ',' << corner.y;
-    ExpectBeside(*target);
+    ExpectAtTheNearEdge(*target);
   }
 }
 
@@ -110,7 +114,7 @@ TEST_F(TutorialScreenTest, EachTapLandsWhereTheTargetIsNow) {
   EXPECT_EQ(Circle(), first);
   RunFor(0.6f);
   EXPECT_EQ(Circle(), first + Vec2(60, 20));
-  ExpectBeside(*dice);
+  ExpectAtTheNearEdge(*dice);
 }
 
 TEST_F(TutorialScreenTest, AResponseDuringThePauseLetsOneMoreTapPlayBeforeTheGuideHides) {
