@@ -77,14 +77,17 @@ bool AfterAnUnsentUse(const std::vector<MemoryLog::Line>& lines, std::size_t war
 // Online with faults, what a link that is down or a server that restarts gives: a score that cannot be read cannot be
 // added to, a game started then cannot read its cloud save, a save under way gets no answer, a player's picture does
 // not come, and a power tile's grant may be lost on the way. What the save would have sent is sent with the next one.
+bool ExpectedWithFaults(std::string_view warning) {
+  const bool unreachable = warning.ends_with(": no such host");
+  return Expected(warning) || warning.find("could not be read, so a point is lost") != std::string::npos ||
+         warning.starts_with("The cloud save could not be read") || warning == "Game save to cloud failed." ||
+         (warning.starts_with("Error in load imageuser: ") && unreachable);
+}
+
 bool ExpectedOnline(const std::vector<MemoryLog::Line>& lines, std::size_t index, bool faults) {
   const std::string_view warning = lines[index].text;
-  const bool unreachable = warning.ends_with(": no such host");
   if (warning.starts_with(kNoGrant) && (faults || AfterAnUnsentUse(lines, index))) return true;
-  return Expected(warning) || (faults && (warning.find("could not be read, so a point is lost") != std::string::npos ||
-                                          warning.starts_with("The cloud save could not be read") ||
-                                          warning == "Game save to cloud failed." ||
-                                          (warning.starts_with("Error in load imageuser: ") && unreachable)));
+  return faults ? ExpectedWithFaults(warning) : Expected(warning);
 }
 
 class Trial {
@@ -718,7 +721,7 @@ std::optional<Finding> Try(const SoakOptions& options, std::uint64_t seed) try {
     OnlineTrial(options, seed).Run();
   } else if (options.mode == "devices") {
     // Every run cuts links off.
-    PlayOnTwoDevices(seed, options.faults, [](std::string_view warning) { return ExpectedOnline(warning, true); });
+    PlayOnTwoDevices(seed, options.faults, ExpectedWithFaults);
   } else {
     Trial(options, seed).Run();
   }
