@@ -3,6 +3,7 @@
 #include "wire/leaderboards.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "server/records/player_card.h"
 #include "server/records/records.h"
@@ -130,10 +131,25 @@ std::unique_ptr<Service> MakeLeaderboards(Hub& hub, std::shared_ptr<EarnedPoints
 }
 
 EarnedPoints::EarnedPoints(Hub& hub) : hub_(hub) {
-  hub.database().Script(R"(
+  Database& database = hub.database();
+  const auto exists = [&](const std::string& table) {
+    return database.First("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?", table).has_value();
+  };
+  Database::Transaction transaction(database);
+  const bool counted_before = exists("earned_points");
+  database.Script(R"(
     CREATE TABLE IF NOT EXISTS earned_points (
       user INTEGER NOT NULL REFERENCES accounts, board TEXT NOT NULL, points INTEGER NOT NULL,
       PRIMARY KEY (user, board)) WITHOUT ROWID)");
+  // The scores of a server that did not count yet stay reachable: the points earned from now on add to them. A
+  // device reads its score in 32 bits, so none starts higher.
+  if (!counted_before && exists("scores")) {
+    database.Run(
+        "INSERT INTO earned_points SELECT user, board, MIN(MAX(score), ?) FROM scores WHERE span = ? AND score > 0 "
+        "GROUP BY user, board",
+        std::int64_t{std::numeric_limits<std::int32_t>::max()}, static_cast<std::int64_t>(TimeSpan::kAllTime));
+  }
+  transaction.Commit();
 }
 
 void EarnedPoints::Count(UserId user, Earned point, int points) {
