@@ -2,6 +2,8 @@
 // earlier ranks higher. A score counts what the referees see of online play, so none is kept above what they counted.
 #include "wire/leaderboards.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <limits>
 
@@ -41,6 +43,19 @@ class Leaderboards final : public Service {
     hub.Handle("score.submit", std::bind_front(&Leaderboards::Submit, this));
     hub.Handle("score.page", std::bind_front(&Leaderboards::Page, this));
   }
+
+  // The points counted since the last tick, as the server stops.
+  ~Leaderboards() override {
+    try {
+      Database::Transaction transaction(hub_.database());
+      earned_->Write();
+      transaction.Commit();
+    } catch (const std::exception& error) {
+      hub_.environment().Log(fmt::format("points earned since the last tick are lost: {}", error.what()));
+    }
+  }
+  Leaderboards(const Leaderboards&) = delete;
+  Leaderboards& operator=(const Leaderboards&) = delete;
 
   void Tick() override { earned_->Write(); }
 
