@@ -116,9 +116,8 @@ TEST_F(Profiles, PicturesWaitToBeCheckedInOneShortLineAndTheRestAreBusy) {
     sdk::TheLink().Request("profile.update", {{"name", "Renamed"}, {"avatar", ""}},
                            [&renamed](const wire::Answer& answer) { renamed = answer; });
   });
-  simulator.WaitUntil("the answers", [&] {
-    return renamed && std::ranges::all_of(answers, [](auto& a) { return a.has_value(); });
-  });
+  simulator.WaitUntil("the answers",
+                      [&] { return renamed && std::ranges::all_of(answers, [](auto& a) { return a.has_value(); }); });
   EXPECT_TRUE(renamed->ok()) << "a change of name alone waits for no picture: " << renamed->message;
   int checked = 0, busy = 0;
   for (const auto& answer : answers) {
