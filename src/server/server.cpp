@@ -177,14 +177,15 @@ class Server::Switchboard final : public Hub {
   }
 
   void ServeLater(ConnectionId id, const wire::Request& request, const DeferringHandler& start) {
-    if (waiting_ >= kMostWaiting) return Reply(id, request.id, Busy());
     Deferred deferred;
     wire::Answer started = Attempt(request.op, [&] {
       deferred = start(*lines_.at(id).user, request.body);
       return Json();
     });
     if (!started.ok()) return Reply(id, request.id, std::move(started));
+    // A request with nothing slow to do, such as a change of name alone, waits behind nobody.
     if (!deferred.work) return Reply(id, request.id, Attempt(request.op, deferred.finish));
+    if (waiting_ >= kMostWaiting) return Reply(id, request.id, Busy());
     ++waiting_;
     environment_.Offload(std::move(deferred.work),
                          [this, id, number = request.id, op = request.op, finish = std::move(deferred.finish)] {

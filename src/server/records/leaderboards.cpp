@@ -2,7 +2,10 @@
 // earlier ranks higher. A score counts what the referees see of online play, so none is kept above what they counted.
 #include "wire/leaderboards.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
+#include <limits>
 
 #include "server/records/player_card.h"
 #include "server/records/records.h"
@@ -40,6 +43,19 @@ class Leaderboards final : public Service {
     hub.Handle("score.submit", std::bind_front(&Leaderboards::Submit, this));
     hub.Handle("score.page", std::bind_front(&Leaderboards::Page, this));
   }
+
+  // The points counted since the last tick, as the server stops.
+  ~Leaderboards() override {
+    try {
+      Database::Transaction transaction(hub_.database());
+      earned_->Write();
+      transaction.Commit();
+    } catch (const std::exception& error) {
+      hub_.environment().Log(fmt::format("points earned since the last tick are lost: {}", error.what()));
+    }
+  }
+  Leaderboards(const Leaderboards&) = delete;
+  Leaderboards& operator=(const Leaderboards&) = delete;
 
   void Tick() override { earned_->Write(); }
 
@@ -130,10 +146,25 @@ std::unique_ptr<Service> MakeLeaderboards(Hub& hub, std::shared_ptr<EarnedPoints
 }
 
 EarnedPoints::EarnedPoints(Hub& hub) : hub_(hub) {
-  hub.database().Script(R"(
+  Database& database = hub.database();
+  const auto exists = [&](const std::string& table) {
+    return database.First("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?", table).has_value();
+  };
+  Database::Transaction transaction(database);
+  const bool counted_before = exists("earned_points");
+  database.Script(R"(
     CREATE TABLE IF NOT EXISTS earned_points (
       user INTEGER NOT NULL REFERENCES accounts, board TEXT NOT NULL, points INTEGER NOT NULL,
       PRIMARY KEY (user, board)) WITHOUT ROWID)");
+  // The scores of a server that did not count yet stay reachable: the points earned from now on add to them. A
+  // device reads its score in 32 bits, so none starts higher.
+  if (!counted_before && exists("scores")) {
+    database.Run(
+        "INSERT INTO earned_points SELECT user, board, MIN(MAX(score), ?) FROM scores WHERE span = ? AND score > 0 "
+        "GROUP BY user, board",
+        std::int64_t{std::numeric_limits<std::int32_t>::max()}, static_cast<std::int64_t>(TimeSpan::kAllTime));
+  }
+  transaction.Commit();
 }
 
 void EarnedPoints::Count(UserId user, Earned point, int points) {

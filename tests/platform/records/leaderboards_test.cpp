@@ -72,6 +72,18 @@ TEST_F(Leaderboards, KeepNoScoreAboveWhatThePlayerEarnedOnline) {
   EXPECT_THAT(Rows(ann, TopScores, 3), ElementsAre("1 Player 7"));
 }
 
+// A server that kept scores before it counted points: they stay, and what is earned from then on adds to them.
+TEST_F(Leaderboards, AScoreFromBeforeThePointsWereCountedGrowsWithTheNextPoint) {
+  Report(ann, 41);
+  server::Database& database = simulator.network().database();
+  database.Run("DROP TABLE earned_points");
+  simulator.network().RestartServer();
+  simulator.Wait(5);  // For the phone to be back.
+  database.Run("UPDATE earned_points SET points = points + 1");
+  EXPECT_EQ(Ask(ann, "score.submit", {{"board", kBoard}, {"score", 42}, {"tag", ""}}).status, wire::Status::kOk);
+  EXPECT_THAT(Rows(ann, TopScores, 3), ElementsAre("1 Player 42"));
+}
+
 TEST_F(Leaderboards, DaysAndWeeksStartAfresh) {
   constexpr double kDay = 86400, kMonday = 1704067200;
   simulator.network().utc = kMonday;

@@ -104,13 +104,21 @@ TEST_F(Profiles, PicturesWaitToBeCheckedInOneShortLineAndTheRestAreBusy) {
   std::vector<std::optional<wire::Answer>> answers(kUploaders);
   std::vector<sim::Phone*> uploaders;
   for (int i = 0; i < kUploaders; ++i) uploaders.push_back(&Linked(fmt::format("uploader {}", i)));
+  sim::Phone& renamer = Linked("renamer");
   for (int i = 0; i < kUploaders; ++i) {
     uploaders[i]->Inside([&, i] {
       sdk::TheLink().Request("profile.update", {{"name", "Uploader"}, {"avatar", Base64(picture)}},
                              [&answers, i](const wire::Answer& answer) { answers[i] = answer; });
     });
   }
-  simulator.WaitUntil("the answers", [&] { return std::ranges::all_of(answers, [](auto& a) { return a.has_value(); }); });
+  std::optional<wire::Answer> renamed;
+  renamer.Inside([&] {
+    sdk::TheLink().Request("profile.update", {{"name", "Renamed"}, {"avatar", ""}},
+                           [&renamed](const wire::Answer& answer) { renamed = answer; });
+  });
+  simulator.WaitUntil("the answers",
+                      [&] { return renamed && std::ranges::all_of(answers, [](auto& a) { return a.has_value(); }); });
+  EXPECT_TRUE(renamed->ok()) << "a change of name alone waits for no picture: " << renamed->message;
   int checked = 0, busy = 0;
   for (const auto& answer : answers) {
     checked += answer->ok();

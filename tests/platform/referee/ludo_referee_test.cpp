@@ -450,5 +450,17 @@ TEST_F(Referee, HoldsADroppedSeatForItsTimeAndThenTheOtherWins) {
   EXPECT_EQ(over[0]["gameroom"]["winnercolor"][0], 3);
 }
 
+// A clean stop comes between two ticks, and a point earned just before it still counts afterwards.
+TEST_F(Referee, PointsNotYetWrittenAreWrittenWhenTheServerStops) {
+  earned_->Count(ann, server::Earned::kSix);
+  earned_->Count(ann, server::Earned::kCapture, 2);
+  leaderboards_.reset();
+  for (const auto& [board, points] : {std::pair(0, 1), std::pair(1, 2)}) {
+    const auto row = database().First("SELECT points FROM earned_points WHERE user = ? AND board = ?", ann,
+                                      std::string(wire::kLeaderboards.at(board).id));
+    EXPECT_EQ(row ? row->Whole(0) : 0, points) << board;
+  }
+}
+
 }  // namespace
 }  // namespace kestrune
