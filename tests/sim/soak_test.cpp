@@ -19,7 +19,8 @@ TEST(Soaking, RandomTapsAnywhere) { ExpectClean("monkey"); }
 // Any eight seeds in a row take both tokens in both choices of the script, with and without stray taps and pauses.
 TEST(Soaking, TheTutorialByTaps) { ExpectClean("tutorial", false); }
 
-// One account on two phones that play apart and meet again; with faults the server restarts too.
+// One account on two phones that play apart, then at the same time, and meet again; with faults the server restarts
+// too.
 // In the run of seed 22 a phone was killed as it saved, which once lost its note of the save under way, whose
 // changes were then counted twice.
 TEST(Soaking, OneAccountOnTwoDevices) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <map>
+#include <memory>
 
 #include "game/match/control_manager.h"
 #include "game/menu/cloud_record.h"
@@ -20,12 +21,19 @@ constexpr const char* kPassword = "correct horse";
 // Enough that neither phone runs out of coins for matches and purchases in a run.
 constexpr std::int64_t kOpeningBalance = 1'000'000;
 constexpr int kPhases = 4, kActsPerPhase = 5;
+// Both online at once: each phone's turn at a tap or an act this many times, and a fault after so many of them.
+constexpr int kStepsTogether = 300, kStepsPerFault = 40;
 // A kill as the game is put aside comes within this many frames, before or after the save's answer.
 constexpr int kMostFramesToKill = 8;
 constexpr int kActsPerKill = 8, kActsPerOutage = 6, kActsPerRestart = 20, kActsPerKillInAMatch = 300;
 constexpr Seconds kLongestSettle = 180, kLongestOutage = 20;
 constexpr double kLongestWithoutATurn = 90, kLongestMatch = 3 * 3600;
 constexpr std::string_view kChangesToSend = "it has changes to send", kUnanswered = "a save is unanswered";
+// The game's trace as it takes on a record from the cloud, before and after, and as it meets another phone's save.
+constexpr std::string_view kTakingOn = "The local records take on a record from the cloud",
+                           kTookOn = "The local records hold the record from the cloud",
+                           kRefused = "Save encountered a conflict.",
+                           kMerged = "Another device has saved since: its record and this device's changes are merged";
 
 // Panels that an act may leave open, and how each is closed.
 constexpr const char* kCloseButtons[] = {
@@ -82,16 +90,22 @@ CloudRecord Local() {
 class TwoDevices {
  public:
   TwoDevices(std::uint64_t seed, bool faults, const std::function<bool(std::string_view)>& expected)
-      : faults_(faults), expected_(expected), random_(~seed), simulator_(Options(seed)) {}
+      : faults_(faults), expected_(expected), random_(~seed), simulator_(Options(seed)) {
+    for (Phone* phone : {&first_, &second_}) Watch(*phone);
+  }
+  ~TwoDevices() {
+    for (Phone* phone : {&first_, &second_}) phone->ports.log.heard = nullptr;
+  }
 
-  void Run() {
+  DevicesCounts Run() {
     second_.Kill();  // Installed later.
     SignIn(first_, true);
     Settle(first_);
     opening_ = Snapshot(first_);
-    base_[&first_] = opening_;
+    Rebase(first_);
     Phone* online = &first_;
     for (int phase = 0; phase < kPhases; ++phase) {
+      if (phase == kPhases / 2) online = &Together();
       online = &Switch(*online);
       for (int act = 0; act < kActsPerPhase; ++act) {
         // In turn, or at the same time: the other buys from its shop, cut off.
@@ -103,6 +117,7 @@ class TwoDevices {
     // Each comes online again, in turn, to send what it has and to take what the other sent.
     for (int round = 0; round < 3; ++round) online = &Switch(*online);
     Audit(*online);
+    return counts_;
   }
 
  private:
@@ -185,11 +200,35 @@ class TwoDevices {
 
   Tally Snapshot(Phone& phone) { return Count(phone.Inside(Local)); }
 
-  // What the phone gained since its last snapshot is booked, and it starts anew.
+  // What the phone's records took on from the cloud is not its own gain: the game says when it takes a record on,
+  // and the ledger looks at the records just before and just after. What was gained on the other phone comes in so,
+  // with the merge; what is left is what the phone gained by its own play, whoever else is online.
+  void Watch(Phone& phone) {
+    phone.ports.log.heard = [this, &phone](const MemoryLog::Line& line) {
+      // Counting may write to the log.
+      const std::string text = line.text;
+      if (text == kRefused) ++counts_.refused;
+      if (text == kMerged) ++counts_.merged;
+      if (text == kTakingOn) {
+        before_[&phone] = Count(Local());
+      } else if (text == kTookOn) {
+        if (!before_[&phone]) unheard_ = true;
+        arrived_[&phone] = Plus(arrived_[&phone], Plus(Count(Local()), before_[&phone].value_or(Tally()), -1));
+        before_[&phone].reset();
+      }
+    };
+  }
+
+  // What the phone gained by its own play since its last snapshot is booked, and it starts anew.
   void Book(Phone& phone) {
     const Tally now = Snapshot(phone);
-    gained_ = Plus(gained_, Plus(now, base_[&phone], -1));
-    base_[&phone] = now;
+    gained_ = Plus(gained_, Plus(Plus(now, base_[&phone], -1), arrived_[&phone], -1));
+    Rebase(phone);
+  }
+
+  void Rebase(Phone& phone) {
+    base_[&phone] = Snapshot(phone);
+    arrived_[&phone].clear();
   }
 
   // `online` is cut off, and the other comes online: started afresh, it signs in, and merges and sends what it has.
@@ -205,71 +244,159 @@ class TwoDevices {
     next.uplink.latency = 0.02;
     SignIn(next, false);
     Settle(next);
-    base_[&next] = Snapshot(next);
+    Rebase(next);
     return next;
   }
 
-  // What it reads from the cloud when it comes back is nothing new: the other phone is cut off. So the ledger books
-  // what it gained before, and starts anew once it is back, as if a merge had added nothing, which it must not.
-  void Restart(Phone& phone) {
-    Book(phone);
-    phone.Kill();
-    phone.Start();
-    if (phone.uplink.up) {
-      SignIn(phone);
-      Settle(phone);
+  // Both phones running and online, each playing against the computer, buying, spinning and claiming as it likes, and
+  // saving whenever the game saves. The account has one connection: a sign-in on one phone puts the other out, which
+  // plays on, and signs in again once it is back in the menu, as a player would. So their saves race: one built on the
+  // revision that the phone last read meets the other's newer one, and is refused and merged. Ends with the phone that
+  // is signed in.
+  Phone& Together() {
+    // The one that was cut off starts afresh, to sign in again.
+    for (Phone* phone : {&first_, &second_}) {
+      if (phone->uplink.up) continue;
+      phone->uplink.up = true;
+      phone->uplink.latency = 0.02;
+      Restart(*phone);
     }
-    base_[&phone] = Snapshot(phone);
+    std::map<Phone*, std::unique_ptr<Playing>> matches;
+    for (int step = 0; step < kStepsTogether || matches[&first_] || matches[&second_]; ++step) {
+      const bool first_goes_first = random_.Range(0, 2) == 0;
+      for (Phone* phone : {first_goes_first ? &first_ : &second_, first_goes_first ? &second_ : &first_}) {
+        std::unique_ptr<Playing>& match = matches[phone];
+        if (match) {
+          if (!Attempt(
+                  *phone, [&] { return Go(*phone, *match); }, false))
+            match.reset();
+        } else if (step < kStepsTogether && !phone->Inside(MultiplayerManager::isSignIn)) {
+          Attempt(*phone, [&] { SignInAgain(*phone); });
+        } else if (step < kStepsTogether && random_.Range(0, 2) == 0) {
+          Attempt(*phone, [&] { match = Begin(*phone); });
+        } else if (step < kStepsTogether) {
+          Attempt(*phone, [&] { ActInTheMenu(*phone); });
+        }
+      }
+      if (step < kStepsTogether && step % kStepsPerFault == kStepsPerFault - 1) {
+        Phone& phone = random_.Range(0, 2) == 0 ? first_ : second_;
+        Fault(phone);
+        // A match cut short by a kill is over.
+        for (Phone* each : {&first_, &second_}) {
+          if (matches[each] && matches[each]->run != runs_[each]) matches[each].reset();
+        }
+      }
+    }
+    return first_.Inside(MultiplayerManager::isSignIn) ? first_ : second_;
   }
 
-  // An act that the screen does not allow, because a panel came up meanwhile, is not done.
+  // By starting the game again: the menu's Sign In would set the platform up a second time, which it refuses.
+  void SignInAgain(Phone& phone) { Restart(phone); }
+
+  // Killed and started again, and signed in if it can be. Its records outlast the kill, so the ledger goes on.
+  void Restart(Phone& phone) {
+    phone.Kill();
+    ++runs_[&phone];
+    phone.Start();
+    if (phone.uplink.up) SignIn(phone);
+  }
+
+  // An act that the screen does not allow, because a panel came up meanwhile, is not done: then it is false, else
+  // what the act says, or true.
   template <class Act>
-  void Attempt(Phone& phone, Act act) try {
-    if (!phone.running()) return;
-    Tidy(phone);
-    act();
-    Tidy(phone);
+  bool Attempt(Phone& phone, Act act, bool tidy = true) try {
+    if (!phone.running()) return false;
+    if (tidy) Tidy(phone);
+    bool done = true;
+    if constexpr (std::same_as<decltype(act()), bool>) {
+      done = act();
+    } else {
+      act();
+    }
+    if (tidy) Tidy(phone);
+    return done;
   } catch (const LoggedError&) {
     throw;
   } catch (const Failure&) {
     if (!phone.running()) throw;
+    return false;
   }
 
   void Play(Phone& phone) {
     Attempt(phone, [&] {
-      const int choice = random_.Range(0, 10);
-      if (choice < 3) {
+      if (random_.Range(0, 10) < 3) {
         PlayAMatch(phone);
-      } else if (choice < 6) {
-        BuySomething(phone);
-      } else if (choice < 8) {
-        Spin(phone);
       } else {
-        ClaimADay(phone);
+        ActInTheMenu(phone);
       }
     });
+  }
+
+  void ActInTheMenu(Phone& phone) {
+    const int choice = random_.Range(0, 7);
+    if (choice < 3) {
+      BuySomething(phone);
+    } else if (choice < 5) {
+      Spin(phone);
+    } else {
+      ClaimADay(phone);
+    }
   }
 
   void Buy(Phone& phone) {
     Attempt(phone, [&] { BuySomething(phone); });
   }
 
-  // Against the computer, to the end, and back to the menu; killed half way now and then, when it is not resumed.
-  void PlayAMatch(Phone& phone) {
-    Table table(simulator_, phone);
+  // A match against the computer under way on one phone.
+  struct Playing {
+    Playing(Simulator& simulator, Phone& phone, std::uint64_t seed, int run)
+        : table(simulator, phone), player(simulator, phone, seed), run(run) {}
+
+    Table table;
+    Autoplayer player;
+    int run;  // Of the game: a kill ends the match.
+    double last_turn = 0, end = 0;
+    Subscription progress;
+  };
+
+  std::unique_ptr<Playing> Begin(Phone& phone) {
+    auto match = std::make_unique<Playing>(simulator_, phone, random_.Next(), runs_[&phone]);
     const int players = 2 + random_.Range(0, 3);
-    table.StartMatch(MatchMode::kComputer, players, kColours[random_.Range(0, kColourCount)]);
-    Autoplayer player(simulator_, phone, random_.Next());
-    double last_turn = simulator_.elapsed();
-    const Subscription progress = phone.Inside(
-        [&] { return ControlManager::OnAnyPlayerTurn.Subscribe([&](Colour) { last_turn = simulator_.elapsed(); }); });
-    const double end = simulator_.elapsed() + kLongestMatch;
-    while (player.playing()) {
-      player.Act();
-      if (simulator_.elapsed() > std::min(last_turn + kLongestWithoutATurn, end))
-        throw DevicesFinding{DevicesFinding::Kind::kStuck, "the match does not go on"};
-      if (random_.Range(0, kActsPerKillInAMatch) == 0) return Restart(phone);
+    match->table.StartMatch(MatchMode::kComputer, players, kColours[random_.Range(0, kColourCount)]);
+    match->last_turn = simulator_.elapsed();
+    match->end = simulator_.elapsed() + kLongestMatch;
+    match->progress = phone.Inside([&, playing = match.get()] {
+      return ControlManager::OnAnyPlayerTurn.Subscribe(
+          [this, playing](Colour) { playing->last_turn = simulator_.elapsed(); });
+    });
+    return match;
+  }
+
+  // One tap of the match, or its end and the way back to the menu; killed now and then, when it is not resumed. False
+  // once it is over.
+  bool Go(Phone& phone, Playing& match) {
+    if (!match.player.playing()) {
+      Finish(phone);
+      return false;
     }
+    match.player.Act();
+    if (simulator_.elapsed() > std::min(match.last_turn + kLongestWithoutATurn, match.end))
+      throw DevicesFinding{DevicesFinding::Kind::kStuck, "the match does not go on"};
+    if (random_.Range(0, kActsPerKillInAMatch) == 0) {
+      Restart(phone);
+      return false;
+    }
+    return true;
+  }
+
+  // Against the computer, to the end, and back to the menu.
+  void PlayAMatch(Phone& phone) {
+    const std::unique_ptr<Playing> match = Begin(phone);
+    while (Go(phone, *match)) {
+    }
+  }
+
+  void Finish(Phone& phone) {
     simulator_.Wait(random_.Between(3.1f, 10));
     if (phone.Sees("TAP TO CONTINUE")) phone.TapAt(Screen::kLayout / 2.f);
     simulator_.Wait(2);
@@ -333,6 +460,7 @@ class TwoDevices {
     CloudRecord cloud;
     FromJson(Json::parse(data.begin(), data.end()), cloud);
     const Tally held = Count(cloud), expected = Plus(opening_, gained_);
+    if (unheard_) throw DevicesFinding{DevicesFinding::Kind::kLost, "a phone took on a record from the cloud unheard"};
     if (held != expected)
       throw DevicesFinding{
           DevicesFinding::Kind::kLost,
@@ -354,13 +482,18 @@ class TwoDevices {
   Phone& first_ = simulator_.phone("first");
   Phone& second_ = simulator_.phone("second");
   Tally opening_, gained_;
-  std::map<Phone*, Tally> base_;  // Each phone's records when its gains were last booked.
+  // Each phone's records when its gains were last booked, and what they have taken on from the cloud since.
+  std::map<Phone*, Tally> base_, arrived_;
+  std::map<Phone*, std::optional<Tally>> before_;  // The records as a record from the cloud is being taken on.
+  bool unheard_ = false;
+  DevicesCounts counts_;
+  std::map<Phone*, int> runs_;  // How often the game has been started again.
 };
 
 }  // namespace
 
-void PlayOnTwoDevices(std::uint64_t seed, bool faults, const std::function<bool(std::string_view)>& expected) {
-  TwoDevices(seed, faults, expected).Run();
+DevicesCounts PlayOnTwoDevices(std::uint64_t seed, bool faults, const std::function<bool(std::string_view)>& expected) {
+  return TwoDevices(seed, faults, expected).Run();
 }
 
 }  // namespace kestrune::sim

@@ -1,12 +1,13 @@
-// One player's account on two phones, which take turns to be online and play apart in between: the soak's mode
-// "devices". While one plays matches, buys, spins the wheel and claims its rewards online, the other, cut off, buys
-// from its shop; then the other comes online and the first is cut off. Either is killed now and then, in a match too,
-// and the online one's link drops for a while; with faults, the server also starts afresh.
+// One player's account on two phones: the soak's mode "devices". For a while they take turns to be online and play
+// apart: while one plays matches, buys, spins the wheel and claims its rewards online, the other, cut off, buys from
+// its shop; then the other comes online and the first is cut off. In between, both are online and do all of that at
+// the same time, so that their saves race, and the cloud refuses the later one, which is merged. Either is killed now
+// and then, in a match too, and a link drops for a while; with faults, the server also starts afresh.
 //
-// Its ledger counts what each phone gained by play: the statistics, the experience, and each card and emoji that was
-// bought, won or spent. It reads a phone's records only while nothing can reach them from the cloud that the phone
-// has not sent there itself: the other phone is cut off. At the end the cloud's record must hold all of it, once,
-// and both phones must show that record.
+// Its ledger counts what each phone gained by its own play: the statistics, the experience, and each card and emoji
+// that was bought, won or spent. It reads each phone's records, and leaves out what they took on from the cloud, which
+// the game says as it does so. At the end the cloud's record must hold all of it, once, and both phones must show
+// that record.
 #pragma once
 
 #include <cstdint>
@@ -22,8 +23,14 @@ struct DevicesFinding {
   std::string why;
 };
 
+// How often, in one run, a phone's save was refused because the other had saved since, and how often a phone merged
+// the other's record with its own changes.
+struct DevicesCounts {
+  int refused = 0, merged = 0;
+};
+
 // Throws a DevicesFinding, or a LoggedError for an error in a phone's log; `expected` passes the warnings that a
 // sound run gives too.
-void PlayOnTwoDevices(std::uint64_t seed, bool faults, const std::function<bool(std::string_view)>& expected);
+DevicesCounts PlayOnTwoDevices(std::uint64_t seed, bool faults, const std::function<bool(std::string_view)>& expected);
 
 }  // namespace kestrune::sim

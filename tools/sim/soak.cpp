@@ -712,7 +712,7 @@ class TutorialTrial {
   TutorialPlayer player_;
 };
 
-std::optional<Finding> Try(const SoakOptions& options, std::uint64_t seed) try {
+std::optional<Finding> Try(const SoakOptions& options, std::uint64_t seed, DevicesCounts& counts) try {
   if (options.mode == "monkey") {
     MonkeyTrial(options, seed).Run();
   } else if (options.mode == "tutorial") {
@@ -721,7 +721,12 @@ std::optional<Finding> Try(const SoakOptions& options, std::uint64_t seed) try {
     OnlineTrial(options, seed).Run();
   } else if (options.mode == "devices") {
     // Every run cuts links off.
-    PlayOnTwoDevices(seed, options.faults, ExpectedWithFaults);
+    // A phone that another's sign-in has put out may enter a match before it notices, which the wallet cannot charge;
+    // and as it signs in again, the platform, which is set up already, says so.
+    counts = PlayOnTwoDevices(seed, options.faults, [](std::string_view warning) {
+      return ExpectedWithFaults(warning) || warning.starts_with("Nobody is signed in to the wallet") ||
+             warning.ends_with("GameServicesPlatform already initialized. Ignoring this call.");
+    });
   } else {
     Trial(options, seed).Run();
   }
@@ -743,10 +748,11 @@ std::optional<Finding> Try(const SoakOptions& options, std::uint64_t seed) try {
 
 bool Soak(const SoakOptions& options, std::ostream& output) {
   std::vector<std::optional<Finding>> findings(options.matches);
+  std::vector<DevicesCounts> counts(options.matches);
   std::atomic<int> next = 0;
   const auto work = [&] {
     for (int match = next++; match < options.matches; match = next++)
-      findings[match] = Try(options, options.seed + match);
+      findings[match] = Try(options, options.seed + match, counts[match]);
   };
   std::vector<std::jthread> workers;
   while (workers.size() < std::max(std::thread::hardware_concurrency(), 1u)) workers.emplace_back(work);
@@ -758,6 +764,18 @@ bool Soak(const SoakOptions& options, std::ostream& output) {
     ++totals[findings[match]->fault];
     output << fmt::format("{}\n  replay: kestrune-sim soak --mode {} --matches 1 --seed {}{}\n", findings[match]->why,
                           options.mode, options.seed + match, options.faults ? " --faults" : "");
+  }
+  if (options.mode == "devices") {
+    // How often the two phones' saves really raced, in the runs that went to the end.
+    DevicesCounts total;
+    int racing = 0;
+    for (const DevicesCounts& run : counts) {
+      total.refused += run.refused;
+      total.merged += run.merged;
+      racing += run.refused > 0;
+    }
+    output << fmt::format("saves refused as stale: {}, merges: {}, runs with a refused save: {}\n", total.refused,
+                          total.merged, racing);
   }
   output << fmt::format("matches={} stuck={} diverged={} lost={} errors={}\n", options.matches, totals[kStuck],
                         totals[kDiverged], totals[kLost], totals[kError]);

@@ -11,7 +11,7 @@ namespace kestrune::sim {
 struct SoakOptions {
   // Or "local"; "random" or "private": online, two to four phones met at random or by a room's code; "tutorial": a
   // new player takes the tutorial by taps; "monkey": ten minutes of random taps; or "devices": one account on two
-  // phones that play apart and meet again.
+  // phones that play apart, and at the same time, and meet again.
   std::string mode = "computer";
   int matches = 12;
   std::uint64_t seed = 1;

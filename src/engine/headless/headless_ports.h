@@ -22,8 +22,12 @@ class MemoryLog final : public LogSink {
     std::string text;
   };
 
-  LogLevel threshold() const override { return least_level; }
-  void Write(LogLevel level, std::string_view line) override { lines.push_back({level, std::string(line)}); }
+  LogLevel threshold() const override { return heard ? LogLevel::kDebug : least_level; }
+  void Write(LogLevel level, std::string_view line) override {
+    Line written{level, std::string(line)};
+    if (heard) heard(written);
+    if (level >= least_level) lines.push_back(std::move(written));
+  }
 
   void Clear() { lines.resize(taken_ = 0); }
   bool Contains(std::string_view part) const;
@@ -34,6 +38,9 @@ class MemoryLog final : public LogSink {
 
   LogLevel least_level = LogLevel::kDebug;
   std::vector<Line> lines;
+  // Hears each line as it is written, in the middle of whatever wrote it, at every level, kept or not: for a test that
+  // looks at the device then.
+  std::function<void(const Line&)> heard;
 
  private:
   std::size_t taken_ = 0;

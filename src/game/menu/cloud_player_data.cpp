@@ -316,6 +316,7 @@ void CloudPlayerData::Adopt(const CloudRecord& record) {
 }
 
 void CloudPlayerData::Apply(const CloudRecord& record) {
+  Log::Debug("The local records take on a record from the cloud");
   GameManager& game = *GameManager::Instance();
   Inventory::Current() = record.inventoryData;
   Inventory::SaveInventory();
@@ -327,6 +328,7 @@ void CloudPlayerData::Apply(const CloudRecord& record) {
   game.ReloadDailyRecords();
   // After the reload, so that what it fills in for a record without tasks or days counts as agreed too.
   Prefs().SetString(kAgreedKey, LocalRecord().Content());
+  Log::Debug("The local records hold the record from the cloud");
 }
 
 bool CloudPlayerData::HasUnsentChanges() const {

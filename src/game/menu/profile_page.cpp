@@ -126,7 +126,9 @@ void ProfilePage::ProfilePicCheck(const Sprite& pp) {
   const std::string& name = MultiplayerManager::Instance()->homeUserName;
   view_.card.nameTxt1->SetText(name);
   view_.panel.nameTxt2->SetText(name);
-  view_.panel.username_txt->SetText(GameServicesPlatform::Instance().getUniqueUserID());
+  // A picture may come after the player has been signed out, by a sign-in on another device.
+  if (GameServicesPlatform::Instance().IsAuthenticated())
+    view_.panel.username_txt->SetText(GameServicesPlatform::Instance().getUniqueUserID());
   GameManager::Instance()->playerdata.SetPlayerName(name);
 }
 

@@ -1,6 +1,7 @@
 #include "game/online/online_wallet.h"
 
 #include "game/records/inventory.h"
+#include "services/game_services_platform.h"
 
 namespace kestrune {
 namespace {
@@ -38,10 +39,12 @@ std::int64_t OnlineWallet::UnansweredDebits() const {
 }
 
 bool OnlineWallet::Transact(const std::string& key, std::int64_t value, TransactionType type, bool credit) {
-  const std::string user = online_.GetUserId();
+  // A sign-in on another device may have signed the player out before the game noticed: nobody has an id then.
+  const bool signed_in = MultiplayerManager::isSignIn() && GameServicesPlatform::Instance().IsAuthenticated();
+  const std::string user = signed_in ? online_.GetUserId() : "";
   // The wallet drops these without an answer, so they must not wait for one; nor would it answer a player who has
   // not signed in.
-  if (!MultiplayerManager::isSignIn() || user != user_) {
+  if (!signed_in || user != user_) {
     Log::Warning("Nobody is signed in to the wallet, so {} coins are not {}", value, credit ? "added" : "taken");
     return false;
   }
