@@ -85,6 +85,8 @@ void AddDie(const Corner& corner, SeatPanel& panel) {
   panel.teamDice->SetBlocksPointer(true);
   panel.turnIndicator = kit::Picture(panel.teamDice->node(), "Timer", Sprite("hud/timer"), Vec2(kTimerSide));
   panel.turnIndicator->SetFillMethod(Fill::Method::kAnticlockwise);
+  panel.turnEdge = kit::Picture(panel.turnIndicator->node(), "Edge", Sprite("hud/timer_edge"), Vec2(kTimerSide));
+  panel.turnEdge->SetFillMethod(Fill::Method::kAnticlockwise);
   panel.turnIndicator->SetActive(false);
 
   Node& die = seat.AddChild("Dice").SetSize(Vec2(kTraySide)).SetActive(false);
