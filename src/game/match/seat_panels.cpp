@@ -9,8 +9,8 @@
 namespace kestrune {
 namespace {
 
-constexpr PerColour<Rgba> turnTimeColors{
-    {Hex(0xEF2D22, 0.7f), Hex(0x3EE51D, 0.7f), Hex(0xFFE400, 0.7f), Hex(0x14D2FB, 0.7f)}};
+// Opaque, so that the board and the sea do not show through and dull them.
+constexpr PerColour<Rgba> turnTimeColors{{Hex(0xEF2D22), Hex(0x3EE51D), Hex(0xFFE400), Hex(0x14D2FB)}};
 constexpr float kAlphaWaiting = 0.8f;
 // In its last seconds the indicator beats between its colour and white, twice a second: a missed turn costs a life.
 constexpr Seconds kHurry = 5;
@@ -86,6 +86,7 @@ void SeatPanels::HidePrompts(Colour colour) const {
 void SeatPanels::ShowTimeLeft(Colour colour, float fill, Seconds remaining) const {
   Image& indicator = *Of(colour).turnIndicator;
   indicator.SetFill(fill);
+  Of(colour).turnEdge->SetFill(fill);
   // The tutorial's turns have no end.
   const bool hurry = remaining > 0 && remaining <= kHurry && !match_.in_tutorial();
   const float beat = hurry ? 0.5f - 0.5f * std::cos(2 * kPi * kBeatsPerSecond * (kHurry - remaining)) : 0;

@@ -27,6 +27,7 @@ struct SeatPanel {
   std::array<Ref<Image>, kLives> lives;
   Ref<Image> teamDice;  // The tray in which the die lies.
   Ref<Image> turnIndicator;
+  Ref<Image> turnEdge;  // On the indicator, untinted, so that it stands out on a tray of its own colour.
   Ref<Button> diceButton;
   Ref<Image> diceImage;
   Ref<Animator> diceAnimator;  // With "dice_bounce" and "diceroll".

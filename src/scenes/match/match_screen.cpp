@@ -32,10 +32,13 @@ Label& AddClock(Node& hud) {
 }
 
 AlertPanel::View AddAlert(Node& canvas) {
-  // At the foot of the screen between the seats, where no panel has its title.
-  Node& panel = canvas.AddChild("Alert").Place(anchor::kBottom, {0, 80}, {760, 124}).SetActive(false);
+  // At the foot of the screen between the seats, where no panel has its title. The screen is never narrower than the
+  // layout, so this width leaves room on either side for the ring round the die of a seat on turn, grown as it is,
+  // and for the arrow that points at it. A longer alert takes two lines.
+  constexpr Vec2 kSize{460, 124};
+  Node& panel = canvas.AddChild("Alert").Place(anchor::kBottom, {0, 80}, kSize).SetActive(false);
   panel.Add<Image>(Sprite("hud/chip").Sliced(Insets::All(37)));
-  return {panel, kit::Text(panel, "Text", "", {710, 108}, theme::Body(40))};
+  return {panel, kit::Text(panel, "Text", "", kSize - Vec2(50, 16), theme::Body(40))};
 }
 
 PowerInfoPanel::View AddPowerInfo(Node& hud) {

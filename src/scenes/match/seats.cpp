@@ -85,7 +85,7 @@ Plate AddPlate(const Corner& corner) {
 }
 
 struct Die {
-  Ref<Image> tray, turn_indicator;
+  Ref<Image> tray, turn_indicator, turn_edge;
   Ref<Button> button;
   Ref<Image> face;
   Ref<Animator> animator;
@@ -99,6 +99,8 @@ Die AddDie(const Corner& corner) {
   tray.SetBlocksPointer(true);
   Image& turn_indicator = kit::Picture(tray.node(), "Timer", Sprite("hud/timer"), Vec2(kTimerSide));
   turn_indicator.SetFillMethod(Fill::Method::kAnticlockwise);
+  Image& turn_edge = kit::Picture(turn_indicator.node(), "Edge", Sprite("hud/timer_edge"), Vec2(kTimerSide));
+  turn_edge.SetFillMethod(Fill::Method::kAnticlockwise);
   turn_indicator.SetActive(false);
 
   Node& die = seat.AddChild("Dice").SetSize(Vec2(kTraySide)).SetActive(false);
@@ -113,6 +115,7 @@ Die AddDie(const Corner& corner) {
   arrow.MoveTo(arrow.position() + kRight * (18 * corner.inward().x), 0.35f).Eased(EaseInOutSine).PingPong();
   return {.tray = tray,
           .turn_indicator = turn_indicator,
+          .turn_edge = turn_edge,
           .button = button,
           .face = face,
           .animator = animator,
@@ -200,6 +203,7 @@ Seats AddSeats(Node& hud) {
                     .lives = plate.lives,
                     .teamDice = die.tray,
                     .turnIndicator = die.turn_indicator,
+                    .turnEdge = die.turn_edge,
                     .diceButton = die.button,
                     .diceImage = die.face,
                     .diceAnimator = die.animator,

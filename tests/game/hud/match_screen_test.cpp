@@ -81,6 +81,16 @@ TEST_F(MatchScreen, NoAlertCoversAPanelTitle) {
   const std::vector<Rect> titles = PanelTitles();
   EXPECT_GT(titles.size(), 5);
   for (const Rect& title : titles) EXPECT_TRUE(title.Intersection(alert).empty());
+
+  // Nor does it crowd the ring round the die of the seat on turn, grown as it is, or the arrow that points at the die.
+  // The screen is never narrower than here, whatever its shape, and all of them are anchored to its foot.
+  simulator.Wait(0.5f);
+  constexpr float kClearance = 32;
+  ASSERT_EQ(OnTurn(), kRed);
+  const SeatPanel& seat = Match().seats.Of(kRed);
+  ASSERT_TRUE(seat.turnArrow->shown());
+  EXPECT_LT(seat.turnIndicator->node().WorldRect().max.x + kClearance, alert.min.x);
+  EXPECT_LT(seat.turnArrow->WorldRect().max.x + kClearance, alert.min.x);
 }
 
 TEST_F(MatchScreen, PausingStopsAnOfflineMatchAndLeavingKeepsItForLater) {

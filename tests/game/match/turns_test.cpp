@@ -99,6 +99,9 @@ TEST_F(Turns, TheTurnIndicatorRingsTheDieAndBeatsInItsLastSeconds) {
   wait_for(5.5f);
   EXPECT_EQ(indicator.colour(), colour);
   EXPECT_NEAR(indicator.fill(), 5.5f / Match().timer.waitTime, 0.01f);
+  EXPECT_TRUE(seat.turnEdge->node().shown());
+  EXPECT_EQ(seat.turnEdge->fill(), indicator.fill()) << "its edge empties with it";
+  EXPECT_EQ(seat.turnEdge->colour(), kWhite) << "the seat's colour leaves its edge light on a tray of that colour";
   wait_for(4.75f);  // Half a beat in, at white.
   EXPECT_GT(std::min({indicator.colour().g, indicator.colour().b, indicator.colour().a}), 0.95f);
   wait_for(4.5f);
