@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/ease.h"
+#include "scenes/figures/footing.h"
 
 namespace kestrune::figures {
 namespace {
@@ -85,12 +86,15 @@ Pose Floating(float lap) {
           .mouth = kShout};
 }
 
-AnimationState Loop(std::string name, Seconds duration, Pose (*pose)(float), float phase = 0) {
+using SharedFooting = std::shared_ptr<const Footing>;
+
+AnimationState Loop(std::string name, Seconds duration, Pose (*pose)(float), SharedFooting footing, float phase = 0) {
   return {.name = std::move(name),
           .duration = duration,
           .loops = true,
           .pose = [=](Seconds time, std::span<JointPose> joints) {
             Strike(pose(std::fmod(time / duration + phase, 1.f)), joints);
+            footing->Keep(joints);
           }};
 }
 
@@ -152,8 +156,8 @@ std::vector<Key> Attack(const Character& character) {
 }
 
 // A flinch, a backward somersault, a bounce, and stars.
-std::vector<Key> Death() {
-  constexpr float kOnItsBack = -440, kGround = -0.16f;
+std::vector<Key> Death(const Footing& footing) {
+  constexpr float kOnItsBack = -440;
   constexpr float kThrown = -0.28f;  // Any further, and it would land outside the close-up.
   const Pose flinch{.shift = {0, 0, -0.04f},
                     .stretch = -0.1f,
@@ -174,39 +178,43 @@ std::vector<Key> Death() {
                 .mouth = kShout,
                 .stars = stars};
   };
+  // Lying on its back, each character rests on whatever of it reaches lowest: a hat, a cape, a braid.
+  const float ground = -footing.Lowest(sprawled(kOnItsBack, 0));
   return {{0, Alert(0)},
           {kBlowArrives, flinch},
           {kBlowArrives + 0.06f, Shifted(sprawled(-35, 70), 0.06f, -0.1f), EaseLinear},
           {0.52f, Shifted(sprawled(-240, 40), 0.26f, -0.18f), EaseOutQuad},
-          {0.78f, Shifted(sprawled(kOnItsBack, 20), kGround, kThrown + 0.06f), EaseInQuad},
-          {0.92f, Shifted(sprawled(kOnItsBack - 18, 70), kGround + 0.1f, kThrown + 0.03f), EaseOutQuad},
-          {1.06f, Shifted(sprawled(kOnItsBack - 8, 80), kGround, kThrown), EaseInQuad},
-          {1.35f, Shifted(sprawled(kOnItsBack, 0, 90), kGround, kThrown), EaseInQuad},
-          {2.6f, Shifted(sprawled(kOnItsBack, 0, 540), kGround, kThrown), EaseLinear}};
+          {0.78f, Shifted(sprawled(kOnItsBack, 20), ground, kThrown + 0.06f), EaseInQuad},
+          {0.92f, Shifted(sprawled(kOnItsBack - 18, 70), ground + 0.1f, kThrown + 0.03f), EaseOutQuad},
+          {1.06f, Shifted(sprawled(kOnItsBack - 8, 80), ground, kThrown), EaseInQuad},
+          {1.35f, Shifted(sprawled(kOnItsBack, 0, 90), ground, kThrown), EaseInQuad},
+          {2.6f, Shifted(sprawled(kOnItsBack, 0, 540), ground, kThrown), EaseLinear}};
 }
 
-AnimationState Performance(std::string name, std::vector<Key> keys) {
+AnimationState Performance(std::string name, std::vector<Key> keys, SharedFooting footing) {
   const Seconds duration = keys.back().time;
   return {.name = std::move(name),
           .duration = duration,
-          .pose = [keys = std::move(keys)](Seconds time, std::span<JointPose> joints) {
+          .pose = [keys = std::move(keys), footing = std::move(footing)](Seconds time, std::span<JointPose> joints) {
             const auto to = std::ranges::lower_bound(keys.begin() + 1, keys.end() - 1, time, {}, &Key::time);
             const Key& from = *std::prev(to);
             Strike(Between(from.pose, to->pose, to->arrival(Clamp01((time - from.time) / (to->time - from.time)))),
                    joints);
+            footing->Keep(joints);
           }};
 }
 
 }  // namespace
 
 AnimationStates Animations(const Character& character, float phase) {
+  const auto footing = std::make_shared<const Footing>(*character.mesh);
   return std::make_shared<const std::vector<AnimationState>>(std::vector{
-      Loop("Idle1", kRelaxedLoop, Relaxed, phase),
-      Loop("Idle2", kAlertLoop, Alert, phase),
-      Loop("Run", kRunLoop, Running),
-      Loop("Float", kFloatLoop, Floating),
-      Performance("Attack1", Attack(character)),
-      Performance("Die", Death()),
+      Loop("Idle1", kRelaxedLoop, Relaxed, footing, phase),
+      Loop("Idle2", kAlertLoop, Alert, footing, phase),
+      Loop("Run", kRunLoop, Running, footing),
+      Loop("Float", kFloatLoop, Floating, footing),
+      Performance("Attack1", Attack(character), footing),
+      Performance("Die", Death(*footing), footing),
   });
 }
 
