@@ -23,7 +23,7 @@ constexpr const char* kPowerLines[] = {
 };
 
 Label& AddClock(Node& hud) {
-  Node& chip = hud.AddChild("Clock").Place(anchor::kLeft, {122, 60}, {200, 76});
+  Node& chip = hud.AddChild("Clock").Place(anchor::kLeft, {122, side::kClock}, {200, 76});
   chip.Add<Image>(Sprite("hud/chip"));
   At(-60, 0, kit::Picture(chip, "Icon", theme::Icon("clock"), Vec2(50)));
   TextStyle style = theme::Caption(42);
@@ -45,7 +45,7 @@ PowerInfoPanel::View AddPowerInfo(Node& hud) {
   // It stands off from its place, so that it clears the buttons at the edge when shown, and the screen when not.
   Node& slide = hud.AddChild("PowerInfo").Place(anchor::kRight, {PowerInfoPanel::kHiddenX, 0}, Vec2(0));
   Node& panel = kit::Panel(slide, "Panel", {500, 520}).SetPosition(-58, 0);
-  Toggle& toggle = SideButton(kit::IconToggle(hud, "PowerInfoToggle", "info"), anchor::kRight, -60);
+  Toggle& toggle = SideButton(kit::IconToggle(hud, "PowerInfoToggle", "info"), anchor::kRight, side::kPowerInfo);
   Node& dot = At(40, 40, kit::Badge(toggle.node(), "Dot", "!")).node().SetScale(0.7f).SetActive(false);
   std::array<Ref<Label>, std::ssize(kPowerLines)> lines;
   for (int power = 0; power < std::ssize(kPowerLines); ++power) {
@@ -64,7 +64,7 @@ Ref<Node> AddMatchScreen(Node& root, Node& hud, VirtualCamera& camera) {
   const PowerInfoPanel::View power_info = AddPowerInfo(hud);
   Label& xp = kit::Text(root, "XpText", "", {3, 1}, theme::Title(0.6f, theme::kGold));
   xp.SetActive(false);
-  Button& pause = SideButton(kit::IconButton(hud, "Pause", "pause"), anchor::kLeft, -50);
+  Button& pause = SideButton(kit::IconButton(hud, "Pause", "pause"), anchor::kLeft, side::kPause);
 
   Node& dialogs = AddCanvas(root, "Dialogs", theme::kDialogLayer);
   const PauseScreens paused = AddPauseScreens(dialogs, pause);

@@ -27,7 +27,7 @@ Image& AddCoolDownRing(Node& parent, Vec2 size) {
 }
 
 QuickChat::View AddChat(Node& hud) {
-  Toggle& button = SideButton(kit::IconToggle(hud, "ChatButton", "chat"), anchor::kLeft, -170);
+  Toggle& button = SideButton(kit::IconToggle(hud, "ChatButton", "chat"), anchor::kLeft, side::kChat);
 
   decltype(QuickChat::View::chatButtons) phrases;
   constexpr int kRows = (std::tuple_size_v<decltype(phrases)> + kPhraseColumns - 1) / kPhraseColumns;

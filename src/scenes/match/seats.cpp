@@ -18,6 +18,9 @@ constexpr float kMargin = 16;
 constexpr Vec2 kPlateSize{318, 124};
 constexpr float kTraySide = 136;
 constexpr float kTimerSide = 160;  // A ring round the tray, outside it.
+// The middle of the band just over a seat's power-ups, where its chat bubble and its count of tokens home show. The
+// buttons at the edge of the screen keep clear of it (see side::).
+constexpr float kOverSlots = 272;
 
 // A seat is laid out once, as distances inward from its corner, and mirrored into the other three.
 class Corner {
@@ -157,7 +160,7 @@ SideControls AddSideControls(const Corner& corner) {
 
   // Its tail points at the portrait, from whichever corner.
   constexpr Vec2 kBubble{340, 100};
-  Node& bubble = seat.AddChild("Chat").SetSize(kBubble).SetPosition(170 * corner.inward().x, 282 * corner.inward().y);
+  Node& bubble = seat.AddChild("Chat").SetSize(kBubble).SetPosition(170 * corner.inward().x, kOverSlots * corner.inward().y);
   kit::Picture(bubble, "Back", Sprite("hud/bubble"), kBubble)
       .node()
       .SetScale({corner.inward().x, corner.inward().y, 1});
@@ -168,13 +171,13 @@ SideControls AddSideControls(const Corner& corner) {
 }
 
 void AddTokensInfo(Node& hud) {
-  Button& button = SideButton(kit::IconButton(hud, "TokensHome", "home"), anchor::kRight, 60);
+  Button& button = SideButton(kit::IconButton(hud, "TokensHome", "home"), anchor::kRight, side::kTokensHome);
   Node& info = hud.AddChild("TokensInfo").Stretch().SetActive(false);
   std::array<Ref<Node>, kColourCount> chips;
   std::array<Ref<Label>, kColourCount> counts;
   for (int seat = 0; seat < kColourCount; ++seat) {
     const Corner corner(info, "Count", seat);
-    Node& chip = corner.Put(kit::Picture(corner.node(), "Chip", Sprite("hud/chip"), {200, 76}), 104, 304).node();
+    Node& chip = corner.Put(kit::Picture(corner.node(), "Chip", Sprite("hud/chip"), {200, 76}), 104, kOverSlots).node();
     kit::Picture(chip, "Icon", theme::Icon("home"), Vec2(52)).node().SetPosition(-56, 0);
     counts[seat] = kit::Text(chip, "Text", "", {110, 60}, theme::Title(44));
     counts[seat]->node().SetPosition(28, 0);
