@@ -12,14 +12,6 @@ constexpr float kDragThreshold = 14;
 // Things move under a resting pointer too, but not so fast that it needs looking at in every frame.
 constexpr Seconds kRestingLookInterval = 0.25f;
 
-// The sibling indices from the top down, after the scene's nodes for the lasting ones: the order of drawing.
-std::vector<int> TreeOrder(const Node& node) {
-  if (!node.has_parent()) return {&node == &Scenes().lasting_root()};
-  std::vector<int> order = TreeOrder(node.parent());
-  order.push_back(node.sibling_index());
-  return order;
-}
-
 }  // namespace
 
 PointerRouter::PointerRouter() : polling_(Device::Current().OnPoll.Subscribe([this] { Route(); })) {}
@@ -32,7 +24,7 @@ void PointerRouter::Add(Canvas& canvas) {
 std::vector<Ref<Node>> PointerRouter::HitsAt(Vec2 point) const {
   std::vector<Ref<Canvas>> shown;
   std::ranges::copy_if(canvases_, back_inserter(shown), [](const auto& c) { return c && c->node().shown(); });
-  std::ranges::sort(shown, {}, [](const Ref<Canvas>& c) { return std::pair(c->layer(), TreeOrder(c->node())); });
+  std::ranges::sort(shown, {}, [](const Ref<Canvas>& c) { return DrawOrderOf(c->node()); });
 
   std::vector<Ref<Node>> hits;
   for (const Ref<Canvas>& canvas : shown) CollectHits(canvas->node(), point, hits);

@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "engine/application.h"
 #include "engine/dispatcher.h"
+#include "engine/widgets/canvas.h"
 #include "game/hud/coin_format.h"
 #include "game/marketing/push_manager.h"
 #include "game/online/multiplayer_manager.h"
@@ -70,14 +72,28 @@ void CoinCounter::PrepareCoins() {
   isanimatedCoinsLoaded_ = true;
 }
 
+Node& CoinCounter::ScreenOfFlight(const Node& from, const Node& to) const {
+  constexpr float kSlack = 1;
+  const Node& end = DrawOrderOf(from) < DrawOrderOf(to) ? to : from;
+  for (Node* above = &end.parent();; above = &above->parent()) {
+    const Rect rect = above->WorldRect();
+    if (glm::all(glm::lessThanEqual(rect.min, Vec2(kSlack))) &&
+        glm::all(glm::greaterThanEqual(rect.max, Screen::Size() - kSlack)))
+      return *above;
+    if (!above->has_parent()) return *view_.coinLayer;
+  }
+}
+
 void CoinCounter::CoinAnimation(const Node& startPositionUI, const Node& finalPositionUI) {
   const Vec3 from = startPositionUI.WorldPosition(), to = finalPositionUI.WorldPosition();
+  Node& screen = ScreenOfFlight(startPositionUI, finalPositionUI);
   Seconds delay = 0;
   for (int i = 0; i < kCoinsPerFlight; ++i) {
     if (coinsQueue_.empty()) continue;
     const Ref<Node> coin = coinsQueue_.front();
     coinsQueue_.pop_front();
     if (!coin) return;
+    coin->SetParent(screen);
     coin->SetWorldPosition(from);
     delay += kCoinGap;
     Run(Fly(coin, from, to, delay));
@@ -89,6 +105,7 @@ Routine CoinCounter::Fly(Ref<Node> coin, Vec3 from, Vec3 to, Seconds delay) {
   coin->SetActive(true);
   co_await Over(kFlightTime, [&](float t) { coin->SetWorldPosition(Lerp(from, to, t)); });
   coin->SetActive(false);
+  coin->SetParent(*view_.coinLayer);
   coinsQueue_.push_back(coin);
 }
 

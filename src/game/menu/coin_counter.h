@@ -17,7 +17,7 @@ class CoinCounter : public Owner {
     Ref<Label> cointext;
     Ref<Node> coinTarget;
     Template<> coinTemplate;  // One flying coin.
-    Ref<Node> coinLayer;      // Where the flying coins live: over everything but the loading overlay.
+    Ref<Node> coinLayer;      // Where the coins wait between flights.
   };
 
   static constexpr int kPoolSize = 30, kCoinsPerFlight = 10;
@@ -32,6 +32,7 @@ class CoinCounter : public Owner {
   void UpdateCoinUICoins(std::int64_t amount);
 
   void PrepareCoins();
+  // The coins fly over the screen or dialog of whichever end lies higher, and under anything that opens over it later.
   void CoinAnimation(const Node& startPositionUI, const Node& finalPositionUI);
 
   // What the counter shows now.
@@ -45,6 +46,8 @@ class CoinCounter : public Owner {
   void Show(std::int64_t amount);
   Routine UpdateCoinDisplay(std::int64_t amount);
   Routine Fly(Ref<Node> coin, Vec3 from, Vec3 to, Seconds delay);
+  // The nearest node over the whole screen that holds the higher end of a flight.
+  Node& ScreenOfFlight(const Node& from, const Node& to) const;
 
   View view_;
   std::int64_t shown_ = 0;
