@@ -12,7 +12,7 @@ Ref<Node> AddMatchScreen(Node& root, Node& hud, VirtualCamera& camera);
 // board. On the shortest screen, the layout's, they keep clear of one another and of the band over each seat's
 // power-ups, where its chat bubble and its count of tokens home show; a taller screen only spreads them apart.
 namespace side {
-inline constexpr float kClock = 122, kPause = 6, kChat = -124;
+inline constexpr float kClock = 112, kPause = 13, kChat = -100;
 inline constexpr float kTokensHome = 60, kPowerInfo = -60;
 }  // namespace side
 

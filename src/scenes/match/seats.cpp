@@ -18,9 +18,12 @@ constexpr float kMargin = 16;
 constexpr Vec2 kPlateSize{318, 124};
 constexpr float kTraySide = 136;
 constexpr float kTimerSide = 160;  // A ring round the tray, outside it.
-// The middle of the band just over a seat's power-ups, where its chat bubble and its count of tokens home show. The
-// buttons at the edge of the screen keep clear of it (see side::).
-constexpr float kOverSlots = 272;
+constexpr float kSlotsRow = 176, kSlotSide = 80;
+constexpr Vec2 kBubble{340, 100};
+// The middle of the band just over a seat's power-ups, grown as they are at its turn, where its chat bubble and its
+// count of tokens home show. Neither grows with the seat, and the buttons at the edge of the screen keep clear of the
+// band (see side::).
+constexpr float kOverSlots = (kSlotsRow + kSlotSide / 2) * SeatPanels::kScaleOnTurn + 4 + kBubble.y / 2;
 
 // A seat is laid out once, as distances inward from its corner, and mirrored into the other three.
 class Corner {
@@ -131,9 +134,11 @@ PlayerPowerUpHolder& AddSlots(const Corner& corner) {
   for (const PowerUpSpriteRegistry::Entry& entry : PowerUpIcons().entries) icons.push_back(entry.sprite);
   for (int i = 0; i < std::ssize(slots); ++i) {
     const float x = 126 + 84 * static_cast<float>(i - 1) * corner.inward().x;
-    corner.Put(kit::Picture(corner.node(), "Socket", Sprite("hud/socket"), Vec2(80)), x, 176);
-    Node& slot =
-        corner.Put(kit::Picture(corner.node(), fmt::format("Slot{}", i), Sprite("hud/slot"), Vec2(80)), x, 176).node();
+    corner.Put(kit::Picture(corner.node(), "Socket", Sprite("hud/socket"), Vec2(kSlotSide)), x, kSlotsRow);
+    Node& slot = corner
+                     .Put(kit::Picture(corner.node(), fmt::format("Slot{}", i), Sprite("hud/slot"), Vec2(kSlotSide)),
+                          x, kSlotsRow)
+                     .node();
     CanvasGroup& group = slot.Add<CanvasGroup>();
     Image& icon = kit::Picture(slot, "Icon", {}, Vec2(66));
     icon.node().Add<PaintAhead>(PaintAhead::Looks{.sprites = icons});
@@ -144,8 +149,6 @@ PlayerPowerUpHolder& AddSlots(const Corner& corner) {
 
 struct SideControls {
   Ref<Button> skip;
-  Ref<Node> bubble;
-  Ref<Label> chat;
   Ref<Button> gift;
   Ref<Node> gift_icon;
   Ref<Label> received;
@@ -153,21 +156,30 @@ struct SideControls {
 
 SideControls AddSideControls(const Corner& corner) {
   Node& seat = corner.node();
-  Button& skip = corner.Put(kit::IconButton(seat, "Skip", "skip", kit::Hue::kPurple, 72), 298, 176);
-  Button& gift = corner.Put(kit::IconButton(seat, "Gift", "gift", kit::Hue::kRed, 72), 298, 176);
+  Button& skip = corner.Put(kit::IconButton(seat, "Skip", "skip", kit::Hue::kPurple, 72), 298, kSlotsRow);
+  Button& gift = corner.Put(kit::IconButton(seat, "Gift", "gift", kit::Hue::kRed, 72), 298, kSlotsRow);
   const Ref<Node> gift_icon = gift.node().Find("Icon");
   Label& received = kit::Text(gift_icon->parent(), "Received", "", Vec2(56), theme::Body(46));
+  for (Node* hidden : {&skip.node(), &gift.node()}) hidden->SetActive(false);
+  return {.skip = skip, .gift = gift, .gift_icon = gift_icon, .received = received};
+}
 
-  // Its tail points at the portrait, from whichever corner.
-  constexpr Vec2 kBubble{340, 100};
-  Node& bubble = seat.AddChild("Chat").SetSize(kBubble).SetPosition(170 * corner.inward().x, kOverSlots * corner.inward().y);
+struct Bubble {
+  Ref<Node> bubble;
+  Ref<Label> chat;
+};
+
+// Its tail points at the portrait, from whichever corner.
+Bubble AddBubble(const Corner& corner) {
+  Node& bubble = corner.node().AddChild("Chat").SetSize(kBubble).SetPosition(170 * corner.inward().x,
+                                                                             kOverSlots * corner.inward().y);
   kit::Picture(bubble, "Back", Sprite("hud/bubble"), kBubble)
       .node()
       .SetScale({corner.inward().x, corner.inward().y, 1});
   Label& chat =
       kit::At(0, 9 * corner.inward().y, kit::Text(bubble, "Text", "", {300, 62}, theme::Body(32, theme::kIndigo)));
-  for (Node* hidden : {&skip.node(), &gift.node(), &bubble}) hidden->SetActive(false);
-  return {.skip = skip, .bubble = bubble, .chat = chat, .gift = gift, .gift_icon = gift_icon, .received = received};
+  bubble.SetActive(false);
+  return {.bubble = bubble, .chat = chat};
 }
 
 void AddTokensInfo(Node& hud) {
@@ -198,6 +210,7 @@ Seats AddSeats(Node& hud) {
     const Plate plate = AddPlate(corner);
     const Die die = AddDie(corner);
     const SideControls side = AddSideControls(corner);
+    const Bubble bubble = AddBubble(Corner(hud, fmt::format("Bubble{}", seat), seat));
     panels[seat] = {.root = root,
                     .teamUI = plate.plate,
                     .playerProfile = plate.portrait,
@@ -212,8 +225,8 @@ Seats AddSeats(Node& hud) {
                     .diceAnimator = die.animator,
                     .turnArrow = die.turn_arrow,
                     .skipButton = side.skip,
-                    .chatBg = side.bubble,
-                    .chatText = side.chat,
+                    .chatBg = bubble.bubble,
+                    .chatText = bubble.chat,
                     .emojiBtn = side.gift,
                     .emojiIcon = side.gift_icon,
                     .receivedGift = side.received};

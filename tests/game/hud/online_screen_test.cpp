@@ -186,15 +186,21 @@ TEST_F(OnlineScreen, APhraseShowsLiterallyAtItsSeatUntilItsOwnTimeIsUp) {
   EXPECT_FALSE(phone.Sees("Nobody's"));
 }
 
-// What shows at the edges of the screen: the clock and the buttons, and, in the corners, the seats with their chat
-// bubbles and their counts of tokens home. A seat's bubble and count share the band over its power-ups.
+// What shows at the edges of the screen: the clock and the buttons, and, in the corners, the seats, grown as at their
+// turns, with their chat bubbles and their counts of tokens home. A seat's bubble and count share the band over its
+// power-ups.
 TEST_F(OnlineScreen, NothingAtTheEdgesCoversAnythingElseOnAScreenOfAnyShape) {
-  for (const Colour colour : kColours) Match().seats.Of(colour).chatBg->SetActive(true);
+  for (const Colour colour : kColours) {
+    const SeatPanel& seat = Match().seats.Of(colour);
+    seat.chatBg->SetActive(true);
+    seat.root->node().SetScale(SeatPanels::kScaleOnTurn);
+  }
   phone.Tap("TokensHome");
   struct Piece {
     std::string name;
     Rect rect;
     int seat = -1;
+    bool in_band = false;
   };
   const auto pieces = [] {
     std::vector<Piece> all;
@@ -202,16 +208,14 @@ TEST_F(OnlineScreen, NothingAtTheEdgesCoversAnythingElseOnAScreenOfAnyShape) {
       all.push_back({edge, Find(edge).WorldRect()});
     for (int seat = 0; seat < kColourCount; ++seat) {
       const Node& corner = Find(fmt::format("Seat{}", seat));
-      for (const char* part : {"Plate", "Tray", "Slot0", "Slot1", "Slot2", "Chat"})
+      for (const char* part : {"Plate", "Tray", "Slot0", "Slot1", "Slot2"})
         all.push_back({fmt::format("Seat{}/{}", seat, part), corner.Find(part)->WorldRect(), seat});
-      const Node& count = Find("TokensInfo").child(seat);
-      all.push_back({fmt::format("Count{}", seat), count.Find("Chip")->WorldRect(), seat});
+      all.push_back({fmt::format("Bubble{}", seat), Find(fmt::format("Bubble{}", seat)).Find("Chat")->WorldRect(),
+                     seat, true});
+      all.push_back({fmt::format("Count{}", seat), Find("TokensInfo").child(seat).Find("Chip")->WorldRect(), seat,
+                     true});
     }
     return all;
-  };
-  const auto shares_the_band = [](const Piece& a, const Piece& b) {
-    return a.seat == b.seat && a.name.ends_with("/Chat") != b.name.ends_with("/Chat") &&
-           (a.name.starts_with("Count") || b.name.starts_with("Count"));
   };
   for (const Vec2 window : {Vec2(1280, 720), Vec2(1024, 768), Vec2(2560, 1080)}) {
     phone.device().Resize(window);
@@ -219,9 +223,8 @@ TEST_F(OnlineScreen, NothingAtTheEdgesCoversAnythingElseOnAScreenOfAnyShape) {
     const std::vector<Piece> all = pieces();
     for (auto a = all.begin(); a != all.end(); ++a) {
       for (auto b = std::next(a); b != all.end(); ++b) {
-        if (a->seat >= 0 && a->seat == b->seat && !a->name.starts_with("Count") && !b->name.starts_with("Count"))
-          continue;  // The parts of one seat are laid out together.
-        if (shares_the_band(*a, *b)) continue;
+        // The parts of one seat are laid out together, and so are the two in its band.
+        if (a->seat >= 0 && a->seat == b->seat && a->in_band == b->in_band) continue;
         EXPECT_TRUE(a->rect.Intersection(b->rect).empty()) << a->name << " and " << b->name << " at " << window.x << 'x'
                                                            << window.y;
       }
