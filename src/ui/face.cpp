@@ -8,6 +8,8 @@ namespace {
 constexpr float kLip = 10;  // The dark edge at the bottom of the artwork.
 constexpr float kCaptionMargin = 28;
 constexpr Rgba kDisabledInk = Hex(0xD6D6DC), kDisabledOutline = Hex(0x45454F);
+// How light the face of a disabled button is, whatever its hue: dark enough for its pale caption to read.
+constexpr float kDisabledGrey = 0.37f;
 
 struct Pose {
   float light = 1;
@@ -15,11 +17,11 @@ struct Pose {
   float rise = 0;
 };
 
-Pose PoseOf(Control::State state) {
+Pose PoseOf(Control::State state, Hue hue) {
   using enum Control::State;
   if (state == kHovered) return {.light = 1.12f, .swell = 8, .rise = 2};
   if (state == kPressed) return {.light = 0.92f, .swell = -8, .rise = -kLip / 2};
-  if (state == kDisabled) return {.light = 0.75f};
+  if (state == kDisabled) return {.light = kDisabledGrey / LookOf(hue).grey};
   return {};
 }
 
@@ -54,7 +56,7 @@ Node& Face::AddCaption(std::string text, float size, float indent) {
 void Face::Show(Control::State state) {
   if (const bool disabled = state == Control::State::kDisabled; std::exchange(disabled_, disabled) != disabled) Paint();
 
-  const Pose pose = PoseOf(state);
+  const Pose pose = PoseOf(state, hue_);
   const float scale = 1 + pose.swell / std::max(node().Size().x, theme::kIconButton);
   CancelTweens();
   node().CancelTweens();

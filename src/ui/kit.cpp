@@ -7,6 +7,9 @@ namespace {
 
 constexpr float kIconShare = 0.6f;  // Of a button that has nothing else on it.
 constexpr float kRowHeight = 96, kRowGap = 10;
+// Between a card's edges and its close button, which stays on the card: off it, the button would sit on whatever of the
+// screen shows round a dialog, such as the buttons at the top of a wide one.
+constexpr float kCloseMargin = 4;
 
 Sprite WellArt() { return Sprite("kit/well").Sliced(Insets::All(30)); }
 
@@ -48,11 +51,14 @@ Label& Ribbon(Node& parent, std::string title, float width) {
 }
 
 DialogParts Dialog(Node& parent, std::string name, std::string title, Vec2 size) {
+  constexpr float kWidestRibbon = 780, kRibbonGap = 8;
   Node& root = parent.AddChild(std::move(name)).Stretch();
   root.Add<Image>(Sprite(), theme::kDim).SetBlocksPointer(true);
   Node& card = Panel(root, "Card", size);
   Node& top = card.AddChild("Top").Place(anchor::kTop, {0, -4}, Vec2(0));
-  return {root, card, Ribbon(top, std::move(title), std::min(size.x - 80, 780.f))};
+  // Clear of a close button in either top corner.
+  const float room = size.x - 2 * (theme::kIconButton + kCloseMargin + kRibbonGap);
+  return {root, card, Ribbon(top, std::move(title), std::min(room, kWidestRibbon))};
 }
 
 Button& TextButton(Node& parent, std::string name, std::string text, Hue hue, const std::string& icon, Vec2 size) {
@@ -72,7 +78,7 @@ Button& IconButton(Node& parent, std::string name, const std::string& icon, Hue 
 
 Button& CloseButton(Node& card) {
   Button& button = IconButton(card, "Close", "close", Hue::kRed);
-  button.node().Place(anchor::kTopRight, Vec2(-20), button.node().Size());
+  button.node().Place(anchor::kTopRight, -(button.node().Size() / 2.f + kCloseMargin), button.node().Size());
   return button;
 }
 

@@ -49,7 +49,7 @@ Button& TextButton(Node& parent, std::string name, std::string text, Hue hue, co
                    Vec2 size = theme::kButton);
 Button& IconButton(Node& parent, std::string name, const std::string& icon, Hue hue = Hue::kPurple,
                    float side = theme::kIconButton);
-// On the top right corner of a dialog's card.
+// In the top right corner of a dialog's card, clear of its ribbon.
 Button& CloseButton(Node& card);
 // A large picture over a caption.
 Button& TileButton(Node& parent, std::string name, std::string text, Hue hue, Sprite picture, Vec2 size);

@@ -25,6 +25,17 @@ TEST_F(Kit, ADialogKeepsClicksFromWhatLiesBehindIt) {
   EXPECT_TRUE(inside.on());
 }
 
+// A dialog's close button stays on its card, over nothing that shows round it, and clear of its title, however narrow.
+TEST_F(Kit, ADialogsCloseButtonIsOnItsCardAndClearOfItsTitle) {
+  for (const float width : {760.f, 900.f, 1040.f, 1780.f}) {
+    const kit::DialogParts dialog = kit::Dialog(canvas, "Dialog", "Leave the Match?", {width, 500});
+    const Rect close = kit::CloseButton(*dialog.card).node().WorldRect(), card = dialog.card->WorldRect();
+    EXPECT_EQ(close.Intersection(card), close) << width;
+    EXPECT_TRUE(close.Intersection(dialog.card->Find("Ribbon")->WorldRect()).empty()) << width;
+    dialog.root->Destroy();
+  }
+}
+
 TEST_F(Kit, AButtonSinksInAPausedGameAndIsNotLeftSunkByBeingHidden) {
   Time::SetScale(0);
   Node& button = kit::TextButton(canvas, "Resume", "Resume", kit::Hue::kGreen).node();
