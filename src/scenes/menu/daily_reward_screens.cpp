@@ -17,6 +17,11 @@ const char* const kClaimedWide = "economy/claimed_wide";
 const char* const kStreakFlame = "economy/streak_flame";
 
 constexpr Vec2 kTile{250, 290}, kWideTile{530, 290};
+// A claimed day is shaded as dark as the panel and checked, so that it reads as done, apart from the grey days to come.
+constexpr Rgba kClaimedShade = Hex(0x1A1040, 0.62f);
+
+// In the shape of a tile's face.
+Sprite ClaimedShade() { return Sprite("kit/button_purple").Sliced({44, 54, 44, 46}); }
 constexpr float kTileGap = 30;
 constexpr float kTopRow = 210, kBottomRow = -140;
 
@@ -62,8 +67,10 @@ Days AddDays(Node& card) {
     tile.node().SetPosition(TilePlace(day).x, TilePlace(day).y);
     Label& amount = kit::Text(tile.node(), "Amount", "", {kTile.x - 20, 54}, theme::Title(44, theme::kGold));
     amount.node().SetPosition(0, -60);
+    Image& claimed = kit::Picture(tile.node(), "Claimed", ClaimedShade(), wide ? kWideTile : kTile);
+    claimed.SetColour(kClaimedShade);
     const Vec2 mark = wide ? Vec2(380, 190) : Vec2(180);
-    Image& claimed = At(0, 40, kit::Picture(tile.node(), "Claimed", Sprite(wide ? kClaimedWide : kClaimed), mark));
+    At(0, 40, kit::Picture(claimed.node(), "Check", Sprite(wide ? kClaimedWide : kClaimed), mark));
     claimed.node().SetActive(false);
     buttons[day - 1] = tile;
     claimed_marks[day - 1] = claimed;
@@ -151,7 +158,7 @@ DailyRewards::View AddDailyRewardScreens(Node& canvas, Node& home) {
           .claimedMarks = days.claimed,
           .amounts = days.amounts,
           .dayglow = days.glows,
-          .claimedSprite = {Sprite(kClaimed), Sprite(kClaimedWide)},
+          .claimedSprite = {ClaimedShade(), ClaimedShade()},
           .taptocollect = days.tap_to_collect,
           .dailyrewardtimer = timer,
           .streakPanel = streak,
