@@ -67,12 +67,20 @@ BannerCarousel::View AddBannerStrip(Node& strip_parent, Node& dialogs, Vec2 size
 
 CreditsPage::View AddCreditsPanel(Node& parent) {
   constexpr float kTextLength = 2240;  // The last line ends the roll in the middle of the window.
+  // The lines fade out at the window's edges rather than being cut there; the first starts below the fade.
+  constexpr float kFade = 64, kLeadIn = 80;
   const kit::DialogParts dialog = kit::Dialog(parent, "CreditsPanel", "Credits", {1300, 880});
   Node& card = *dialog.card;
   Node& well = kit::Well(card, "Roll", {1180, 720}).SetPosition(0, -40);
   Node& window = well.AddChild("Window").Stretch(Insets::All(16));
   ScrollView& roll = window.Add<ScrollView>(window.AddChild("Text"), ScrollView::Axis::kVertical);
-  roll.SetContentLength(kTextLength);
+  roll.SetContentLength(kLeadIn + kTextLength);
+  const Sprite fade("kit/well_fade");
+  window.AddChild("TopFade").Stretch(anchor::kTopLeft, anchor::kTopRight, {.bottom = -kFade}).Add<Image>(fade);
+  window.AddChild("FootFade")
+      .Stretch(anchor::kBottomLeft, anchor::kBottomRight, {.top = -kFade})
+      .SetScale({1, -1, 1})
+      .Add<Image>(fade);
   const std::string heading = "<color=#FFD800><b>", end = "</b></color>";
   const std::string text =
       heading + "KESTRUNE" + end + "<br>A game of Ludo with heroes and power-ups<br><br><br>" + heading + "Made by" +
@@ -89,7 +97,7 @@ CreditsPage::View AddCreditsPanel(Node& parent) {
       "Boost.Asio and Beast<br>OpenSSL, libcurl and libsodium<br>SQLite<br>nlohmann json<br>"
       "spdlog, fmt and CLI11<br>GoogleTest and Google Benchmark<br><br>" +
       heading + "Thank you for playing!" + end;
-  Label& label = roll.content().AddChild("Lines").Stretch().Add<Label>(
+  Label& label = roll.content().AddChild("Lines").Stretch({.top = kLeadIn}).Add<Label>(
       TextStyle{.size = 42, .vertical = Align::kStart, .least_scale = 1});
   label.SetRichText(text);
   return {dialog.root->SetActive(false), kit::CloseButton(card), roll};

@@ -124,6 +124,9 @@ TEST_F(Extras, TheCreditsRollFromTheTopAtOneSpeedAndStopWhenHeld) {
   const CreditsPage::View view = AddCreditsPanel(*canvas);
   CreditsPage& credits = canvas->AddChild("CreditsPage").Add<CreditsPage>(shell, view);
   credits.OpenCreditsPage();
+  // The first line starts whole, below the shade into which the lines fade as they leave the window.
+  const Node& window = view.scrollRect->node();
+  EXPECT_LE(window.Find("Lines")->WorldRect().max.y, window.Find("TopFade")->WorldRect().min.y);
   Wait(4);
   EXPECT_NEAR(view.scrollRect->position(), 1 - 4 * CreditsPage::kScrollSpeed, 0.01f);
 
