@@ -20,10 +20,10 @@ constexpr float kTraySide = 136;
 constexpr float kTimerSide = 160;  // A ring round the tray, outside it.
 constexpr float kSlotsRow = 176, kSlotSide = 80;
 constexpr Vec2 kBubble{340, 100};
-// The middle of the band just over a seat's power-ups, grown as they are at its turn, where its chat bubble and its
-// count of tokens home show. Neither grows with the seat, and the buttons at the edge of the screen keep clear of the
-// band (see side::).
+// Where a seat's chat bubble and its count of tokens home show: over its power-ups, grown as they are at its turn, and
+// beside the strip at the edge of the screen in which its buttons stand. Neither grows with the seat.
 constexpr float kOverSlots = (kSlotsRow + kSlotSide / 2) * SeatPanels::kScaleOnTurn + 4 + kBubble.y / 2;
+constexpr float kBesideStrip = side::kStrip - kMargin;
 
 // A seat is laid out once, as distances inward from its corner, and mirrored into the other three.
 class Corner {
@@ -171,8 +171,8 @@ struct Bubble {
 
 // Its tail points at the portrait, from whichever corner.
 Bubble AddBubble(const Corner& corner) {
-  Node& bubble = corner.node().AddChild("Chat").SetSize(kBubble).SetPosition(170 * corner.inward().x,
-                                                                             kOverSlots * corner.inward().y);
+  Node& bubble = corner.node().AddChild("Chat").SetSize(kBubble).SetPosition(
+      (kBesideStrip + kBubble.x / 2) * corner.inward().x, kOverSlots * corner.inward().y);
   kit::Picture(bubble, "Back", Sprite("hud/bubble"), kBubble)
       .node()
       .SetScale({corner.inward().x, corner.inward().y, 1});
@@ -189,7 +189,10 @@ void AddTokensInfo(Node& hud) {
   std::array<Ref<Label>, kColourCount> counts;
   for (int seat = 0; seat < kColourCount; ++seat) {
     const Corner corner(info, "Count", seat);
-    Node& chip = corner.Put(kit::Picture(corner.node(), "Chip", Sprite("hud/chip"), {200, 76}), 104, kOverSlots).node();
+    constexpr Vec2 kChip{200, 76};
+    Node& chip =
+        corner.Put(kit::Picture(corner.node(), "Chip", Sprite("hud/chip"), kChip), kBesideStrip + kChip.x / 2, kOverSlots)
+            .node();
     kit::Picture(chip, "Icon", theme::Icon("home"), Vec2(52)).node().SetPosition(-56, 0);
     counts[seat] = kit::Text(chip, "Text", "", {110, 60}, theme::Title(44));
     counts[seat]->node().SetPosition(28, 0);
