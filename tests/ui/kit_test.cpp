@@ -1,5 +1,6 @@
 #include "ui/kit.h"
 
+#include "desktop/render/offscreen.h"
 #include "support/interface_test.h"
 
 namespace kestrune {
@@ -34,6 +35,32 @@ TEST_F(Kit, ADialogsCloseButtonIsOnItsCardAndClearOfItsTitle) {
     EXPECT_TRUE(close.Intersection(dialog.card->Find("Ribbon")->WorldRect()).empty()) << width;
     dialog.root->Destroy();
   }
+}
+
+// Greyed, a button of any hue is as dark as any other, so that its pale caption reads on the light gold one too.
+TEST_F(Kit, DisabledButtonsOfEveryHueGreyToOneDepth) {
+  constexpr glm::ivec2 kPicture = glm::ivec2(Screen::kLayout) / 4;
+  constexpr kit::Hue kHues[] = {kit::Hue::kGold, kit::Hue::kGreen, kit::Hue::kBlue, kit::Hue::kRed,
+                                kit::Hue::kPurple};
+  std::vector<Ref<Button>> buttons;
+  for (int i = 0; i < std::ssize(kHues); ++i) {
+    buttons.push_back(kit::TextButton(canvas, "Button", "", kHues[i], "", {300, 120}));
+    buttons.back()->node().SetPosition(-700 + 350 * i, 0);
+    buttons.back()->SetInteractable(false);
+  }
+  RunFor(1);
+  Offscreen offscreen{kPicture};
+  const Bitmap picture = offscreen.renderer.Capture(device.Draw(), kPicture);
+  std::vector<float> greys;
+  for (const Ref<Button>& button : buttons) {
+    // Below the gloss at the top of the face, and above its lip.
+    const Vec2 point = button->node().WorldRect().centre() - Vec2(0, 14);
+    const Rgba seen = picture.ColourAt(static_cast<int>(point.x) / 4, kPicture.y - 1 - static_cast<int>(point.y) / 4);
+    greys.push_back((seen.r + seen.g + seen.b) / 3);
+  }
+  const auto [darkest, lightest] = std::ranges::minmax(greys);
+  EXPECT_LT(lightest - darkest, 0.06f) << testing::PrintToString(greys);
+  EXPECT_LT(lightest, 0.5f) << "under a caption of light grey";
 }
 
 TEST_F(Kit, AButtonSinksInAPausedGameAndIsNotLeftSunkByBeingHidden) {
