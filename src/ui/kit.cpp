@@ -10,6 +10,7 @@ constexpr float kRowHeight = 96, kRowGap = 10;
 // Between a card's edges and its close button, which stays on the card: off it, the button would sit on whatever of the
 // screen shows round a dialog, such as the buttons at the top of a wide one.
 constexpr float kCloseMargin = 4;
+static_assert(kCloseRoom > theme::kIconButton + kCloseMargin);
 
 Sprite WellArt() { return Sprite("kit/well").Sliced(Insets::All(30)); }
 
@@ -50,15 +51,17 @@ Label& Ribbon(Node& parent, std::string title, float width) {
   return text.Add<Label>(theme::Title(60, kWhite, LookOf(Hue::kGold).outline), std::move(title));
 }
 
+Label& CardTitle(Node& card, std::string title) {
+  constexpr float kWidestRibbon = 780;
+  Node& top = card.AddChild("Top").Place(anchor::kTop, {0, -4}, Vec2(0));
+  return Ribbon(top, std::move(title), std::min(card.Size().x - 2 * kCloseRoom, kWidestRibbon));
+}
+
 DialogParts Dialog(Node& parent, std::string name, std::string title, Vec2 size) {
-  constexpr float kWidestRibbon = 780, kRibbonGap = 8;
   Node& root = parent.AddChild(std::move(name)).Stretch();
   root.Add<Image>(Sprite(), theme::kDim).SetBlocksPointer(true);
   Node& card = Panel(root, "Card", size);
-  Node& top = card.AddChild("Top").Place(anchor::kTop, {0, -4}, Vec2(0));
-  // Clear of a close button in either top corner.
-  const float room = size.x - 2 * (theme::kIconButton + kCloseMargin + kRibbonGap);
-  return {root, card, Ribbon(top, std::move(title), std::min(room, kWidestRibbon))};
+  return {root, card, CardTitle(card, std::move(title))};
 }
 
 Button& TextButton(Node& parent, std::string name, std::string text, Hue hue, const std::string& icon, Vec2 size) {

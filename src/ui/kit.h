@@ -36,6 +36,10 @@ Node& Well(Node& parent, std::string name, Vec2 size);
 
 // A golden ribbon with a title on it.
 Label& Ribbon(Node& parent, std::string title, float width);
+// What a card keeps free in each top corner for a close button, beside its title.
+inline constexpr float kCloseRoom = 120;
+// A ribbon over the top of a card, as wide as it may be beside a close button in either top corner.
+Label& CardTitle(Node& card, std::string title);
 
 // A panel under a title ribbon, over a veil that keeps the pointer from the rest of `parent`.
 struct DialogParts {

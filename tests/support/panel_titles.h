@@ -19,4 +19,20 @@ inline std::vector<Rect> PanelTitles() {
   return titles;
 }
 
+// The paths of the cards of the current scene whose close button lies on their title or off the card, shown or not.
+inline std::vector<std::string> CloseButtonsOutOfPlace() {
+  std::vector<std::string> misplaced;
+  const std::function<void(const Node&)> walk = [&](const Node& node) {
+    const Ref<Node> close = node.Find("Close"), ribbon = node.Find("Ribbon");
+    if (close && ribbon && &close->parent() == &node && &ribbon->parent().parent() == &node) {
+      const Rect button = close->WorldRect(), card = node.WorldRect();
+      if (!button.Intersection(ribbon->WorldRect()).empty() || !(button.Intersection(card) == button))
+        misplaced.push_back(node.Path());
+    }
+    for (const Node& child : node.children()) walk(child);
+  };
+  walk(Scenes().root());
+  return misplaced;
+}
+
 }  // namespace kestrune

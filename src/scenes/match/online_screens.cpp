@@ -66,10 +66,12 @@ GiftPanel AddGiftPanel(Node& hud) {
   constexpr float kTitleRoom = 70;
   const Vec2 grid{kEmojiColumns * kEmojiCell + (kEmojiColumns - 1) * kEmojiGap,
                   kRows * kEmojiCell + (kRows - 1) * kEmojiGap};
-  const Vec2 size = grid + Vec2(80, 80 + kTitleRoom);
+  // Wide enough for the title's ribbon beside the close button.
+  constexpr float kTitleWidth = 520;
+  const Vec2 size{std::max(grid.x + 80, kTitleWidth + 2 * kit::kCloseRoom), grid.y + 80 + kTitleRoom};
   Node& panel = kit::Panel(hud, "GiftPanel", size).SetPosition(0, 10);
   panel.SetActive(false);
-  kit::Ribbon(panel.AddChild("Top").Place(anchor::kTop, {0, -4}, Vec2(0)), "Send a Gift", 520);
+  kit::CardTitle(panel, "Send a Gift");
   Button& close = kit::CloseButton(panel);
 
   Node& cells = panel.AddChild("Emojis").SetPosition(0, -kTitleRoom / 2 + 10);

@@ -18,7 +18,7 @@ constexpr float kAvatarSide = 190, kAvatarStep = 250;
 Node& AddCard(Node& backdrop, const char* name, const char* title, Vec2 size) {
   Node& root = backdrop.AddChild(name).Stretch().SetActive(false);
   Node& card = kit::Panel(root, "Card", size);
-  kit::Ribbon(card.AddChild("Top").Place(anchor::kTop, {0, -4}, Vec2(0)), title, std::min(size.x - 80, 780.f));
+  kit::CardTitle(card, title);
   return card;
 }
 

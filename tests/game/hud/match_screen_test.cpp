@@ -93,6 +93,11 @@ TEST_F(MatchScreen, NoAlertCoversAPanelTitle) {
   EXPECT_LT(seat.turnArrow->WorldRect().max.x + kClearance, alert.min.x);
 }
 
+TEST_F(MatchTest, EveryCloseButtonIsOnItsCardAndClearOfItsTitle) {
+  Begin(Duel(kInBase));
+  EXPECT_THAT(CloseButtonsOutOfPlace(), testing::IsEmpty());
+}
+
 TEST_F(MatchScreen, PausingStopsAnOfflineMatchAndLeavingKeepsItForLater) {
   RejoinGameData position = Duel({1, 2, kBase, kBase}, kInBase, MatchMode::kComputer);
   position.gameTime = 5998.2f;

@@ -115,6 +115,16 @@ TEST_F(Menu, NoToastCoversAPanelTitle) {
   for (const Rect& title : titles) EXPECT_TRUE(title.Intersection(toast).empty());
 }
 
+// Nor does a close button: each stays on its card, over nothing that shows round the card, on a screen of any shape.
+TEST_F(Menu, EveryCloseButtonIsOnItsCardAndClearOfItsTitle) {
+  table.WaitForMenu();
+  for (const Vec2 window : {Vec2(1280, 720), Vec2(2560, 1080)}) {
+    phone.device().Resize(window);
+    simulator.Step();
+    EXPECT_THAT(CloseButtonsOutOfPlace(), testing::IsEmpty()) << window.x;
+  }
+}
+
 TEST_F(Menu, APlayerWhoIsNotSignedInIsAskedToAndThePromptGoesOnceSignedIn) {
   phone.uplink.up = false;
   table.WaitForMenu();
