@@ -15,8 +15,6 @@ namespace {
 
 constexpr Seconds kOfflineToastTime = 2, kFailureToastTime = 1, kEmptyToastTime = 1.5f;
 constexpr int kShortName = 8;
-// The rank of a player who has no place on the board yet: a rank of 0 reads as a place.
-constexpr const char* kNoRank = "-";
 
 struct TabInfo {
   LeaderboardPage::Board board;
@@ -172,11 +170,9 @@ void LeaderboardPage::AssignLeaderBoardValues(Board type, const std::vector<Game
 void LeaderboardPage::ShowUnranked(Board board) {
   const OwnRank& own = view_.own;
   const std::string& name = MultiplayerManager::Instance()->homeUserName;
-  own.MyrankText->SetText(kNoRank);
+  own.MyrankText->SetText("0");
   own.picture->LoadImage(GameServicesPlatform::Instance().GetUserImageUrl().value_or(""));
-  // The dots say that the name was cut, so a short one goes without them.
-  const std::size_t cut = CharacterOffset(name, kShortName);
-  own.myNameinLeaderboard->SetText(name.substr(0, cut) + (cut < name.size() ? ".. " : " ") + "(Not ranked yet)");
+  own.myNameinLeaderboard->SetText(name.substr(0, CharacterOffset(name, kShortName)) + ".. (Not ranked yet)");
   own.myLeaderboardscoreText->SetText(std::to_string(LocalStatistic(board)));
   own.myRankDetails->SetActive(true);
 }
