@@ -73,9 +73,9 @@ class GameServicesPlatform {
                      ProfileClient::ProfileCallback profilecallback) const {
     profile_.UpdateProfile(emailid, phoneno, password, imagedData, displayName, playerid, std::move(profilecallback));
   }
-  void saveGamedata(const Bytes& bytesdata, SavedGameClient::Revision basedOn,
+  void saveGamedata(const Bytes& bytesdata, SavedGameClient::Revision basedOn, const std::string& save,
                     const SavedGameClient::Callback& callback) const {
-    savedGame_.saveGamedata(bytesdata, basedOn, callback);
+    savedGame_.saveGamedata(bytesdata, basedOn, save, callback);
   }
   void LoadGamedata(const SavedGameClient::Callback& callback) const { savedGame_.LoadGamedata(callback); }
   void deleteGamedata(const SavedGameClient::Callback& callback) const { savedGame_.deleteGamedata(callback); }

@@ -13,7 +13,7 @@ using SavedGameCallback = testing::MockFunction<void(bool, bool, const std::opti
 TEST_F(OddAnswers, ASavedGameIsJudgedByItsStatus) {
   Service("SavedGames")
       .On("load", [this](const Value&) { return Pending(); })
-      .On("save", [this](const Value&, const Bytes&, std::int64_t) { return Pending(); });
+      .On("save", [this](const Value&, const Bytes&, std::int64_t, const std::string&) { return Pending(); });
   SignIn();
   const Bytes data{1, 2};
   const Getters saved{{"getSavedGame", Record({{"getData", data}, {"getRevision", 5}})}};
@@ -37,14 +37,14 @@ TEST_F(OddAnswers, ASavedGameIsJudgedByItsStatus) {
     if (c.load) {
       platform().LoadGamedata(callback.AsStdFunction());
     } else {
-      platform().saveGamedata({1}, 4, callback.AsStdFunction());
+      platform().saveGamedata({1}, 4, "a", callback.AsStdFunction());
     }
     Answer(c.result);
   }
 }
 
 TEST_F(OddAnswers, ASavedGameCallThatThrowsReportsFailure) {
-  Service("SavedGames").On("save", [](const Value&, const Bytes&, std::int64_t) -> Value {
+  Service("SavedGames").On("save", [](const Value&, const Bytes&, std::int64_t, const std::string&) -> Value {
     throw bridge::Error("no service");
   });
   SavedGameCallback callback;
@@ -52,7 +52,7 @@ TEST_F(OddAnswers, ASavedGameCallThatThrowsReportsFailure) {
   platform().LoadGamedata(callback.AsStdFunction());  // There is no client yet.
   RunFrames();
   SignIn();
-  platform().saveGamedata({1}, 0, callback.AsStdFunction());
+  platform().saveGamedata({1}, 0, "a", callback.AsStdFunction());
   RunFrames();
 }
 

@@ -21,13 +21,21 @@ TEST(Soaking, TheTutorialByTaps) { ExpectClean("tutorial", false); }
 
 // One account on two phones that play apart, then at the same time, and meet again; with faults the server restarts
 // too.
-// In the run of seed 22 a phone was killed as it saved, which once lost its note of the save under way, whose
-// changes were then counted twice.
+// Runs that once went wrong: in that of seed 22 a phone was killed as it saved, which once lost its note of the save
+// under way, whose changes were then counted twice; in that of 5012 both phones spent the same Spinner Card, which the
+// merge keeps at 0; in that of 78, with faults, a phone gave up waiting for an entry fee after another's sign-in had
+// put it out.
 TEST(Soaking, OneAccountOnTwoDevices) {
   ExpectClean("devices", false);
   ExpectClean("devices");
-  std::ostringstream output;
-  EXPECT_TRUE(Soak({.mode = "devices", .matches = 1, .seed = 22}, output)) << output.str();
+  const struct {
+    std::uint64_t seed;
+    bool faults;
+  } cases[] = {{22, false}, {5012, false}, {78, true}};
+  for (const auto& c : cases) {
+    std::ostringstream output;
+    EXPECT_TRUE(Soak({.mode = "devices", .matches = 1, .seed = c.seed, .faults = c.faults}, output)) << output.str();
+  }
 }
 
 // Without faults every board must be right before each turn message puts it right; with them, after.

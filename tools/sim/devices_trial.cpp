@@ -6,6 +6,7 @@
 
 #include "game/match/control_manager.h"
 #include "game/menu/cloud_record.h"
+#include "game/menu/terms_gate.h"
 #include "game/online/multiplayer_manager.h"
 #include "game/records/game_manager.h"
 #include "game/records/record_json.h"
@@ -35,6 +36,7 @@ constexpr std::string_view kTakingOn = "The local records take on a record from 
                            kRefused = "Save encountered a conflict.",
                            kMerged = "Another device has saved since: its record and this device's changes are merged";
 
+constexpr const char* kSignIn = "LoginPage/Card/SignIn";
 // Panels that an act may leave open, and how each is closed.
 constexpr const char* kCloseButtons[] = {
     "SpinResult/Continue",          "WheelPanel/Card/Close",   "Purchase/Card/Close",    "CardPurchase/Card/Close",
@@ -207,8 +209,13 @@ class TwoDevices {
     phone.ports.log.heard = [this, &phone](const MemoryLog::Line& line) {
       // Counting may write to the log.
       const std::string text = line.text;
+      // The game traces each record that it reads from the cloud, just before it deals with it.
+      if (text.starts_with('{')) read_[&phone] = text;
       if (text == kRefused) ++counts_.refused;
-      if (text == kMerged) ++counts_.merged;
+      if (text == kMerged) {
+        ++counts_.merged;
+        FloorsOfTheMerge(phone);
+      }
       if (text == kTakingOn) {
         before_[&phone] = Count(Local());
       } else if (text == kTookOn) {
@@ -217,6 +224,20 @@ class TwoDevices {
         before_[&phone].reset();
       }
     };
+  }
+
+  // The merge adds both sides' gains, but keeps at 0 a count that the two phones took below it between them: a card
+  // that each spent while the other could not know, which was had twice. What the merge gives back so is booked
+  // here, reckoned from the three records that it merges, as it begins: a merge that gave back more, or took away a
+  // count that was bought, still shows.
+  void FloorsOfTheMerge(Phone& phone) {
+    CloudRecord agreed = CloudRecord::NewPlayers(), cloud;
+    if (const std::string synced = Prefs().GetString("cloud_synced"); !synced.empty())
+      FromJson(Json::parse(synced), agreed);
+    FromJson(Json::parse(read_.at(&phone)), cloud);
+    for (const auto& [key, count] : Plus(Plus(Count(Local()), Count(cloud)), Count(agreed), -1)) {
+      if (count < 0) floors_[key] -= count;
+    }
   }
 
   // What the phone gained by its own play since its last snapshot is booked, and it starts anew.
@@ -290,8 +311,14 @@ class TwoDevices {
     return first_.Inside(MultiplayerManager::isSignIn) ? first_ : second_;
   }
 
-  // By starting the game again: the menu's Sign In would set the platform up a second time, which it refuses.
-  void SignInAgain(Phone& phone) { Restart(phone); }
+  // As a player would: a mode of play asks for the sign-in, whose button signs in again.
+  void SignInAgain(Phone& phone) {
+    if (!phone.CanTap(kSignIn) && TryTap(phone, "Modes/Computer")) simulator_.Wait(TermsGate::kPopInTime);
+    if (TryTap(phone, kSignIn)) {
+      simulator_.WaitUntil(
+          "the sign-in again", [&] { return phone.Inside(MultiplayerManager::isSignIn); }, kLongestSettle);
+    }
+  }
 
   // Killed and started again, and signed in if it can be. Its records outlast the kill, so the ledger goes on.
   void Restart(Phone& phone) {
@@ -459,7 +486,7 @@ class TwoDevices {
     const server::Blob& data = stored->Bytes(0);
     CloudRecord cloud;
     FromJson(Json::parse(data.begin(), data.end()), cloud);
-    const Tally held = Count(cloud), expected = Plus(opening_, gained_);
+    const Tally held = Count(cloud), expected = Plus(Plus(opening_, gained_), floors_);
     if (unheard_) throw DevicesFinding{DevicesFinding::Kind::kLost, "a phone took on a record from the cloud unheard"};
     if (held != expected)
       throw DevicesFinding{
@@ -482,6 +509,8 @@ class TwoDevices {
   Phone& first_ = simulator_.phone("first");
   Phone& second_ = simulator_.phone("second");
   Tally opening_, gained_;
+  Tally floors_;                        // What the merges gave back, keeping counts at 0.
+  std::map<Phone*, std::string> read_;  // The last record that each read from the cloud.
   // Each phone's records when its gains were last booked, and what they have taken on from the cloud since.
   std::map<Phone*, Tally> base_, arrived_;
   std::map<Phone*, std::optional<Tally>> before_;  // The records as a record from the cloud is being taken on.

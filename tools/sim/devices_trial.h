@@ -7,7 +7,8 @@
 // Its ledger counts what each phone gained by its own play: the statistics, the experience, and each card and emoji
 // that was bought, won or spent. It reads each phone's records, and leaves out what they took on from the cloud, which
 // the game says as it does so. At the end the cloud's record must hold all of it, once, and both phones must show
-// that record.
+// that record; but where the two phones took a count down below 0 between them, each spending the same card while
+// the other could not know, the merge keeps it at 0, and the ledger does so too, from the records that it merges.
 #pragma once
 
 #include <cstdint>

@@ -721,12 +721,7 @@ std::optional<Finding> Try(const SoakOptions& options, std::uint64_t seed, Devic
     OnlineTrial(options, seed).Run();
   } else if (options.mode == "devices") {
     // Every run cuts links off.
-    // A phone that another's sign-in has put out may enter a match before it notices, which the wallet cannot charge;
-    // and as it signs in again, the platform, which is set up already, says so.
-    counts = PlayOnTwoDevices(seed, options.faults, [](std::string_view warning) {
-      return ExpectedWithFaults(warning) || warning.starts_with("Nobody is signed in to the wallet") ||
-             warning.ends_with("GameServicesPlatform already initialized. Ignoring this call.");
-    });
+    counts = PlayOnTwoDevices(seed, options.faults, ExpectedWithFaults);
   } else {
     Trial(options, seed).Run();
   }

@@ -188,6 +188,7 @@ void SpinnerScript::TapToSpin() {
   if (!game || !body_) return Log::Error("The wheel cannot spin: {}", game ? "it has no body" : "no game manager");
 
   const char* kind = nullptr;
+  bool card = false;
   if (canTakeSpin_) {
     canTakeSpin_ = false;
     Inventory::Current().canTakeSpin = 0;
@@ -195,6 +196,7 @@ void SpinnerScript::TapToSpin() {
   } else if (SpinnerCard().Quantity() > 0) {
     SpinnerCard().SetQuantity(SpinnerCard().Quantity() - 1);
     kind = "Spin_Click";
+    card = true;
   } else {
     return shell_.AlertMessage("Out of cards! Get more in the shop to spin again!", kToastTime);
   }
@@ -209,6 +211,9 @@ void SpinnerScript::TapToSpin() {
   shell_.HoldBackKey(true);
   Prefs().SetInt(kOwedPrizeKey, spinwincount_);
   Inventory::SaveInventory();
+  // A card spent goes to the cloud at once, as a rename card does, so that the player's other device, signing in
+  // next, finds it spent and does not spend it too.
+  if (card) CloudPlayerData::Instance()->SaveGameData();
 
   view_.watchAdbtn->SetInteractable(false);
   // A spin cut short by a closed panel may have left the wheel turning.

@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "engine/application.h"
+#include "engine/random.h"
 #include "engine/scene_manager.h"
 #include "game/online/multiplayer_manager.h"
 #include "game/online/server_custom_data.h"
@@ -69,17 +70,20 @@ CloudRecord LocalRecord() {
           .dailyrewardData = game.GetDailyRewardData()};
 }
 
-// A save sent and not yet answered: for whom, on which revision, and what.
+// A save sent and not yet answered: for whom, on which revision, what, and by what name. Another device may build
+// the same text on the same revision, which is not this save sent again: the name tells them apart.
 struct Pending {
   void Fields(auto field) {
     field("user", user);
     field("base", base);
     field("text", text);
+    field("save", save);
   }
 
   std::string user;
   SavedGameClient::Revision base = 0;
   std::string text;
+  std::string save;  // Empty in a note kept before saves were named, whose first sending named none either.
 };
 
 std::optional<Pending> PendingSave(const std::string& user) {
@@ -406,14 +410,15 @@ void CloudPlayerData::Upload(const std::string& user) {
             .content = record->Content(),
             .record = std::make_shared<const CloudRecord>(*record)};
   const Revision base = pending ? pending->base : AgreedRevision();
+  const std::string save = pending ? pending->save : fmt::format("{:016x}", Rng().Next());
   // Kept until it is answered, and on the disk before it leaves: if it got through unheard, the cloud holds it, and it
   // must not be merged as another's.
-  KeepPendingSave({user, base, sent.text});
+  KeepPendingSave({user, base, sent.text, save});
   Prefs().Flush();
   const Bytes data(sent.text.begin(), sent.text.end());
   uploading_ = true;
   GameServicesPlatform::Instance().saveGamedata(
-      data, base,
+      data, base, save,
       [this, alive = life(), sent = std::move(sent), told = std::exchange(waiting_, {})](
           bool success, bool isConflict, const std::optional<Bytes>& newer, Revision revision) {
         if (!*alive) return;

@@ -19,12 +19,13 @@ DeviceLocal<std::deque<GivenUp>> given_up_fees;  // Oldest first.
 DeviceLocal<Subscription> watching;
 DeviceLocal<bool> watched;
 
-void Sort(const std::string& statusMessage, TransactionType type) {
+// `user` is the player whose request the wallet answers, who may have been signed out since.
+void Sort(const std::string& user, const std::string& statusMessage, TransactionType type) {
   if (type != TransactionType::PlayQuickMatch && type != TransactionType::PlayLocalMatch) return;
   const bool taken = statusMessage == EntryFeeAnswers::kTransactionSuccess;
   MultiplayerManager& online = *MultiplayerManager::Instance();
-  // The wallet forgets the requests of a player who is no longer the one signed in: they will not be answered.
-  std::erase_if(*given_up_fees, [user = online.GetUserId()](const GivenUp& request) { return request.user != user; });
+  // The wallet forgets the requests of a player who is no longer the one that it answers: they will not be answered.
+  std::erase_if(*given_up_fees, [&user](const GivenUp& request) { return request.user != user; });
   if (given_up_fees->empty()) return EntryFeeAnswers::OnAnswer(taken, statusMessage);
   const std::int64_t fee = given_up_fees->front().fee;
   given_up_fees->pop_front();
@@ -38,17 +39,15 @@ void Sort(const std::string& statusMessage, TransactionType type) {
 void EntryFeeAnswers::Watch() {
   if (std::exchange(*watched, true)) return;
   *watching = MultiplayerManager::onTillboxTransactionStatusEvent.Subscribe(
-      [](const std::string&, const WalletBalances&, int statusCode, const std::string& statusMessage,
+      [](const std::string& user, const WalletBalances&, int statusCode, const std::string& statusMessage,
          TransactionType type) {
         Log::Info("Entry fee answer {} '{}'", statusCode, statusMessage);
         // Wallet answers may come on another thread.
-        MainThreadDispatcher::Instance().Enqueue([statusMessage, type] { Sort(statusMessage, type); });
+        MainThreadDispatcher::Instance().Enqueue([user, statusMessage, type] { Sort(user, statusMessage, type); });
       });
 }
 
-void EntryFeeAnswers::GiveUp(std::int64_t fee) {
-  given_up_fees->push_back({MultiplayerManager::Instance()->GetUserId(), fee});
-}
+void EntryFeeAnswers::GiveUp(const std::string& user, std::int64_t fee) { given_up_fees->push_back({user, fee}); }
 
 int EntryFeeAnswers::given_up() { return static_cast<int>(given_up_fees->size()); }
 

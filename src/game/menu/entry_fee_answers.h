@@ -19,8 +19,9 @@ class EntryFeeAnswers {
 
   // Starts listening to the wallet, once for the device.
   static void Watch();
-  // The request for `fee` that is under way is waited for no longer.
-  static void GiveUp(std::int64_t fee);
+  // The request of `user` for `fee` that is under way is waited for no longer. The player who asked for it may have
+  // been signed out meanwhile, by a sign-in on another device, and it is still theirs.
+  static void GiveUp(const std::string& user, std::int64_t fee);
   static int given_up();
 };
 

@@ -32,13 +32,16 @@ OfflineStart::OfflineStart(Owner& whole, View view, MenuShell& shell, CoinCounte
 void OfflineStart::Pay(std::int64_t fee) {
   if (locked()) return;
   MultiplayerManager& online = *MultiplayerManager::Instance();
-  // A request that cannot go out gets no answer to wait for.
+  // A request that cannot go out gets no answer to wait for. The player was signed out while the set-up was open, by
+  // a sign-in on another device say, and is asked to sign in again.
   if (!online.ConsumeFromWallet(online.mywalletkey[0], fee, MultiplayerManager::TransactionType::PlayQuickMatch)) {
     shell_.AlertMessage(Refusal("not signed in"), 2.5f);
+    shell_.ShowLoginPage(true);
     return;
   }
   startOfflineMatch_ = true;
   pendingFee_ = fee;
+  pendingUser_ = online.myplayerid;
   view_.loadingText->SetText("Paying the entry fee...");
   view_.loadingpanel->SetActive(true);
   feeWait_ = After(kLongestFeeWait, [this] { GiveUp(kNoAnswer, true); }).InRealTime();
@@ -75,7 +78,7 @@ void OfflineStart::OnFeeTaken() {
 void OfflineStart::GiveUp(const std::string& why, bool unanswered) {
   feeWait_.Cancel();
   if (!startOfflineMatch_) return;
-  if (unanswered) EntryFeeAnswers::GiveUp(pendingFee_);
+  if (unanswered) EntryFeeAnswers::GiveUp(pendingUser_, pendingFee_);
   startOfflineMatch_ = false;
   view_.loadingpanel->SetActive(false);
   shell_.AlertMessage(why, 2.5f);

@@ -54,6 +54,7 @@ class OfflineStart : public Owner {
   bool startOfflineMatch_ = false;  // Waiting for the wallet.
   bool starting_ = false;           // Paid, and on the way to the match.
   std::int64_t pendingFee_ = 0;
+  std::string pendingUser_;  // Whom the wallet was asked.
   DelayedCall feeWait_;
 };
 

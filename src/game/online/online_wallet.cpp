@@ -1,10 +1,27 @@
 #include "game/online/online_wallet.h"
 
+#include <charconv>
+
+#include "engine/preferences.h"
 #include "game/records/inventory.h"
 #include "services/game_services_platform.h"
 
 namespace kestrune {
 namespace {
+
+// Followed by the player's id and the wallet key: the coins that they won while signed out, which wait for them.
+constexpr std::string_view kOwedKey = "wallet_owed.";
+
+std::string OwedKey(const std::string& user, const std::string& key) {
+  return fmt::format("{}{}.{}", kOwedKey, user, key);
+}
+
+std::int64_t Owed(const std::string& user, const std::string& key) {
+  const std::string text = Prefs().GetString(OwedKey(user, key));
+  std::int64_t coins = 0;
+  std::from_chars(text.data(), text.data() + text.size(), coins);
+  return coins;
+}
 
 std::string CoinText(const WalletBalances& balances, const std::string& key) {
   const auto coins = balances.find(key);
@@ -18,6 +35,13 @@ void OnlineWallet::Init() {
   // The wallet forgets what another player asked for, so the kinds that wait for its answers go too.
   if (const std::string user = online_.GetUserId(); std::exchange(user_, user) != user) awaited_.clear();
   TillboxHelper::init(user_, keys, this);
+  for (const std::string& key : keys) {
+    const std::int64_t owed = Owed(user_, key);
+    if (owed < 1) continue;
+    Prefs().DeleteKey(OwedKey(user_, key));
+    Log::Info("The {} coins won while signed out go to the wallet", owed);
+    Transact(key, owed, TransactionType::Default, true);
+  }
 }
 
 void OnlineWallet::Status() const { TillboxHelper::getStatus(online_.GetUserId()); }
@@ -44,8 +68,20 @@ bool OnlineWallet::Transact(const std::string& key, std::int64_t value, Transact
   const std::string user = signed_in ? online_.GetUserId() : "";
   // The wallet drops these without an answer, so they must not wait for one; nor would it answer a player who has
   // not signed in.
+  if (!signed_in && credit && !user_.empty() && !key.empty() && value > 0) {
+    // The player whom the wallet last served, signed out meanwhile (put out by a sign-in on another device, say),
+    // played on, and what they won is theirs: it goes to their wallet when they are signed in again.
+    Prefs().SetString(OwedKey(user_, key), std::to_string(Owed(user_, key) + value));
+    Log::Info("Nobody is signed in to the wallet, so {} coins wait until the player is back", value);
+    return false;
+  }
+  // A debit that does not go out buys nothing, and its caller tells the player; a credit for nobody is lost.
   if (!signed_in || user != user_) {
-    Log::Warning("Nobody is signed in to the wallet, so {} coins are not {}", value, credit ? "added" : "taken");
+    if (credit) {
+      Log::Warning("Nobody is signed in to the wallet, so {} coins are not added", value);
+    } else {
+      Log::Info("Nobody is signed in to the wallet, so {} coins are not taken", value);
+    }
     return false;
   }
   if (user.empty() || key.empty() || value < 1) {

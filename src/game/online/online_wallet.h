@@ -1,7 +1,8 @@
 // The online manager's way to the platform's wallet. It turns credits and debits into wallet requests for whoever is
 // signed in, and hears their answers. Each request remembers its own kind, and since the wallet answers transactions
 // in the order they were asked, each answer goes out with the kind of the request it answers. A balance is stored on
-// the device as soon as it arrives; an answer that does not name the coins keeps the last balance.
+// the device as soon as it arrives; an answer that does not name the coins keeps the last balance. A credit that comes
+// while the player is signed out waits on the device until they are signed in again.
 #pragma once
 
 #include <cstdint>

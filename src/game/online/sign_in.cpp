@@ -32,14 +32,18 @@ void SignIn::Authenticate() {
   *MultiplayerManager::isSigningIn_ = true;
   Log::Debug("Orsolt Authentication called");
   Log::Debug("calling authenticate ft");
-  OnlineSharing& sharing = *online_.sharing_;
-  GameServicesPlatform::InitializeInstance(
-      GameServicesClientConfiguration::Builder()
-          .WithInvitationDelegate([&sharing](const Invitation& invitation, bool shouldAutoAccept) {
-            sharing.OnInvitationReceived(invitation, shouldAutoAccept);
-          })
-          .Build());
-  GameServicesPlatform::SetDebugLogEnabled(true);
+  // The platform keeps the configuration of the run's first sign-in. A player signed out since, by a sign-in on
+  // another device say, signs in again through the platform as it is.
+  if (!GameServicesPlatform::Active()) {
+    OnlineSharing& sharing = *online_.sharing_;
+    GameServicesPlatform::InitializeInstance(
+        GameServicesClientConfiguration::Builder()
+            .WithInvitationDelegate([&sharing](const Invitation& invitation, bool shouldAutoAccept) {
+              sharing.OnInvitationReceived(invitation, shouldAutoAccept);
+            })
+            .Build());
+    GameServicesPlatform::SetDebugLogEnabled(true);
+  }
   GameServicesPlatform::Activate().Authenticate(static_cast<QuorvaneLoginCallback&>(*this));
 }
 

@@ -46,9 +46,10 @@ void InstallSavedGames() {
   const auto service = std::make_shared<Proxy>("SavedGames");
   service->On("load", [](const Value&) { return Ask("save.get", {}, DescribeLoad); });
   service->On("delete", [](const Value&) { return Ask("save.delete", {}); });
-  // Names the revision of the record that the data was built on.
-  service->On("save", [](const Value&, const bridge::Bytes& data, std::int64_t revision) {
-    return AskToSave({{"data", wire::ToBase64(data)}, {"revision", revision}});
+  // Names the revision of the record that the data was built on, and the save itself, which is sent again by that
+  // name.
+  service->On("save", [](const Value&, const bridge::Bytes& data, std::int64_t revision, const std::string& save) {
+    return AskToSave({{"data", wire::ToBase64(data)}, {"revision", revision}, {"save", save}});
   });
   SdkClass("games.Games").AddField("SavedGames", service);
 }

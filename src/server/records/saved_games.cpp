@@ -1,7 +1,8 @@
 // Each player's one saved game. The server does not look inside it, but counts its revisions: a save that names the
 // revision it was built on is stored only while that is still the newest, so that a device cannot write over what
 // another device saved meanwhile without having seen it. The same save sent again, by a device that never heard
-// whether the first got through, is answered as the first was, if it did.
+// whether the first got through, is answered as the first was, if it did. A device names each of its saves, since two
+// devices may build the same bytes on the same revision, and the second of those is not the first sent again.
 #include <sodium.h>
 
 #include "server/records/records.h"
@@ -15,9 +16,17 @@ constexpr std::int64_t kNone = 0;
 // The saves of each player that are remembered, for a device that sends one again.
 constexpr std::int64_t kRememberedWrites = 16;
 
-Blob Digest(const Blob& data) {
+// Of the save's name, empty from a device that names none, and its bytes.
+Blob Digest(const std::string& save, const Blob& data) {
+  crypto_generichash_state state;
+  crypto_generichash_init(&state, nullptr, 0, crypto_generichash_BYTES);
+  if (!save.empty()) {
+    const std::string named = save + '\n';
+    crypto_generichash_update(&state, reinterpret_cast<const unsigned char*>(named.data()), named.size());
+  }
+  crypto_generichash_update(&state, data.data(), data.size());
   Blob digest(crypto_generichash_BYTES);
-  crypto_generichash(digest.data(), digest.size(), data.data(), data.size(), nullptr, 0);
+  crypto_generichash_final(&state, digest.data(), digest.size());
   return digest;
 }
 
@@ -48,7 +57,7 @@ class SavedGames final : public Service {
     const Blob data = wire::Bytes(body, "data", kMostBytes);
     if (!body.contains("revision")) return Store(user, data);
     const std::int64_t base = wire::Whole(body, "revision", kNone);
-    const Blob digest = Digest(data);
+    const Blob digest = Digest(body.contains("save") ? wire::Text(body, "save") : "", data);
     if (const auto written = database_.First(
             "SELECT revision FROM saved_game_writes WHERE user = ? AND base = ? AND digest = ?", user, base, digest))
       return {{"revision", written->Whole(0)}};

@@ -75,8 +75,9 @@ void Request(const SignInGate& gate, std::string_view method, Outcome (*read)(co
 
 }  // namespace
 
-void SavedGameClient::saveGamedata(const Bytes& bytesdata, Revision basedOn, const Callback& callback) const {
-  Request(gate_, "save", ReadSave, callback, bytesdata, basedOn);
+void SavedGameClient::saveGamedata(const Bytes& bytesdata, Revision basedOn, const std::string& save,
+                                   const Callback& callback) const {
+  Request(gate_, "save", ReadSave, callback, bytesdata, basedOn, save);
 }
 
 void SavedGameClient::LoadGamedata(const Callback& callback) const { Request(gate_, "load", ReadLoad, callback); }

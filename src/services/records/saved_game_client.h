@@ -2,7 +2,8 @@
 //
 // The platform counts the revisions of the record. A save names the revision that its data was built on, and is
 // refused as a conflict when another device has saved since: the answer then carries that device's record, and its
-// revision, for the caller to merge with before it saves again.
+// revision, for the caller to merge with before it saves again. The caller names each save, and a save sent again,
+// not knowing whether the first got through, keeps its name.
 #pragma once
 
 #include <cstdint>
@@ -24,7 +25,7 @@ class SavedGameClient {
 
   explicit SavedGameClient(const SignInGate& gate) : gate_(gate) {}
 
-  void saveGamedata(const Bytes& bytesdata, Revision basedOn, const Callback& callback) const;
+  void saveGamedata(const Bytes& bytesdata, Revision basedOn, const std::string& save, const Callback& callback) const;
   void LoadGamedata(const Callback& callback) const;
   void deleteGamedata(const Callback& callback) const;
 

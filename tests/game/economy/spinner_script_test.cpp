@@ -4,6 +4,8 @@
 
 #include <gmock/gmock.h>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/preferences.h"
 #include "engine/scene_manager.h"
 #include "game/economy/wheel_sectors.h"
@@ -146,6 +148,30 @@ TEST_F(Wheel, PaysWithTheFreeSpinFirstThenACardThenRefusesAndEverySpinRestartsTh
   EXPECT_TRUE(phone.Sees("Out of cards! Get more in the shop to spin again!"));
   EXPECT_FALSE(Turning());
   EXPECT_EQ(Owed(), std::nullopt);
+}
+
+// The player's other device reads the cloud as it signs in: a card spent here must be spent there.
+TEST_F(Wheel, ASpentCardGoesToTheCloudAtOnce) {
+  const auto cloud_cards = [&] {
+    const auto stored = simulator.network().database().First("SELECT data FROM saved_games");
+    const server::Blob& data = stored.value().Bytes(0);
+    const nlohmann::json record = nlohmann::json::parse(data.begin(), data.end());
+    return record["inventoryData"]["cards"][Inventory::kSpinnerCard]["quantity"].get<int>();
+  };
+  Force(4);
+  SetCards(1);
+  phone.Inside([] { CloudPlayerData::Instance()->SaveGameData(); });
+  simulator.Wait(1);
+  ASSERT_EQ(cloud_cards(), 1);
+  phone.Tap("Wheel/Open");
+  phone.Tap("Spin");  // The free spin.
+  WaitForResult();
+  CloseResult();
+  phone.Tap("Spin");
+  simulator.Wait(1);
+  EXPECT_EQ(Cards(), 0);
+  EXPECT_EQ(cloud_cards(), 0);
+  WaitForResult();
 }
 
 TEST_F(Wheel, ADoubleTapIsOneSpin) {

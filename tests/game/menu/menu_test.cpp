@@ -42,8 +42,10 @@ class Menu : public testing::Test {
     phone.uplink.up = false;
     phone.Tap(mode == MatchMode::kComputer ? "Modes/Computer" : "Modes/Local");
   }
+  // The wallet's answer to the player who last signed in.
   static void AnswerFee(const std::string& message) {
-    MultiplayerManager::onTillboxTransactionStatusEvent("", {}, 0, message, TransactionType::PlayQuickMatch);
+    MultiplayerManager::onTillboxTransactionStatusEvent(MultiplayerManager::Instance()->myplayerid, {}, 0, message,
+                                                        TransactionType::PlayQuickMatch);
   }
   static std::vector<Colour> Colours(const PerColour<bool>& flags) {
     std::vector<Colour> colours;
@@ -228,6 +230,23 @@ TEST_F(Menu, AnUnansweredFeeIsGivenUpAndPaidBackIfItIsTakenAfterAll) {
   EXPECT_EQ(EntryFeeAnswers::given_up(), 0);
 }
 
+// The player may be put out while the fee is under way, by a sign-in on another device; the request is still theirs.
+TEST_F(Menu, AFeeGivenUpAfterTheSignOutOfThePlayerIsStillTheirs) {
+  OpenSetUp(MatchMode::kComputer);
+  phone.Tap("SetUp/Card/Play");
+  sdk::TheLink().SignOut();
+  simulator.WaitUntil("the sign-out", [] { return !MultiplayerManager::isSignIn(); });
+  simulator.Wait(OfflineStart::kLongestFeeWait);
+  EXPECT_TRUE(phone.Sees("Server taking too long to respond..."));
+
+  phone.uplink.up = true;
+  MultiplayerManager::Instance()->Authenticate();
+  simulator.WaitUntil("signing in", [] { return MultiplayerManager::isSignIn() && *MultiplayerManager::isWalletInit; });
+  AnswerFee(EntryFeeAnswers::kTransactionSuccess);
+  simulator.Wait(1);
+  EXPECT_EQ(TimesLogged("Paying back an entry fee of 100"), 1);
+}
+
 // A fee that cannot be asked for is no answer to wait for, and no stale request takes the answer to the next fee.
 TEST_F(Menu, AFeeThatCannotGoOutIsRefusedAtOnceAndTheNextOneIsPaid) {
   OpenSetUp(MatchMode::kComputer);
@@ -236,11 +255,13 @@ TEST_F(Menu, AFeeThatCannotGoOutIsRefusedAtOnceAndTheNextOneIsPaid) {
   simulator.WaitUntil("the sign-out", [] { return !MultiplayerManager::isSignIn(); });
   phone.Tap("SetUp/Card/Play");
   EXPECT_TRUE(phone.Sees("Please sign in to play."));
-  EXPECT_TRUE(phone.CanTap("2 Players")) << "not locked";
   EXPECT_EQ(EntryFeeAnswers::given_up(), 0);
 
-  MultiplayerManager::Instance()->Authenticate();
+  simulator.Wait(TermsGate::kPopInTime);
+  phone.Tap("LoginPage/Card/SignIn");
   simulator.WaitUntil("signing in", [] { return MultiplayerManager::isSignIn() && *MultiplayerManager::isWalletInit; });
+  simulator.Step();
+  EXPECT_TRUE(phone.CanTap("2 Players")) << "not locked";
   phone.Tap("SetUp/Card/Play");
   simulator.WaitUntil("the match", [] { return Scenes().current().name == kMatchScene.name; });
   EXPECT_EQ(TimesLogged("Paying back"), 0);

@@ -88,8 +88,10 @@ TEST_F(SignInTest, ASignOutOrADeletedProfileEndsItButKeepsWhoWasSignedIn) {
   EXPECT_EQ(Prefs().GetInt("isLogin", -1), 0);
   EXPECT_EQ(Online().myplayerid, id);
 
+  // Signing in again uses the platform as the first sign-in of the run set it up.
   Online().Authenticate();
   WaitForSignIn();
+  EXPECT_THAT(Logged("already initialized"), testing::IsEmpty());
   // The platform's own call, as when the player deletes the profile on its screens. Nobody need listen.
   watching.Cancel();
   Platform().GetLoginCallBackInstance().Call("onProfiledeleted");

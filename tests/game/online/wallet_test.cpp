@@ -85,17 +85,31 @@ TEST_F(WalletTest, AnAnswerWithoutTheCoinsKeepsTheLastBalance) {
   EXPECT_THAT(Logged(fmt::format("keeping {}", end)), testing::SizeIs(2));
 }
 
-// The wallet answers nobody who is signed out, so such a request must not wait for an answer that takes another's.
-TEST_F(WalletTest, ARequestWhileSignedOutIsDroppedAndTheNextAnswerKeepsItsOwnKind) {
+// The wallet answers nobody who is signed out. A debit then is refused, and must not wait for an answer that would take
+// another's. A credit is the prize of something that the player began while signed in, and went on with after a sign-in
+// on another device put them out: it waits for them, in a later run too.
+TEST_F(WalletTest, WhileSignedOutADebitIsRefusedAndACreditWaitsForThePlayer) {
   sdk::TheLink().SignOut();
   simulator.WaitUntil("the sign-out", [] { return !MultiplayerManager::isSignIn(); });
+  EXPECT_FALSE(Online().ConsumeFromWallet(Coin(), 20, Kind::PlayQuickMatch));
+  EXPECT_THAT(Logged("Nobody is signed in to the wallet, so 20 coins are not taken"), testing::SizeIs(1));
   Online().AddToWallet(Coin(), 75);
-  EXPECT_THAT(Logged("Nobody is signed in to the wallet"), testing::SizeIs(1));
   Online().Authenticate();
   simulator.WaitUntil("the sign-in", [] { return MultiplayerManager::isSignIn() && *MultiplayerManager::isWalletInit; });
   Online().ConsumeFromWallet(Coin(), 20, Kind::PlayQuickMatch);
-  simulator.WaitUntil("the answer", [&] { return !answers.empty(); });
-  EXPECT_EQ(answers.back(), (Answer{"transaction success", Kind::PlayQuickMatch, start - 20}));
+  simulator.WaitUntil("the answers", [&] { return answers.size() == 2; });
+  EXPECT_THAT(answers, ElementsAre(Answer{"transaction success", Kind::Default, start + 75},
+                                   Answer{"transaction success", Kind::PlayQuickMatch, start + 55}));
+
+  sdk::TheLink().SignOut();
+  simulator.WaitUntil("the sign-out", [] { return !MultiplayerManager::isSignIn(); });
+  Online().AddToWallet(Coin(), 30);
+  simulator.Step();
+  Restart();
+  WaitForSignIn();
+  simulator.WaitUntil("the credit", [&] { return Online().mywallet == start + 85; });
+  simulator.Wait(2);
+  EXPECT_EQ(Online().mywallet, start + 85) << "paid once";
 }
 
 }  // namespace

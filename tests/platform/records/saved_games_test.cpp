@@ -11,11 +11,13 @@ struct Saved {
 
 class SavedGames : public RecordsTest {
  protected:
-  Saved Save(const Bytes& data, std::int64_t basedOn, sim::Phone* phone = nullptr) {
-    return Await<Saved>(phone ? *phone : ann, [&](auto done) {
-      platform().saveGamedata(data, basedOn, [=](bool ok, bool conflict, const auto& newer, std::int64_t revision) {
-        done({ok, conflict, newer, revision});
-      });
+  // `save` names it: a save sent again keeps its name.
+  Saved Save(const Bytes& data, std::int64_t basedOn, const std::string& save = "first") {
+    return Await<Saved>(ann, [&](auto done) {
+      platform().saveGamedata(data, basedOn, save,
+                              [=](bool ok, bool conflict, const auto& newer, std::int64_t revision) {
+                                done({ok, conflict, newer, revision});
+                              });
     });
   }
   // Nothing for a failure.
@@ -44,8 +46,9 @@ TEST_F(SavedGames, KeepsOnePerPlayerUntilItIsDeleted) {
 }
 
 // Two devices of one player: the one that saves second, on what it read before the first saved, is refused with the
-// first one's record, and then saves on that; a save sent again is answered as it was. A device that names no
-// revision writes as it always did. The count goes on through a delete and a restart of the server.
+// first one's record, and then saves on that, even when it built the same bytes; a save sent again is answered as it
+// was. A device that names no revision writes as it always did. The count goes on through a delete and a restart of
+// the server.
 TEST_F(SavedGames, ASaveBuiltOnAnOlderRevisionIsRefusedWithTheNewerRecord) {
   EXPECT_EQ(Read(ann).revision, 0);
   const Saved first = Save({1}, 0);
@@ -55,15 +58,16 @@ TEST_F(SavedGames, ASaveBuiltOnAnOlderRevisionIsRefusedWithTheNewerRecord) {
   const Saved again = Save({1}, 0);
   EXPECT_TRUE(again.success) << "the same save again, from a device that never heard the first answer";
   EXPECT_EQ(again.revision, 1);
+  EXPECT_TRUE(Save({1}, 0, "second").conflict) << "the same bytes, built by another device";
 
-  const Saved stale = Save({2}, 0);
+  const Saved stale = Save({2}, 0, "second");
   EXPECT_FALSE(stale.success);
   EXPECT_TRUE(stale.conflict);
   EXPECT_EQ(stale.data, Bytes{1});
   EXPECT_EQ(stale.revision, 1);
   EXPECT_EQ(Load(ann), Bytes{1}) << "the refused save changed nothing";
 
-  const Saved merged = Save({1, 2}, stale.revision);
+  const Saved merged = Save({1, 2}, stale.revision, "third");
   EXPECT_TRUE(merged.success);
   EXPECT_EQ(merged.revision, 2);
 
