@@ -4,10 +4,10 @@
 #include "game/match/control_manager.h"
 #include "game/menu/match_set_up.h"
 #include "game/menu/terms_gate.h"
-#include "game/menu/tutorial_offer.h"
 #include "game/online/multiplayer_manager.h"
 #include "game/records/game_manager.h"
 #include "game/scene_names.h"
+#include "game/tutorial/tutorial_offer.h"
 
 namespace kestrune::sim {
 namespace {

@@ -6,10 +6,10 @@
 #include "engine/widgets/pointer_router.h"
 #include "engine/world/camera.h"
 #include "game/marketing/push_manager.h"
+#include "game/match/match_power_ups.h"
 #include "game/match/match_start.h"
 #include "game/match/resume_snapshot.h"
 #include "game/online/multiplayer_manager.h"
-#include "game/powerups/power_up_script.h"
 #include "game/records/game_manager.h"
 #include "game/scene_names.h"
 
@@ -51,6 +51,7 @@ void ControlManager::SetGraphicCount(int count) {
 
 void ControlManager::Awake() {
   BecomeInstance();
+  OnlineTable::PlugIn(online);
   Listen(view_.graphicButton->OnClick, &ControlManager::GraphicButton);
   Listen(Application::OnPause, [](bool paused) { Log::Debug("{}", paused ? "App paused." : "App resumed."); });
 }
@@ -106,8 +107,8 @@ void ControlManager::SetUp() {
 void ControlManager::Update() {
   // A chosen token stops catching taps at once, so the same tap would reach a power's target behind it. The missile
   // goes first: its targets may be on offer for the roll as well.
-  const Ref<PowerUpScript> powers = PowerUpScript::Instance();
-  if (!(powers && powers->older.WatchForMissileTap()) && !chooser.WatchForTap()) targets.WatchForTap();
+  const Ref<MatchPowerUps> powers = MatchPowerUps::Current();
+  if (!(powers && powers->WatchForMissileTap()) && !chooser.WatchForTap()) targets.WatchForTap();
   timer.Advance();
 }
 

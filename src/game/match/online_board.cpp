@@ -2,11 +2,11 @@
 
 #include <cmath>
 
-#include "game/hud/in_game_ui_manager.h"
 #include "game/match/control_manager.h"
+#include "game/match/freeze_base.h"
+#include "game/match/match_power_ups.h"
+#include "game/match/match_screen.h"
 #include "game/online/multiplayer_manager.h"
-#include "game/powerups/power_up_manager.h"
-#include "game/powerups/power_up_script.h"
 #include "game/records/game_manager.h"
 
 namespace kestrune {
@@ -49,7 +49,7 @@ void OnlineBoard::WhoseTurnOnline(int whoseturnId, float turntime, bool isDouble
   if (IsTurnTime(turntime)) match_.timer.waitTime = turntime;
   CallOffTheLastTurn();
   whoseTurn = whoseturnId;
-  PowerUpScript::Instance()->DoubleTurn[*colour] = false;
+  MatchPowerUps::Current()->EndDoubleTurn(*colour);
   // A double turn is a turn of its own, with the power-ups usable again.
   match_.turns.GiveTurn(*colour, isDoubleTurn || colour != match_.turns.whoseTurn());
   isDiceRolled = false;
@@ -182,10 +182,10 @@ void OnlineBoard::UpdateSkipCountUIOnline(int playercolor, int skipcont) {
   if (!colour || skipcont < 0)
     return Log::Warning("The server's skips are out of range: team {}, {}", playercolor, skipcont);
   // The server counts every skip; one more after the last life is the kick.
-  Lives& lives = InGameUIManager::Instance()->lives;
-  lives.turnSkipCount[*colour] = std::min(skipcont, kLives);
+  MatchScreen& screen = *MatchScreen::Current();
+  screen.SetSkips(*colour, std::min(skipcont, kLives));
   if (skipcont >= kLives) match_.seats.Of(*colour).skipButton->SetActive(false);
-  lives.UpdateLivesUI();
+  screen.UpdateLivesUI();
 }
 
 void OnlineBoard::UpdateTokensPositionOnline(int team, int tokenid, int tokenpos) {
@@ -218,6 +218,40 @@ void OnlineBoard::SyncShield(TokenScript& token, int shieldrounds, float maxShie
 int OnlineBoard::WirePosition(const TokenScript& token) {
   return token.piece().in_base() ? wire::match::kInBase : token.piece().count;
 }
+
+int OnlineBoard::WirePosition(Colour colour, int token) const { return WirePosition(match_.Token(colour, token)); }
+
+Colour OnlineBoard::MyTeam() const { return match_.setup.myTeam; }
+
+bool OnlineBoard::Online() const { return match_.setup.online(); }
+
+void OnlineBoard::SyncShield(Colour colour, int token, int shieldrounds, float maxShieldCounter) {
+  SyncShield(match_.Token(colour, token), shieldrounds, maxShieldCounter);
+}
+
+void OnlineBoard::SyncShielded(Colour colour, int token, bool shielded) {
+  match_.Token(colour, token).SyncShielded(shielded);
+}
+
+void OnlineBoard::SyncIce(Colour colour, int token, bool frozen) {
+  TokenScript& ice = match_.Token(colour, token);
+  if (frozen && !ice.piece().frozen) ice.FreezeMe();
+  if (!frozen && ice.piece().frozen) ice.UnfreezeMe();
+}
+
+void OnlineBoard::ThawIfFrozen(Colour colour, int token) {
+  TokenScript& moved = match_.Token(colour, token);
+  if (moved.piece().frozen) moved.UnfreezeMe();
+}
+
+bool OnlineBoard::HomeFrozen(Colour colour) const { return match_.turns.BaseFreezed[colour]; }
+
+void OnlineBoard::ThawHome(Colour colour) {
+  match_.House(colour).Unfreeze();
+  match_.turns.BaseFreezed[colour] = false;
+}
+
+void OnlineBoard::SetFinalState(Colour colour, int home) { match_.turns.FinalState[colour] = home; }
 
 void OnlineBoard::OnRemovePlayer(const std::string& playerid) {
   std::vector<ParticipantDetails>& seats = MultiplayerManager::Instance()->playerdetailsroomblock;

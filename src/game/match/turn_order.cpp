@@ -3,11 +3,10 @@
 #include "engine/host.h"
 #include "game/audio/audio_manager.h"
 #include "game/match/control_manager.h"
+#include "game/match/freeze_base.h"
+#include "game/match/match_power_ups.h"
 #include "game/match/resume_snapshot.h"
 #include "game/online/multiplayer_manager.h"
-#include "game/powerups/freeze_base.h"
-#include "game/powerups/power_up_manager.h"
-#include "game/powerups/power_up_script.h"
 #include "game/records/game_manager.h"
 
 namespace kestrune {
@@ -30,7 +29,7 @@ void TurnOrder::DecideTurn() {
   }
   if (finalGameoverState) return;
 
-  if (whoseTurn_ && PowerUpScript::Instance()->DoubleTurn[*whoseTurn_]) {
+  if (whoseTurn_ && MatchPowerUps::Current()->HasDoubleTurn(*whoseTurn_)) {
     desableDoubleTurn(*whoseTurn_);
     if (!match_.in_tutorial()) GiveTurn_SameTeam();
     return GameManager::Instance()->ReportDailyTask(DailyTaskType::UseDoubleDicePowerUp);
@@ -82,7 +81,7 @@ void TurnOrder::BeginTurn(Colour colour, bool slots_usable, bool resumed) {
   match_.targets.DisablePowerActOnAllTokens();
   ControlManager::Whoseturn(colour);
   if (whoseTurn_) match_.seats.ToggleMyDiceButton(*whoseTurn_, true);
-  PowerUpManager::Instance()->SetSlotsInteractable(colour, slots_usable);
+  MatchPowerUps::Current()->SetSlotsInteractable(colour, slots_usable);
   whoseTurn_ = colour;
 
   if (setup.gameMode == MatchMode::kComputer && !setup.UserTeam[colour]) match_.computer.CheckForTeam(colour, !resumed);
@@ -106,7 +105,7 @@ void TurnOrder::ForfeitTurn() {
   match_.dice.Withdraw();
   match_.chooser.WithdrawOffers();
   match_.targets.DisablePowerActOnAllTokens();
-  PowerUpManager::Instance()->SetSlotsInteractable(whoseTurn_.value(), false);
+  MatchPowerUps::Current()->SetSlotsInteractable(whoseTurn_.value(), false);
   ControlManager::OnTurnSkip(*whoseTurn_);
   match_.arrows.HideArrowMarkers();
   // Handing the turn on here would thaw a frozen home or spend a double turn that the server still holds.
@@ -121,7 +120,7 @@ void TurnOrder::SkipTurnKnowlingly(Colour colour) {
   ForfeitTurn();
 }
 
-void TurnOrder::desableDoubleTurn(Colour colour) { PowerUpScript::Instance()->DoubleTurn[colour] = false; }
+void TurnOrder::desableDoubleTurn(Colour colour) { MatchPowerUps::Current()->EndDoubleTurn(colour); }
 
 void TurnOrder::UpdateFinalState(Colour colour) {
   if (!match_.setup.online() && ++FinalState[colour] == kTokensPerColour) Gameover(colour);

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "engine/dispatcher.h"
-#include "game/hud/coin_format.h"
 #include "game/marketing/push_manager.h"
+#include "game/menu/coin_format.h"
 #include "game/online/multiplayer_manager.h"
 #include "game/records/inventory.h"
 

@@ -2,10 +2,10 @@
 // and kicks.
 #include "engine/http.h"
 #include "engine/scene_manager.h"
-#include "game/menu/menu_manager.h"
 #include "game/online/match_messages.h"
 #include "game/online/message_seats.h"
 #include "game/online/multiplayer_manager.h"
+#include "game/online/room_screen.h"
 #include "game/online/rooms.h"
 #include "game/scene_names.h"
 #include "services/game_services_platform.h"
@@ -48,7 +48,7 @@ void MatchMessages::AddPlayer(const Json& message) {
 
 void MatchMessages::RemovePlayer(const Json& message) {
   if (Scenes().current().build_index == kMenuScene.build_index) {
-    const Ref<MenuManager> lobby = MenuManager::Instance();
+    const Ref<RoomScreen> lobby = RoomScreen::Current();
     if (!lobby) throw BadValue("the menu has no lobby");
     lobby->ResetMMPlayerDetails();
     if (Count(Seats(message)) <= 1) {

@@ -29,6 +29,7 @@ MultiplayerManager::~MultiplayerManager() = default;
 void MultiplayerManager::Awake() {
   // A later copy, from the loading scene loaded again, leaves the first one alone.
   if (!BecomeLastingInstance()) return;
+  SignedInPlayer::PlugIn(*this);
   CheckAdsPriority();
   if (const auto ads = AdsManager::Instance()) ads->ShowInterstitialAd("onloadingover");
   AndroidDeepLinkManager::initDeepLinks(sharing_.get());

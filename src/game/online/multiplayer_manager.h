@@ -16,8 +16,9 @@
 #include "engine/sprite.h"
 #include "game/game_settings.h"
 #include "game/records/room_records.h"
-#include "services/participant.h"
+#include "game/records/signed_in_player.h"
 #include "services/invitation.h"
+#include "services/participant.h"
 #include "services/records/game_services_score.h"
 #include "services/records/tillbox_helper.h"
 #include "wire/match.h"
@@ -32,7 +33,7 @@ class OnlineSharing;
 class Rooms;
 class MatchMessages;
 
-class MultiplayerManager final : public Single<MultiplayerManager> {
+class MultiplayerManager final : public Single<MultiplayerManager>, public SignedInPlayer {
  public:
   // Build indices.
   enum class Scenes { LoadingScreen, Menu, Level };
@@ -120,6 +121,8 @@ class MultiplayerManager final : public Single<MultiplayerManager> {
   static bool isSignIn() { return *isSignIn_; }
   // From the request to sign in until the platform has answered it.
   static bool isSigningIn() { return *isSigningIn_; }
+  bool SignedIn() const override { return isSignIn(); }
+  const std::string& DisplayName() const override { return homeUserName; }
   // The platform's id of whoever is signed in; "0" while nobody is.
   std::string GetUserId() const;
 

@@ -5,7 +5,7 @@
 #include "engine/application.h"
 #include "engine/host.h"
 #include "engine/http.h"
-#include "game/menu/avatar_download.h"
+#include "game/online/avatar_download.h"
 #include "game/online/multiplayer_manager.h"
 #include "services/game_services_platform.h"
 

@@ -5,9 +5,9 @@
 #include <algorithm>
 
 #include "engine/log.h"
-#include "game/menu/menu_manager.h"
 #include "game/online/match_messages.h"
 #include "game/online/multiplayer_manager.h"
+#include "game/online/room_screen.h"
 #include "services/game_services_platform.h"
 
 namespace kestrune {
@@ -125,7 +125,7 @@ void Rooms::OnLeftRoom() {
 }
 
 void Rooms::OnParticipantLeft(const Participant& participant) {
-  if (const Ref<MenuManager> menu = MenuManager::Instance())
+  if (const Ref<RoomScreen> menu = RoomScreen::Current())
     menu->AlertMessage(participant.DisplayName() + " left room!", 2);
 }
 

@@ -3,11 +3,11 @@
 #include "engine/preferences.h"
 #include "engine/time.h"
 #include "game/marketing/attribution_manager.h"
+#include "game/marketing/first_run.h"
 #include "game/marketing/game_analytics_manager.h"
 #include "game/marketing/loop_manager.h"
 #include "game/marketing/social_analytics.h"
-#include "game/menu/cloud_player_data.h"
-#include "game/menu/loading_screen.h"
+#include "game/online/cloud_player_data.h"
 #include "game/online/multiplayer_manager.h"
 #include "game/online/online_sharing.h"
 #include "game/online/online_wallet.h"
@@ -20,8 +20,8 @@ namespace {
 // A login attempt, as a design event and as an app event with its outcome.
 void ReportLogin(std::string_view design_event, std::string_view status) {
   if (const auto analytics = GameAnalyticsManager::Instance())
-    analytics->SendEvents(LoadingScreen::MarkFirstRun(std::string(design_event)));
-  SocialAnalytics::LogAppEvent(LoadingScreen::MarkFirstRun("LoginAttempt"), {{"status", std::string(status)}});
+    analytics->SendEvents(FirstRun::MarkFirstRun(std::string(design_event)));
+  SocialAnalytics::LogAppEvent(FirstRun::MarkFirstRun("LoginAttempt"), {{"status", std::string(status)}});
 }
 
 }  // namespace

@@ -2,9 +2,9 @@
 
 #include "game/audio/audio_manager.h"
 #include "game/match/control_manager.h"
-#include "game/powerups/freeze_base.h"
+#include "game/match/freeze_base.h"
+#include "game/match/power_up_reports.h"
 #include "game/powerups/power_up_effects_handler.h"
-#include "game/powerups/power_up_reports.h"
 #include "game/powerups/power_up_script.h"
 
 namespace kestrune {

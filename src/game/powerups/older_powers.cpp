@@ -8,9 +8,9 @@
 #include "game/audio/audio_manager.h"
 #include "game/match/board_layout.h"
 #include "game/match/control_manager.h"
+#include "game/match/freeze_base.h"
+#include "game/match/power_up_reports.h"
 #include "game/online/multiplayer_manager.h"
-#include "game/powerups/freeze_base.h"
-#include "game/powerups/power_up_reports.h"
 #include "game/powerups/power_up_script.h"
 #include "game/records/game_manager.h"
 

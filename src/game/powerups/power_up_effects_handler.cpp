@@ -2,8 +2,8 @@
 
 #include "game/audio/audio_manager.h"
 #include "game/match/control_manager.h"
+#include "game/match/power_up_reports.h"
 #include "game/powerups/ludo_game_events.h"
-#include "game/powerups/power_up_reports.h"
 #include "game/powerups/power_up_script.h"
 
 namespace kestrune {

@@ -1,7 +1,7 @@
 #include "game/powerups/remote_power_ups.h"
 
 #include "game/match/control_manager.h"
-#include "game/powerups/freeze_base.h"
+#include "game/match/freeze_base.h"
 #include "game/powerups/ludo_game_events.h"
 #include "game/powerups/power_up_manager.h"
 #include "game/powerups/power_up_script.h"

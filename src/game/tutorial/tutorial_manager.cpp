@@ -26,7 +26,10 @@ TutorialManager::TutorialManager(View view, std::vector<TutorialStep> steps)
       spotlight_(*this, view_.spotlight),
       guide_(*this, view_.guide) {}
 
-void TutorialManager::Awake() { BecomeInstance(); }
+void TutorialManager::Awake() {
+  BecomeInstance();
+  TutorialScript::PlugIn(*this);
+}
 
 void TutorialManager::Start() {
   if (!GameManager::Instance()->isTutorialActive) {

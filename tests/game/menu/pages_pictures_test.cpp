@@ -3,8 +3,8 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "game/online/server_custom_data.h"
 #include "game/records/game_manager.h"
+#include "game/server_custom_data.h"
 #include "menu_pages_test.h"
 #include "scenes/menu/menu_pages.h"
 

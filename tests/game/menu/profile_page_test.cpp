@@ -1,6 +1,6 @@
 #include "game/menu/profile_page.h"
 
-#include "game/menu/cloud_player_data.h"
+#include "game/online/cloud_player_data.h"
 #include "game/records/game_manager.h"
 #include "menu_pages_test.h"
 #include "scenes/menu/profile_screens.h"

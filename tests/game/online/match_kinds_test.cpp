@@ -1,9 +1,9 @@
 // The game server's messages in a running online match: Red plays on this phone against Yellow.
 #include <fmt/ranges.h>
 
+#include "game/match/freeze_base.h"
 #include "game/online/match_messages.h"
 #include "game/online/multiplayer_manager.h"
-#include "game/powerups/freeze_base.h"
 #include "game/powerups/remote_power_ups.h"
 #include "support/match_test.h"
 #include "support/room_listener.h"

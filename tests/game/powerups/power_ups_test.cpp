@@ -1,5 +1,5 @@
 #include "engine/world/camera.h"
-#include "game/powerups/freeze_base.h"
+#include "game/match/freeze_base.h"
 #include "game/powerups/remote_power_ups.h"
 #include "support/match_test.h"
 
