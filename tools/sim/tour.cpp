@@ -13,6 +13,7 @@
 #include "game/match/control_manager.h"
 #include "game/menu/menu_manager.h"
 #include "game/online/multiplayer_manager.h"
+#include "game/online/room_membership.h"
 #include "game/powerups/power_up_manager.h"
 #include "game/records/game_manager.h"
 #include "game/records/inventory.h"
@@ -251,7 +252,7 @@ class Guide {
       simulator_.WaitUntil("the room", [&] {
         return phone_.Inside([] { return GameServicesPlatform::Instance().RealTime().IsRoomConnected(); });
       });
-      phone_.Inside([] { Online::Instance()->myPartId = "room_me"; });
+      phone_.Inside([] { Online::Instance()->room().Joined("room_me"); });
     };
     TapAndPicture("Modes/Private", "private-room");
     TapAndPicture("Join Room", "join-room");

@@ -41,7 +41,7 @@ void Results::OnGameOver(const WinnerData& winner) {
   Run(TapToContinue());  // First, so that there is a way out whatever goes wrong below.
   try {
     ControlManager& match = Match();
-    match.turns.finalGameoverState = true;
+    match.turns.MarkGameOver();
     match.arrows.HideArrowMarkers();
     AudioManager::Instance()->PlayWinnerTheme();
     // The tutorial's win is scripted: the match that the player left to resume is still theirs.

@@ -81,8 +81,7 @@ void ComputerPlayer::PrepareAITarget(PowerUpType type, Colour colour) {
     Log::Debug("[AI FreezeToken] Team {} froze {} (Team {}, count {})", TeamNumber(colour), rival.node().name(),
                TeamNumber(rival.Team()), rival.piece().count);
   } else {
-    match_.turns.BaseFreezed[rival.Team()] = true;
-    match_.House(rival.Team()).FreezeTheBase();
+    match_.turns.FreezeHome(rival.Team());
     Log::Debug("[AI FreezeHome] Team {} froze home of team {}", TeamNumber(colour), TeamNumber(rival.Team()));
   }
   AudioManager::Instance()->PlaySound(AudioManager::FreezeSounds, AudioManager::FreezeApply);

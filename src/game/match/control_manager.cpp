@@ -10,6 +10,7 @@
 #include "game/match/match_start.h"
 #include "game/match/resume_snapshot.h"
 #include "game/online/multiplayer_manager.h"
+#include "game/online/room_membership.h"
 #include "game/records/game_manager.h"
 #include "game/scene_names.h"
 
@@ -49,6 +50,11 @@ void ControlManager::SetGraphicCount(int count) {
   Application::SetQualityLevel(count);
 }
 
+void ControlManager::RestoreEarnings(int experience, int kills) {
+  if (experience != RejoinGameData::kNoExperience) experience_ = experience;
+  kills_ = kills;
+}
+
 void ControlManager::Awake() {
   BecomeInstance();
   OnlineTable::PlugIn(online);
@@ -71,18 +77,18 @@ void ControlManager::SetUp() {
   const RejoinGameData rejoindata = game.LoadRejoinGameData();
   PushManager::Instance()->OnGameStarted();
 
-  setup = {game.GameMode, game.whosePlay, game.UserTeam, game.FirstUserTeam()};
+  setup_ = {game.GameMode, game.whosePlay, game.UserTeam, game.FirstUserTeam()};
   // The room of a player whom the server has put out is over, so the match that it began does not start.
-  bool& kicked = MultiplayerManager::Instance()->kickedfromroom;
-  if (setup.online() && kicked && !in_tutorial()) {
+  MultiplayerManager& online_manager = *MultiplayerManager::Instance();
+  if (setup.online() && online_manager.kickedfromroom && !in_tutorial()) {
     Log::Warning("This player was put out of the room, so the match does not start");
-    MultiplayerManager::Instance()->LeaveRoom();
+    online_manager.LeaveRoom();
     return Scenes().Load(kMenuScene.name);
   }
-  kicked = false;
+  online_manager.room().ForgetKick();
   const bool resuming = game.isOptedToRejoin && runs_itself() && rejoindata.saved;
   if (resuming) {
-    setup = SavedSetup(rejoindata);
+    setup_ = SavedSetup(rejoindata);
     game.numplayer = rejoindata.numPlayer;
   }
   OnGameStart();
@@ -94,7 +100,7 @@ void ControlManager::SetUp() {
   if (setup.online()) online.Listen();
   if (in_tutorial()) return;
 
-  exp_in_game += StartingExperience(setup.gameMode);
+  EarnExperience(StartingExperience(setup.gameMode));
   if (!setup.online()) seats.ShowOfflineLevels();
   if (resuming) {
     LoadRejoinGameData(*this, rejoindata);

@@ -14,7 +14,7 @@ constexpr Seconds kTumble = 0.3f;
 }  // namespace
 
 Dice::Dice(ControlManager& match)
-    : Owner(PartOf{match}), draw([](int low, int high) { return Rng().Range(low, high); }), match_(match) {}
+    : Owner(PartOf{match}), match_(match), draw_([](int low, int high) { return Rng().Range(low, high); }) {}
 
 void Dice::Invite(Colour colour) {
   invited_ = colour;
@@ -51,8 +51,8 @@ void Dice::DiceRollAction(Colour colour) {
   const bool scripted = colour == Colour::kRed && match_.in_tutorial();
   const bool on_board =
       std::ranges::any_of(match_.TokensOf(colour), [](const auto& token) { return token->piece().on_board(); });
-  DiceNumber = dice_[colour].Roll(on_board, draw,
-                                  scripted ? std::optional(TutorialScript::Current()->ScriptedRoll()) : std::nullopt);
+  diceNumber_ = dice_[colour].Roll(on_board, draw_,
+                                   scripted ? std::optional(TutorialScript::Current()->ScriptedRoll()) : std::nullopt);
   match_.seats.ShowFace(colour, DiceNumber);
   if (scripted) match_.tutorial.OnDiceRollCompleteAction();
   match_.chooser.OptionToDo(match_.turns.whoseTurn().value());

@@ -57,7 +57,7 @@ MoveChooser::Choice MoveChooser::Offer(Colour colour) {
     choice.autoTurn = Substitute() ? match_.Token(colour, *Substitute()) : *token;
     choice.candidates.push_back(option == Option::kWalk ? choice.autoTurn : token);
     // The tutorial switches touches on itself, and a token in base switches them off again.
-    if (!match_.in_tutorial() || !person || option == Option::kLeaveBase) allowTouch = person && !match_.in_tutorial();
+    if (!match_.in_tutorial() || !person || option == Option::kLeaveBase) allowTouch_ = person && !match_.in_tutorial();
   }
   if (held_by_ice && choice.candidates.empty() && roll != kSix) {
     Log::Debug("[FreezeToken] All tokens frozen for team {} — rolled {}, not a 6. Passing turn.", TeamNumber(colour),
@@ -107,7 +107,7 @@ void MoveChooser::Move(TokenScript& token) {
 }
 
 void MoveChooser::DisableAllTokenTurn(Colour colour) {
-  allowTouch = false;
+  allowTouch_ = false;
   MatchPowerUps& powers = *MatchPowerUps::Current();
   bool spared = false;
   for (const Ref<TokenScript>& token : match_.TokensOf(colour)) {

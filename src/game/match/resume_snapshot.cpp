@@ -53,11 +53,8 @@ void LoadRejoinGameData(ControlManager& match, const RejoinGameData& saved) {
 
   for (int i = 0; i < kTokenCount; ++i) match.AllTokens()[i]->ForcePositionChangeOnRejoinGame(saved.allTokens[i]);
   for (const Ref<TokenScript>& token : match.AllTokens()) CheckGrouping(*token);
-  match.turns.FinalState = saved.finalState;
-  match.turns.BaseFreezed = saved.BaseFreezed;
-  match.turns.hasUsedPowerUpThisTurn = saved.hasUsedPowerUpThisTurn;
-  if (saved.exp_in_game != RejoinGameData::kNoExperience) match.exp_in_game = saved.exp_in_game;
-  match.tokenskilled_in_game = saved.tokenskilled_in_game;
+  match.turns.Restore(saved.finalState, saved.BaseFreezed, saved.hasUsedPowerUpThisTurn);
+  match.RestoreEarnings(saved.exp_in_game, saved.tokenskilled_in_game);
 
   MatchPowerUps& powers = *MatchPowerUps::Current();
   for (const Colour colour : kColours) {

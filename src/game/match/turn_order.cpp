@@ -45,7 +45,7 @@ void TurnOrder::SkipFrozenHomes() {
   for (const Colour colour : kColours) {
     if (!BaseFreezed[colour] || PlayingFrom(next_) != colour) continue;
     next_ = ColourAfter(colour);
-    BaseFreezed[colour] = false;
+    baseFreezed_[colour] = false;
     match_.House(colour).Unfreeze();
     if (PlayingFrom(next_) == match_.setup.myTeam)
       GameManager::Instance()->ReportDailyTask(DailyTaskType::UseFreezePowerUp);
@@ -63,7 +63,7 @@ void TurnOrder::GiveTurn(Colour colour, bool new_turn) {
   match_.arrows.HideArrowMarkers();
   if (finalGameoverState) return;
   const bool new_colour = new_turn || colour != whoseTurn_;
-  if (new_colour) hasUsedPowerUpThisTurn = false;
+  if (new_colour) powerUpUsed_ = false;
   BeginTurn(colour, new_colour, false);
   CountShieldRounds(colour, new_colour && !match_.setup.online() && match_.dice.DiceNumber != kSix);
   if (match_.in_tutorial() && colour == match_.setup.myTeam) match_.tutorial.OnMyTurn();
@@ -120,10 +120,26 @@ void TurnOrder::SkipTurnKnowlingly(Colour colour) {
   ForfeitTurn();
 }
 
+void TurnOrder::FreezeHome(Colour colour) {
+  baseFreezed_[colour] = true;
+  match_.House(colour).FreezeTheBase();
+}
+
+void TurnOrder::ThawHome(Colour colour) {
+  match_.House(colour).Unfreeze();
+  baseFreezed_[colour] = false;
+}
+
+void TurnOrder::Restore(const PerColour<int>& final_state, const PerColour<bool>& frozen, bool power_up_used) {
+  finalState_ = final_state;
+  baseFreezed_ = frozen;
+  powerUpUsed_ = power_up_used;
+}
+
 void TurnOrder::desableDoubleTurn(Colour colour) { MatchPowerUps::Current()->EndDoubleTurn(colour); }
 
 void TurnOrder::UpdateFinalState(Colour colour) {
-  if (!match_.setup.online() && ++FinalState[colour] == kTokensPerColour) Gameover(colour);
+  if (!match_.setup.online() && ++finalState_[colour] == kTokensPerColour) Gameover(colour);
 }
 
 void TurnOrder::Gameover(Colour winner) {
@@ -131,7 +147,7 @@ void TurnOrder::Gameover(Colour winner) {
   Log::Debug("{}is a winner", TeamNumber(winner));
   // The tutorial's scripted win is no end of the match that the player may have saved.
   if (!match_.in_tutorial()) GameManager::Instance()->DeleteRejoinGameData();
-  finalGameoverState = true;
+  gameOver_ = true;
   ControlManager::OnGameOver(winner);
 }
 

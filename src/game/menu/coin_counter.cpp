@@ -39,7 +39,7 @@ void CoinCounter::Show(std::int64_t amount) {
 
 Routine CoinCounter::UpdateCoinDisplay(std::int64_t amount) {
   const std::int64_t initial = shown_;
-  if (initial == amount || *MultiplayerManager::isWalletInit) {
+  if (initial == amount || MultiplayerManager::isWalletInit()) {
     Show(amount);
     co_return;
   }

@@ -11,6 +11,7 @@
 #include "game/menu/entry_fee_answers.h"
 #include "game/menu/menu_shop.h"
 #include "game/online/multiplayer_manager.h"
+#include "game/online/room_membership.h"
 #include "game/records/game_manager.h"
 #include "game/scene_names.h"
 #include "game/server_custom_data.h"
@@ -30,7 +31,7 @@ void MenuManager::Awake() {
 void MenuManager::Start() {
   try {
     view_.versionText->SetText("v " + ServerCustomData::ReturnVersionName());
-    MultiplayerManager::Instance()->isFriendMatch = false;
+    MultiplayerManager::Instance()->room().MarkFriendMatch(false);
     GameManager& game = *GameManager::Instance();
     game.GetDailytaskData();  // So that the records that the cloud save carries are all there.
     AudioManager::Instance()->audioSource->SetVolume(game.settingsdata.Sound > 0 ? 1 : 0);

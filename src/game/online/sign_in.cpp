@@ -11,6 +11,7 @@
 #include "game/online/multiplayer_manager.h"
 #include "game/online/online_sharing.h"
 #include "game/online/online_wallet.h"
+#include "game/online/room_membership.h"
 #include "game/online/rooms.h"
 #include "services/game_services_platform.h"
 
@@ -27,12 +28,12 @@ void ReportLogin(std::string_view design_event, std::string_view status) {
 }  // namespace
 
 void SignIn::Authenticate() {
-  online_.kickedfromroom = false;
-  if (*MultiplayerManager::isSignIn_) return OnSignedIn();
-  *MultiplayerManager::isSigningIn_ = true;
+  room_.ForgetKick();
+  if (*signedIn_) return OnSignedIn();
+  *signingIn_ = true;
   Log::Debug("Orsolt Authentication called");
   Log::Debug("calling authenticate ft");
-  OnlineSharing& sharing = *online_.sharing_;
+  OnlineSharing& sharing = sharing_;
   GameServicesPlatform::InitializeInstance(
       GameServicesClientConfiguration::Builder()
           .WithInvitationDelegate([&sharing](const Invitation& invitation, bool shouldAutoAccept) {
@@ -45,16 +46,16 @@ void SignIn::Authenticate() {
 
 void SignIn::OnSignedIn() {
   GameServicesPlatform& platform = GameServicesPlatform::Instance();
-  *MultiplayerManager::isSignIn_ = true;
-  platform.RealTime().setConnectionUpdateListener(online_.rooms_.get(), kRoomRetrySeconds);
-  online_.homeUserName = platform.GetUserDisplayName();
-  Prefs().SetString("fname", online_.homeUserName);
-  online_.sharing_->StartLoadImageUser();
-  online_.myplayerid = online_.GetUserId();
-  if (!std::exchange(*MultiplayerManager::isSigninEventSent, true)) SendSignInReports();
+  *signedIn_ = true;
+  platform.RealTime().setConnectionUpdateListener(&rooms_, kRoomRetrySeconds);
+  homeUserName_ = platform.GetUserDisplayName();
+  Prefs().SetString("fname", homeUserName_);
+  sharing_.StartLoadImageUser();
+  myplayerid_ = online_.GetUserId();
+  if (!std::exchange(*signInReported_, true)) SendSignInReports();
   // The platform also calls this when a sign-out fails, which then counts as one all the same.
   platform.SetSignOutCallback([](bool, const std::string&) {
-    *MultiplayerManager::isSignIn_ = false;
+    *signedIn_ = false;
     Prefs().SetInt("isLogin", 0);
     MultiplayerManager::onLogOutEvent();
   });
@@ -67,7 +68,7 @@ void SignIn::SendSignInReports() {
   const GameServicesPlatform* platform = GameServicesPlatform::Active();
   Prefs().SetString("email", platform ? platform->GetUserEmail() : "");
   if (const auto loop = LoopManager::Instance()) {
-    const std::string& id = online_.myplayerid;
+    const std::string& id = myplayerid_;
     loop->SendPlayerDetailsLoop("Signed User", "Home Page", "App open", "0", id);
     loop->Run(loop->SendPlayerDetails("Game Open", Prefs().GetString("PageName"), Prefs().GetString("FormName"),
                                       Prefs().GetString("CampaignName"), id, Prefs().GetString("AdsetName")));
@@ -77,25 +78,25 @@ void SignIn::SendSignInReports() {
 }
 
 void SignIn::onQuorvaneConnected(const std::string&, const std::string&) {
-  *MultiplayerManager::isSigningIn_ = false;
+  *signingIn_ = false;
   ReportLogin("Login_Success", "success");
   OnSignedIn();
   if (!online_.isServerValuesLoaded) online_.CheckAdsPriority();
-  online_.netStatus = true;
+  room_.LinkChanged(true);
   // The signed-in sequence has started the cloud load already; this one replaces it.
   CloudPlayerData::Instance()->InitializePlayerData();
 }
 
 void SignIn::onConnectionFailed() {
-  *MultiplayerManager::isSigningIn_ = false;
+  *signingIn_ = false;
   ReportLogin("Login_Failed", "failed");
   Time::SetScale(1);
 }
 
-void SignIn::Answered() { *MultiplayerManager::isSigningIn_ = false; }
+void SignIn::Answered() { *signingIn_ = false; }
 
 void SignIn::onProfiledeleted() {
-  *MultiplayerManager::isSignIn_ = false;
+  *signedIn_ = false;
   MultiplayerManager::onLogOutEvent();
 }
 

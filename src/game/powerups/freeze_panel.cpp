@@ -50,9 +50,8 @@ void FreezePanel::CloseFreezePanel() {
 void FreezePanel::FreezeBase(Colour victim) {
   ControlManager& match = Match();
   SendPowerUpUse(PowerUpType::FreezeHome, victim);
-  match.turns.BaseFreezed[victim] = true;
+  match.turns.FreezeHome(victim);
   Hide();
-  match.House(victim).FreezeTheBase();
   AudioManager::Instance()->PlaySound(AudioManager::FreezeSounds, AudioManager::FreezeApply);
   if (!match.setup.online()) ReportPowerUpUse(freezeTeam_, "Freeze");
   PowerUpEffectsHandler::Instance()->OnFreezeHomeTargetConfirmed();

@@ -30,8 +30,7 @@ void ApplyEffect(const RemoteUse& use, Colour user, PowerUpType type) {
   } else if (type == PowerUpType::FreezeToken) {
     if (const auto token = CheckedToken(use.target_team, use.target_token)) token->FreezeMe();
   } else if (const auto victim = type == PowerUpType::FreezeHome ? CheckedTeam(use.target_team) : std::nullopt) {
-    Match().turns.BaseFreezed[*victim] = true;
-    Match().House(*victim).FreezeTheBase();
+    Match().turns.FreezeHome(*victim);
   }
 }
 

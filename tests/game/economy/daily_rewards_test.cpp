@@ -33,7 +33,7 @@ class DailyRewardsTest : public testing::Test {
     // Not the table's way into the menu, which closes the reward panel that opens by itself.
     simulator.WaitUntil("the menu", [] { return Scenes().current().name == "Menu"; });
     simulator.WaitUntil("the wallet",
-                        [] { return MultiplayerManager::isSignIn() && *MultiplayerManager::isWalletInit; });
+                        [] { return MultiplayerManager::isSignIn() && MultiplayerManager::isWalletInit(); });
     simulator.WaitUntil("the daily records", [] { return Manager().loaded(); });
     simulator.Wait(1);
     start = ServerCoins();

@@ -2,6 +2,7 @@
 #include "game/economy/daily_clock.h"
 #include "game/economy/daily_test.h"
 #include "game/online/cloud_player_data.h"
+#include "game/online/room_membership.h"
 #include "game/server_custom_data.h"
 
 namespace kestrune {
@@ -205,7 +206,7 @@ TEST_F(DailyTasksTest, AMenuWhoseCloudReadFailsStillOpensTheTasks) {
 TEST_F(DailyTasksTest, OfflineTheButtonsOnlyAlertAndTheFirstTapClearsTheBadge) {
   Complete(1);
   ASSERT_TRUE(Shown("Tasks/Badge"));
-  phone.Inside([] { MultiplayerManager::Instance()->netStatus = false; });
+  phone.Inside([] { MultiplayerManager::Instance()->room().LinkChanged(false); });
   for (const char* button : {"Tasks/Open", "Chest/Open"}) {
     phone.Tap(button);
     EXPECT_TRUE(phone.Sees("Please Check Your Internet...")) << button;

@@ -9,6 +9,7 @@
 #include "game/economy/wheel_sectors.h"
 #include "game/online/cloud_player_data.h"
 #include "game/online/multiplayer_manager.h"
+#include "game/online/room_membership.h"
 #include "game/records/inventory.h"
 #include "game/server_custom_data.h"
 #include "sim/table.h"
@@ -56,7 +57,7 @@ class Wheel : public testing::Test {
     Open();
     phone.Inside([] {
       Inventory::Current().cards[Inventory::kSpinnerCard].SetQuantity(0);
-      MultiplayerManager::Instance()->netStatus = true;
+      MultiplayerManager::Instance()->room().LinkChanged(true);
     });
   }
 
@@ -291,7 +292,7 @@ TEST(WheelBeforeTheRecords, OpensOnlyOnceTheyAreLoaded) {
   const sim::Table returning(simulator, phone);
   simulator.WaitUntil("the menu", [&] { return phone.Inside([] { return Scenes().current().name == "Menu"; }); });
   simulator.WaitUntil("the sign-in", [&] { return phone.Inside(MultiplayerManager::isSignIn); });
-  phone.Inside([] { MultiplayerManager::Instance()->netStatus = true; });
+  phone.Inside([] { MultiplayerManager::Instance()->room().LinkChanged(true); });
   phone.Tap("Wheel/Open");
   const auto open = [&] { return phone.Inside([] { return Scenes().root().Find("WheelPanel")->active(); }); };
   EXPECT_FALSE(open());

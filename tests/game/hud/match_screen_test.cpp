@@ -218,7 +218,7 @@ TEST_F(MatchScreen, InTheTutorialTapToContinueWaitsUntilTheGuideHasSaidItsLastLi
   director.tutorialSteps = {{.Description = "That is all.", .StepNo = 9}};  // It waits for a tap.
   Wait(0.6f);
   // The last token home, as the script brings it.
-  Match().turns.FinalState[kRed] = kTokensPerColour - 1;
+  Match().turns.SetFinalState(kRed, kTokensPerColour - 1);
   Match().turns.UpdateFinalState(kRed);
   Wait(4);
   EXPECT_FALSE(phone.Sees("TAP TO CONTINUE"));

@@ -230,7 +230,8 @@ TEST_F(Menu, AFeeThatCannotGoOutIsRefusedAtOnceAndTheNextOneIsPaid) {
   EXPECT_EQ(EntryFeeAnswers::given_up(), 0);
 
   MultiplayerManager::Instance()->Authenticate();
-  simulator.WaitUntil("signing in", [] { return MultiplayerManager::isSignIn() && *MultiplayerManager::isWalletInit; });
+  simulator.WaitUntil("signing in",
+                      [] { return MultiplayerManager::isSignIn() && MultiplayerManager::isWalletInit(); });
   phone.Tap("SetUp/Card/Play");
   simulator.WaitUntil("the match", [] { return Scenes().current().name == kMatchScene.name; });
   EXPECT_EQ(TimesLogged("Paying back"), 0);
