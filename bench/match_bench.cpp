@@ -77,7 +77,7 @@ struct RunningMatch {
   // From here on the computer plays every colour.
   void LeaveToTheComputer() {
     const Device::Scope scope(phone.device());
-    Match().setup.UserTeam = {};
+    Match().HandEverySeatToTheComputer();
     Match().turns.GiveTurn_SameTeam();
   }
 

@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "engine/preferences.h"
-#include "game/menu/cloud_player_data.h"
+#include "game/online/cloud_player_data.h"
 #include "game/records/daily_reward_data.h"
 #include "game/records/daily_task_data.h"
 #include "game/records/inventory.h"

@@ -12,7 +12,7 @@
 #include "game/marketing/push_manager.h"
 #include "game/marketing/social_analytics.h"
 #include "game/online/multiplayer_manager.h"
-#include "game/online/server_custom_data.h"
+#include "game/server_custom_data.h"
 
 namespace kestrune {
 

@@ -2,7 +2,7 @@
 // and quality, each with its choices on the right.
 #pragma once
 
-#include "game/hud/settings_panel.h"
+#include "game/menu/settings_panel.h"
 
 namespace kestrune {
 

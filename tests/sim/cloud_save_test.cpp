@@ -2,7 +2,7 @@
 // over links that are slow, go down, or end with the phone killed.
 #include <gmock/gmock.h>
 
-#include "game/menu/cloud_player_data.h"
+#include "game/online/cloud_player_data.h"
 #include "game/online/multiplayer_manager.h"
 #include "game/records/game_manager.h"
 #include "game/records/inventory.h"

@@ -7,9 +7,9 @@
 #include "game/economy/spinner_script.h"
 #include "game/economy/wheel_sectors.h"
 #include "game/online/multiplayer_manager.h"
-#include "game/online/server_custom_data.h"
 #include "game/records/emoji_faces.h"
 #include "game/records/inventory.h"
+#include "game/server_custom_data.h"
 #include "scenes/menu/wheel_screens.h"
 #include "sim/table.h"
 
@@ -67,7 +67,8 @@ TEST(PrizeWheel, EverySectorStopsUnderThePointerAndPaysWhatItShows) {
   Table table(simulator, phone);
   table.WaitForMenu();
   simulator.WaitUntil("the server's time", [&] {
-    return phone.Inside([] { return MultiplayerManager::isSignIn() && ServerCustomData::Instance()->ServerTimeKnown(); });
+    return phone.Inside(
+        [] { return MultiplayerManager::isSignIn() && ServerCustomData::Instance()->ServerTimeKnown(); });
   });
   simulator.Wait(3);
   const auto badge = [&] { return phone.Inside([] { return Scenes().root().Find("FreeSpin")->shown(); }); };
@@ -98,7 +99,8 @@ TEST(PrizeWheel, EverySectorStopsUnderThePointerAndPaysWhatItShows) {
     phone.Tap("Wheel/Open");
     EXPECT_TRUE(phone.Sees("Free"));
     phone.Tap("Spin");
-    simulator.WaitUntil("the result", [&] { return phone.Sees("Tap to continue"); }, 20);
+    simulator.WaitUntil(
+        "the result", [&] { return phone.Sees("Tap to continue"); }, 20);
     EXPECT_EQ(phone.Inside(SectorUnderThePointer), i);
     EXPECT_TRUE(phone.Sees(kWheelSectors[i].text));
     phone.Inside([i] {

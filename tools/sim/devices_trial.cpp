@@ -5,8 +5,8 @@
 #include <memory>
 
 #include "game/match/control_manager.h"
-#include "game/menu/cloud_record.h"
 #include "game/menu/terms_gate.h"
+#include "game/online/cloud_record.h"
 #include "game/online/multiplayer_manager.h"
 #include "game/records/game_manager.h"
 #include "game/records/record_json.h"

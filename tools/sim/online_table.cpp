@@ -26,7 +26,7 @@ void OnlineTable::SignIn(Simulator& simulator, Phone& phone) {
   // The wallet and the entry fee come from the server too.
   simulator.WaitUntil("the wallet", [&] {
     return phone.Inside(
-        [] { return *MultiplayerManager::isWalletInit && MultiplayerManager::Instance()->entryfee > 0; });
+        [] { return MultiplayerManager::isWalletInit() && MultiplayerManager::Instance()->entryfee > 0; });
   });
   CloseDailyReward(simulator, phone);
 }

@@ -4,10 +4,10 @@
 #include "game/match/control_manager.h"
 #include "game/menu/match_set_up.h"
 #include "game/menu/terms_gate.h"
-#include "game/menu/tutorial_offer.h"
 #include "game/online/multiplayer_manager.h"
 #include "game/records/game_manager.h"
 #include "game/scene_names.h"
+#include "game/tutorial/tutorial_offer.h"
 
 namespace kestrune::sim {
 namespace {
@@ -135,12 +135,12 @@ void Table::EnterBy(std::string_view button) {
   phone_.Tap(button);
   simulator_.WaitUntil("the match", [&] { return phone_.device().scenes().current().name == kMatchScene.name; });
   phone_.Inside([&] {
-    Match().dice.draw = [rolls = rolls_, fair = Match().dice.draw](int low, int high) {
+    Match().dice.LoadDraw([rolls = rolls_, fair = Match().dice.draw](int low, int high) {
       if (rolls->empty()) return fair(low, high);
       const int roll = rolls->front();
       rolls->pop_front();
       return roll;
-    };
+    });
   });
 }
 

@@ -12,14 +12,15 @@
 #include "game/marketing/ads_manager.h"
 #include "game/match/control_manager.h"
 #include "game/menu/menu_manager.h"
-#include "game/menu/tutorial_offer.h"
 #include "game/online/multiplayer_manager.h"
-#include "game/online/server_custom_data.h"
+#include "game/online/room_membership.h"
 #include "game/powerups/power_up_manager.h"
 #include "game/records/game_manager.h"
 #include "game/records/inventory.h"
 #include "game/scene_names.h"
+#include "game/server_custom_data.h"
 #include "game/tutorial/tutorial_manager.h"
+#include "game/tutorial/tutorial_offer.h"
 #include "sdk/sign_in_screen.h"
 #include "services/game_services_platform.h"
 #include "sim/autoplayer.h"
@@ -251,7 +252,7 @@ class Guide {
       simulator_.WaitUntil("the room", [&] {
         return phone_.Inside([] { return GameServicesPlatform::Instance().RealTime().IsRoomConnected(); });
       });
-      phone_.Inside([] { Online::Instance()->myPartId = "room_me"; });
+      phone_.Inside([] { Online::Instance()->room().Joined("room_me"); });
     };
     TapAndPicture("Modes/Private", "private-room");
     TapAndPicture("Join Room", "join-room");

@@ -1,13 +1,13 @@
 #include "game/audio/sound_table.h"
 
-#include "game/tutorial/tutorial_lines.h"
+#include "game/audio/guide_clips.h"
 
 namespace kestrune {
 
 // In the order of AudioManager::soundType. An empty name keeps the place of an index that nothing plays.
 std::vector<SoundList> GameSounds() {
   std::vector<std::string> guide;
-  for (std::size_t line = 0; line < kTutorialLines.size(); ++line) guide.push_back(TutorialClipName(line));
+  for (std::size_t line = 0; line < kGuideClips; ++line) guide.push_back(TutorialClipName(line));
   return {
       {"ThemeMusic", {"theme"}},
       {"VikingRun", {"viking_run"}},

@@ -14,10 +14,10 @@
 #include "game/marketing/social_analytics.h"
 #include "game/menu/menu_shell.h"
 #include "game/menu/reachability.h"
-#include "game/online/server_custom_data.h"
 #include "game/records/game_manager.h"
 #include "game/records/record_json.h"
 #include "game/records/stored.h"
+#include "game/server_custom_data.h"
 
 namespace kestrune {
 namespace {
@@ -104,8 +104,7 @@ void DailyRewards::Start() {
   bind(view_.keepStreak, [this] { HideStreakCloseWarningPanel(); });
 
   // It beats to draw the eye, and is never too faint to read.
-  if (view_.taptocollect)
-    view_.taptocollect->FadeTo(kFaintestHint, 0.6f).Eased(EaseInOutQuad).PingPong().Delayed(0.1f);
+  if (view_.taptocollect) view_.taptocollect->FadeTo(kFaintestHint, 0.6f).Eased(EaseInOutQuad).PingPong().Delayed(0.1f);
 
   // Both answers may come from another thread; they are dealt with on the game's, while this lives.
   Listen(AdsManager::updateOnRewardSuccess, [this](bool status, AdsManager::AdType adtype) {

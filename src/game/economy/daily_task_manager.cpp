@@ -3,10 +3,10 @@
 #include "engine/application.h"
 #include "engine/log.h"
 #include "game/economy/daily_clock.h"
-#include "game/menu/cloud_player_data.h"
 #include "game/menu/reachability.h"
+#include "game/online/cloud_player_data.h"
 #include "game/online/multiplayer_manager.h"
-#include "game/online/server_custom_data.h"
+#include "game/server_custom_data.h"
 
 namespace kestrune {
 

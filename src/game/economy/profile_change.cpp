@@ -8,14 +8,15 @@
 #include "engine/host.h"
 #include "engine/http.h"
 #include "game/audio/audio_manager.h"
-#include "game/economy/shop_manager.h"
 #include "game/economy/shop_items.h"
+#include "game/economy/shop_manager.h"
 #include "game/marketing/ads_manager.h"
 #include "game/marketing/game_analytics_manager.h"
-#include "game/menu/cloud_player_data.h"
 #include "game/menu/menu_shell.h"
 #include "game/menu/reachability.h"
+#include "game/online/cloud_player_data.h"
 #include "game/online/multiplayer_manager.h"
+#include "game/online/sign_in.h"
 #include "game/records/game_manager.h"
 #include "game/records/inventory.h"
 #include "services/game_services_platform.h"
@@ -270,7 +271,7 @@ void ProfileChange::TakeCard(int card_place, Label& count) {
 
 void ProfileChange::StoreName(const std::string& name) {
   GameManager::Instance()->playerdata.SetPlayerName(name);
-  if (const Ref<MultiplayerManager> online = MultiplayerManager::Instance()) online->homeUserName = name;
+  if (const Ref<MultiplayerManager> online = MultiplayerManager::Instance()) online->sign_in().NameChanged(name);
   Prefs().SetString("fname", name);
 }
 

@@ -5,8 +5,8 @@
 #include "game/audio/audio_manager.h"
 #include "game/menu/menu_shell.h"
 #include "game/menu/reachability.h"
-#include "game/online/server_custom_data.h"
 #include "game/records/emoji_faces.h"
+#include "game/server_custom_data.h"
 
 namespace kestrune {
 namespace {

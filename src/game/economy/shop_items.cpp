@@ -3,7 +3,7 @@
 #include "game/audio/audio_manager.h"
 #include "game/marketing/ads_manager.h"
 #include "game/online/multiplayer_manager.h"
-#include "game/online/server_custom_data.h"
+#include "game/server_custom_data.h"
 
 namespace kestrune {
 

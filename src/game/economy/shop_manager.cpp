@@ -3,9 +3,9 @@
 #include "engine/dispatcher.h"
 #include "engine/log.h"
 #include "game/marketing/game_analytics_manager.h"
-#include "game/menu/cloud_player_data.h"
 #include "game/menu/menu_shell.h"
 #include "game/menu/reachability.h"
+#include "game/online/cloud_player_data.h"
 #include "game/online/multiplayer_manager.h"
 
 namespace kestrune {
@@ -27,6 +27,7 @@ ShopManager::ShopManager(MenuShell& shell, View view, ProfileChange::View profil
 
 void ShopManager::Awake() {
   BecomeInstance();
+  MenuShop::PlugIn(*this);
   profileChange.InitializeProfanityList();
   Listen(AdsManager::updateOnRewardSuccess, &ShopManager::OnRewardedAdSuccess);
   Listen(CloudPlayerData::OnPlayerDataLoadQuorvane, &ShopManager::OnPlayerDataLoadFromCloud);

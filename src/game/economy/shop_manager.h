@@ -12,10 +12,11 @@
 #include "game/economy/purchase_panel.h"
 #include "game/economy/shop_catalogue.h"
 #include "game/economy/shortfall_panels.h"
+#include "game/menu/menu_shop.h"
 
 namespace kestrune {
 
-class ShopManager final : public Single<ShopManager> {
+class ShopManager final : public Single<ShopManager>, public MenuShop {
  public:
   using ItemType = ShopItemType;
   using CardType = ShopCardType;
@@ -53,11 +54,14 @@ class ShopManager final : public Single<ShopManager> {
   void CloseInAppPurchasePanel() { shortfall.CloseInAppPurchasePanel(); }
   void BuyCoinsWithAd() { shortfall.BuyCoinsWithAd(); }
   // What the menu opens when the player is short.
-  void OpenInsufficientCoinsPanel() { shortfall.OpenInsufficientCoinsPanel(); }
-  void SetAdBtn_InsufficientCoinsPanel(AdsManager::AdType type) { shortfall.SetAdBtn_InsufficientCoinsPanel(type); }
+  void OpenInsufficientCoinsPanel() override { shortfall.OpenInsufficientCoinsPanel(); }
+  void SetAdBtn_InsufficientCoinsPanel(AdsManager::AdType type) override {
+    shortfall.SetAdBtn_InsufficientCoinsPanel(type);
+  }
   void CloseInsufficientCoinsPanel() { shortfall.CloseInsufficientCoinsPanel(); }
   void OnWatchAd(AdsManager::AdType type) { shortfall.OnWatchAd(type); }
   void OnInsuffientCardsPanel(CardType cardType);
+  void OfferPrivateRoomKey() override { OnInsuffientCardsPanel(CardType::PrivateRoomkey); }
   // The card purchase panel, for the Rename Card or the Avatar Card.
   void OpenCardPurchasePanel(CardType card);
   void Insuffiecient_OnAddOrRemoveCard(bool isadding) { shortfall.Insuffiecient_OnAddOrRemoveCard(isadding); }
@@ -66,10 +70,10 @@ class ShopManager final : public Single<ShopManager> {
 
   // The name and avatar change.
   // They wait for the records as the shop's openings do: a change spends a card.
-  void OpenAvatarUpdatePanel() {
+  void OpenAvatarUpdatePanel() override {
     WhenLoaded([this] { profileChange.OpenAvatarUpdatePanel(); });
   }
-  void OpenNameUpdatePanel() {
+  void OpenNameUpdatePanel() override {
     WhenLoaded([this] { profileChange.OpenNameUpdatePanel(); });
   }
   void CloseAvatarUpdatePanel() { profileChange.CloseAvatarUpdatePanel(); }

@@ -13,14 +13,14 @@
 #include "game/economy/wheel_sectors.h"
 #include "game/marketing/game_analytics_manager.h"
 #include "game/marketing/loop_manager.h"
-#include "game/menu/cloud_player_data.h"
 #include "game/menu/menu_shell.h"
 #include "game/menu/reachability.h"
+#include "game/online/cloud_player_data.h"
 #include "game/online/multiplayer_manager.h"
-#include "game/online/server_custom_data.h"
 #include "game/records/emoji_faces.h"
 #include "game/records/game_manager.h"
 #include "game/records/inventory.h"
+#include "game/server_custom_data.h"
 
 namespace kestrune {
 namespace {
@@ -319,9 +319,7 @@ void SpinnerScript::GrantPrize(int i, bool shown) {
       if (const std::optional<EmojiFace> face = EmojiOf(r)) glyph = face->glyph;
       break;
     }
-    case WheelSector::Prize::kNothing:
-      picture = view_.betterlucksprite;
-      break;
+    case WheelSector::Prize::kNothing: picture = view_.betterlucksprite; break;
   }
   if (shown) {
     view_.spinner_prize->node().SetActive(glyph.empty());

@@ -5,6 +5,7 @@
 #include "game/hud/in_game_ui_manager.h"
 #include "game/match/control_manager.h"
 #include "game/online/multiplayer_manager.h"
+#include "game/online/room_membership.h"
 
 namespace kestrune {
 namespace {
@@ -117,7 +118,7 @@ void ConnectionAlerts::OnPlayerNowReachable(const std::string& playerid) {
 void ConnectionAlerts::OnLeftRoom(const std::string& msg) {
   if (isgameovertipcame) return;
   alerts_.Show(msg);
-  MultiplayerManager::Instance()->playerdetailsroomblock.clear();
+  MultiplayerManager::Instance()->room().ForgetPlayers();
   After(kRoomLeftDelay, [this] { screen_.GoToMenuScene(); });
 }
 

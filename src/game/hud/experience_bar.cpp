@@ -1,7 +1,7 @@
 #include "game/hud/experience_bar.h"
 
 #include "game/audio/audio_manager.h"
-#include "game/menu/cloud_player_data.h"
+#include "game/online/cloud_player_data.h"
 #include "game/records/game_manager.h"
 
 namespace kestrune {

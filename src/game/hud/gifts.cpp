@@ -2,10 +2,10 @@
 
 #include "engine/ease.h"
 #include "game/audio/audio_manager.h"
-#include "game/hud/coin_format.h"
 #include "game/marketing/game_analytics_manager.h"
 #include "game/marketing/social_analytics.h"
 #include "game/match/control_manager.h"
+#include "game/menu/coin_format.h"
 #include "game/online/multiplayer_manager.h"
 #include "game/records/emoji_faces.h"
 #include "game/records/game_manager.h"

@@ -1,16 +1,18 @@
 #include "game/hud/in_game_ui_manager.h"
 
+#include <algorithm>
+
 #include "engine/input.h"
 #include "engine/scene_manager.h"
 #include "game/audio/audio_manager.h"
 #include "game/hud/match_end_reports.h"
 #include "game/hud/screenshot_sharing.h"
 #include "game/match/control_manager.h"
-#include "game/menu/cloud_player_data.h"
+#include "game/online/cloud_player_data.h"
 #include "game/online/multiplayer_manager.h"
-#include "game/online/server_custom_data.h"
 #include "game/records/game_manager.h"
 #include "game/scene_names.h"
+#include "game/server_custom_data.h"
 
 namespace kestrune {
 namespace {
@@ -22,6 +24,7 @@ constexpr float kXpFloatHeight = 6;
 
 void InGameUIManager::Awake() {
   BecomeInstance();
+  MatchScreen::PlugIn(*this);
   Listen(ControlManager::OnGameStart, &InGameUIManager::OnGameStart);
   alerts.Listen(ControlManager::ShowAlert, &AlertPanel::ShowAlert);
   alerts.Listen(Match().OnRejoinGameProgress, &AlertPanel::OnRejoinGameProgress);
@@ -91,6 +94,17 @@ void InGameUIManager::GoToMenuScene() {
   // The scene lives to the end of this frame, and a menu that is still moving would stop the time again.
   pause.Retire();
   Scenes().Load(kMenuScene.name);
+}
+
+void InGameUIManager::SaveInto(RejoinGameData& saved) const {
+  saved.turnSkipCount = {lives.turnSkipCount.begin(), lives.turnSkipCount.end()};
+  saved.gameTime = clock.game_timer();
+}
+
+void InGameUIManager::RestoreFrom(const RejoinGameData& saved) {
+  std::ranges::copy(saved.turnSkipCount, lives.turnSkipCount.begin());
+  lives.UpdateLivesUI();
+  clock.StartGameTimer(saved.gameTime);
 }
 
 }  // namespace kestrune

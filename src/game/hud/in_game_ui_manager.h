@@ -16,11 +16,12 @@
 #include "game/hud/power_info_panel.h"
 #include "game/hud/quick_chat.h"
 #include "game/hud/results.h"
-#include "game/hud/settings_panel.h"
+#include "game/match/match_screen.h"
+#include "game/menu/settings_panel.h"
 
 namespace kestrune {
 
-class InGameUIManager final : public Single<InGameUIManager> {
+class InGameUIManager final : public Single<InGameUIManager>, public MatchScreen {
  public:
   struct View {
     Ref<Label> game_timer_txt, versionText;
@@ -61,6 +62,13 @@ class InGameUIManager final : public Single<InGameUIManager> {
   ConnectionAlerts connection{*this, alerts};
   QuickChat chat{*this, view_.chat};
   Gifts gifts{*this, view_.gifts};
+
+  // For the match.
+  int Skips(Colour colour) const override { return lives.turnSkipCount[colour]; }
+  void SetSkips(Colour colour, int skips) override { lives.turnSkipCount[colour] = skips; }
+  void UpdateLivesUI() override { lives.UpdateLivesUI(); }
+  void SaveInto(RejoinGameData& saved) const override;
+  void RestoreFrom(const RejoinGameData& saved) override;
 
  private:
   void Awake() override;

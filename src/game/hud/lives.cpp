@@ -31,7 +31,7 @@ void Lives::OnTurnSkip(Colour colour) {
 void Lives::KickedFromRoom(const std::string& msg) {
   view_.kickmsg->SetText(msg);
   view_.kickPanel->SetActive(true);
-  Match().turns.finalGameoverState = true;
+  Match().turns.MarkGameOver();
   // The panel comes while the player taps for a turn: on the die, on a token under its button, or with the second
   // click of a double one. None of those may leave it unread.
   view_.leave->SetInteractable(false);

@@ -4,9 +4,10 @@
 #include "engine/scene_manager.h"
 #include "engine/widgets/pointer_router.h"
 #include "game/hud/board_view.h"
-#include "game/hud/sun.h"
 #include "game/match/control_manager.h"
-#include "game/powerups/freeze_base.h"
+#include "game/match/freeze_base.h"
+#include "game/match/sun.h"
+#include "game/powerups/board_effects.h"
 #include "game/records/game_manager.h"
 
 namespace kestrune {
@@ -26,6 +27,7 @@ std::string Text(Vec3 v) { return fmt::format("({}, {}, {})", v.x, v.y, v.z); }
 void PanPinchCameraMovement::Start() {
   Application::SetTargetFrameRate(kMatchFrameRate);
   Listen(FreezeBase::OnFreezeBaseActivated, &PanPinchCameraMovement::OnFreeHomePowerupActivated);
+  Listen(BoardEffects::OnHousesBurning, [this] { rot_cont = true; });
   Listen(ControlManager::OnGameOver, [this](Colour) {
     if (virtualCamera_) WidenAtGameOver(*virtualCamera_);
   });

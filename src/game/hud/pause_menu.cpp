@@ -2,7 +2,7 @@
 
 #include "game/audio/audio_manager.h"
 #include "game/match/control_manager.h"
-#include "game/menu/cloud_player_data.h"
+#include "game/online/cloud_player_data.h"
 
 namespace kestrune {
 namespace {

@@ -9,11 +9,11 @@
 #include "game/marketing/ads_manager.h"
 #include "game/marketing/push_manager.h"
 #include "game/match/control_manager.h"
-#include "game/menu/cloud_player_data.h"
+#include "game/match/tutorial_script.h"
+#include "game/online/cloud_player_data.h"
 #include "game/online/multiplayer_manager.h"
 #include "game/powerups/power_up_script.h"
 #include "game/records/game_manager.h"
-#include "game/tutorial/tutorial_manager.h"
 
 namespace kestrune {
 namespace {
@@ -41,7 +41,7 @@ void Results::OnGameOver(const WinnerData& winner) {
   Run(TapToContinue());  // First, so that there is a way out whatever goes wrong below.
   try {
     ControlManager& match = Match();
-    match.turns.finalGameoverState = true;
+    match.turns.MarkGameOver();
     match.arrows.HideArrowMarkers();
     AudioManager::Instance()->PlayWinnerTheme();
     // The tutorial's win is scripted: the match that the player left to resume is still theirs.
@@ -84,7 +84,7 @@ Routine Results::TapToContinue() {
   // The tutorial's last lines are still being spoken when its match is won.
   if (Match().in_tutorial()) {
     co_await Until([] {
-      const Ref<TutorialManager> director = TutorialManager::Instance();
+      const Ref<TutorialScript> director = TutorialScript::Current();
       return !director || director->ended();
     });
   }

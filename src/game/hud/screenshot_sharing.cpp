@@ -5,7 +5,7 @@
 #include "game/hud/share_sheet.h"
 #include "game/marketing/loop_manager.h"
 #include "game/online/multiplayer_manager.h"
-#include "game/online/server_custom_data.h"
+#include "game/server_custom_data.h"
 
 namespace kestrune {
 namespace {

@@ -3,8 +3,8 @@
 #include "engine/scene_manager.h"
 #include "game/game_settings.h"
 #include "game/marketing/marketing_services.h"
-#include "game/online/server_custom_data.h"
 #include "game/scene_names.h"
+#include "game/server_custom_data.h"
 
 namespace kestrune {
 namespace {

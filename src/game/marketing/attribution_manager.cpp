@@ -3,8 +3,8 @@
 #include <nlohmann/json.hpp>
 
 #include "game/game_settings.h"
+#include "game/marketing/first_run.h"
 #include "game/marketing/marketing_services.h"
-#include "game/menu/loading_screen.h"
 
 namespace kestrune {
 namespace {
@@ -73,7 +73,7 @@ void AttributionManager::OnConversionDataSuccess(const std::string& conversionDa
   Log::Debug("Conversion data: {}", conversionData);
   // Without a truth in it, the flag stays as it was.
   if (data.is_object() && data.contains("is_first_launch") && data["is_first_launch"].is_boolean())
-    *LoadingScreen::isFirstTimeOpenedByAttribution = data["is_first_launch"].get<bool>();
+    *FirstRun::isFirstTimeOpenedByAttribution = data["is_first_launch"].get<bool>();
 }
 
 void AttributionManager::SendEvent(std::string_view name, EventParameters values) const {

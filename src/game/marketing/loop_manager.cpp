@@ -6,9 +6,9 @@
 #include "engine/preferences.h"
 #include "game/game_settings.h"
 #include "game/marketing/device_id_generator.h"
-#include "game/online/server_custom_data.h"
 #include "game/records/game_manager.h"
 #include "game/records/inventory.h"
+#include "game/server_custom_data.h"
 
 namespace kestrune {
 namespace {

@@ -3,8 +3,8 @@
 #include "engine/preferences.h"
 #include "game/game_settings.h"
 #include "game/marketing/marketing_services.h"
-#include "game/online/multiplayer_manager.h"
 #include "game/records/game_manager.h"
+#include "game/records/signed_in_player.h"
 #include "services/game_services_platform.h"
 
 namespace kestrune {
@@ -30,8 +30,11 @@ void PushManager::Start() {
 }
 
 Routine PushManager::TagWhenSignedIn() const {
-  co_await Until([] { return MultiplayerManager::isSignIn(); });
-  Tell("addTag", "username", MultiplayerManager::Instance()->homeUserName);
+  co_await Until([] {
+    const Ref<SignedInPlayer> player = SignedInPlayer::Current();
+    return player && player->SignedIn();
+  });
+  Tell("addTag", "username", SignedInPlayer::Current()->DisplayName());
   if (const std::string email = GameServicesPlatform::Instance().GetUserEmail(); !email.empty())
     Tell("setEmail", "email", email);
   Tell("addTrigger", "isLogin", "1");

@@ -3,10 +3,9 @@
 #include "engine/random.h"
 #include "game/audio/audio_manager.h"
 #include "game/match/control_manager.h"
-#include "game/powerups/freeze_base.h"
-#include "game/powerups/power_up_effects_handler.h"
-#include "game/powerups/power_up_eligibility_checker.h"
-#include "game/powerups/power_up_manager.h"
+#include "game/match/freeze_base.h"
+#include "game/match/match_power_ups.h"
+#include "game/match/power_up_eligibility_checker.h"
 
 namespace kestrune {
 namespace {
@@ -39,25 +38,20 @@ void ComputerPlayer::CheckForTeam(Colour colour, bool may_use_power_up) {
 }
 
 Seconds ComputerPlayer::TryUseNewPowerUpAsAI(Colour colour) {
-  PlayerPowerUpHolder& holder = PowerUpManager::Instance()->GetHolder(colour);
+  MatchPowerUps& powers = *MatchPowerUps::Current();
   int best_slot = 0, best_priority = 0;
-  for (int slot = 0; slot < PlayerPowerUpHolder::MaxSlots; ++slot) {
-    const PowerUpData* data = holder.GetSlotData(slot);
+  for (int slot = 0; slot < MatchPowerUps::kSlots; ++slot) {
+    const std::optional<MatchPowerUps::Card> card = powers.CardIn(colour, slot);
     const int priority =
-        data && PowerUpEligibilityChecker::CanUse(data->Type, colour) ? GetAIPriority(data->Type, colour) : 0;
+        card && PowerUpEligibilityChecker::CanUse(card->type, colour) ? GetAIPriority(card->type, colour) : 0;
     if (priority > best_priority) std::tie(best_slot, best_priority) = std::pair(slot, priority);
   }
   if (best_priority == 0) return 0;
 
-  const PowerUpData& data = *holder.GetSlotData(best_slot);
-  Log::Debug("[AI PowerUp] Team {} using {} from slot {}", TeamNumber(colour), data.Name, best_slot);
-  PrepareAITarget(data.Type, colour);
-  holder.ActivatePowerUp(best_slot);
-  // After the activation, so that the card flies from the slot that was used.
-  if (data.NeedsTarget()) {
-    PowerUpEffectsHandler::Instance()->StorePendingReveal(colour, data);
-    PowerUpEffectsHandler::Instance()->RaisePendingReveal(colour);
-  }
+  const MatchPowerUps::Card card = powers.CardIn(colour, best_slot).value();
+  Log::Debug("[AI PowerUp] Team {} using {} from slot {}", TeamNumber(colour), card.name, best_slot);
+  PrepareAITarget(card.type, colour);
+  powers.UseCard(colour, best_slot);
   return kPowerUpPause;
 }
 
@@ -87,8 +81,7 @@ void ComputerPlayer::PrepareAITarget(PowerUpType type, Colour colour) {
     Log::Debug("[AI FreezeToken] Team {} froze {} (Team {}, count {})", TeamNumber(colour), rival.node().name(),
                TeamNumber(rival.Team()), rival.piece().count);
   } else {
-    match_.turns.BaseFreezed[rival.Team()] = true;
-    match_.House(rival.Team()).FreezeTheBase();
+    match_.turns.FreezeHome(rival.Team());
     Log::Debug("[AI FreezeHome] Team {} froze home of team {}", TeamNumber(colour), TeamNumber(rival.Team()));
   }
   AudioManager::Instance()->PlaySound(AudioManager::FreezeSounds, AudioManager::FreezeApply);

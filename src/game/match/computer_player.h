@@ -2,6 +2,8 @@
 // power-up if one would help, and then taps its die. The MoveChooser picks its token.
 #pragma once
 
+#include <utility>
+
 #include "game/match/token_script.h"
 #include "rules/power_up_type.h"
 
@@ -15,8 +17,9 @@ class ComputerPlayer : public Owner {
 
   void CheckForTeam(Colour colour, bool may_use_power_up);
 
-  // Tells the effect handler that the power-up being activated has already been aimed and carried out.
-  bool _aiEffectHandledExternally = false;
+  // For the effect handler: whether the power-up being activated has already been aimed and carried out. Asking
+  // answers once.
+  bool TakeEffectHandledExternally() { return std::exchange(_aiEffectHandledExternally, false); }
 
  private:
   // How much longer to wait before rolling.
@@ -30,6 +33,7 @@ class ComputerPlayer : public Owner {
   int GetBestOpponentTokenCount(Colour colour) const;
 
   ControlManager& match_;
+  bool _aiEffectHandledExternally = false;
 };
 
 }  // namespace kestrune

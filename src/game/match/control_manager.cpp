@@ -6,10 +6,11 @@
 #include "engine/widgets/pointer_router.h"
 #include "engine/world/camera.h"
 #include "game/marketing/push_manager.h"
+#include "game/match/match_power_ups.h"
 #include "game/match/match_start.h"
 #include "game/match/resume_snapshot.h"
 #include "game/online/multiplayer_manager.h"
-#include "game/powerups/power_up_script.h"
+#include "game/online/room_membership.h"
 #include "game/records/game_manager.h"
 #include "game/scene_names.h"
 
@@ -49,8 +50,14 @@ void ControlManager::SetGraphicCount(int count) {
   Application::SetQualityLevel(count);
 }
 
+void ControlManager::RestoreEarnings(int experience, int kills) {
+  if (experience != RejoinGameData::kNoExperience) experience_ = experience;
+  kills_ = kills;
+}
+
 void ControlManager::Awake() {
   BecomeInstance();
+  OnlineTable::PlugIn(online);
   Listen(view_.graphicButton->OnClick, &ControlManager::GraphicButton);
   Listen(Application::OnPause, [](bool paused) { Log::Debug("{}", paused ? "App paused." : "App resumed."); });
 }
@@ -70,18 +77,18 @@ void ControlManager::SetUp() {
   const RejoinGameData rejoindata = game.LoadRejoinGameData();
   PushManager::Instance()->OnGameStarted();
 
-  setup = {game.GameMode, game.whosePlay, game.UserTeam, game.FirstUserTeam()};
+  setup_ = {game.GameMode, game.whosePlay, game.UserTeam, game.FirstUserTeam()};
   // The room of a player whom the server has put out is over, so the match that it began does not start.
-  bool& kicked = MultiplayerManager::Instance()->kickedfromroom;
-  if (setup.online() && kicked && !in_tutorial()) {
+  MultiplayerManager& online_manager = *MultiplayerManager::Instance();
+  if (setup.online() && online_manager.kickedfromroom && !in_tutorial()) {
     Log::Warning("This player was put out of the room, so the match does not start");
-    MultiplayerManager::Instance()->LeaveRoom();
+    online_manager.LeaveRoom();
     return Scenes().Load(kMenuScene.name);
   }
-  kicked = false;
+  online_manager.room().ForgetKick();
   const bool resuming = game.isOptedToRejoin && runs_itself() && rejoindata.saved;
   if (resuming) {
-    setup = SavedSetup(rejoindata);
+    setup_ = SavedSetup(rejoindata);
     game.numplayer = rejoindata.numPlayer;
   }
   OnGameStart();
@@ -93,7 +100,7 @@ void ControlManager::SetUp() {
   if (setup.online()) online.Listen();
   if (in_tutorial()) return;
 
-  exp_in_game += StartingExperience(setup.gameMode);
+  EarnExperience(StartingExperience(setup.gameMode));
   if (!setup.online()) seats.ShowOfflineLevels();
   if (resuming) {
     LoadRejoinGameData(*this, rejoindata);
@@ -106,8 +113,8 @@ void ControlManager::SetUp() {
 void ControlManager::Update() {
   // A chosen token stops catching taps at once, so the same tap would reach a power's target behind it. The missile
   // goes first: its targets may be on offer for the roll as well.
-  const Ref<PowerUpScript> powers = PowerUpScript::Instance();
-  if (!(powers && powers->older.WatchForMissileTap()) && !chooser.WatchForTap()) targets.WatchForTap();
+  const Ref<MatchPowerUps> powers = MatchPowerUps::Current();
+  if (!(powers && powers->WatchForMissileTap()) && !chooser.WatchForTap()) targets.WatchForTap();
   timer.Advance();
 }
 

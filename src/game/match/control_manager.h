@@ -73,9 +73,12 @@ class ControlManager final : public Single<ControlManager> {
 
  private:
   View view_;
+  MatchSetup setup_;
 
  public:
-  MatchSetup setup;
+  const MatchSetup& setup = setup_;
+  // From here on the computer plays every colour.
+  void HandEverySeatToTheComputer() { setup_.UserTeam = {}; }
   SeatPanels seats{*this, view_.seats};
   ArrowMarkers arrows{*this, view_.arrowMarkers};
   TurnOrder turns{*this};
@@ -89,8 +92,12 @@ class ControlManager final : public Single<ControlManager> {
   OnlineBoard online{*this};
 
   // What the local colour has earned in this match.
-  int exp_in_game = 0;
-  int tokenskilled_in_game = 0;
+  void EarnExperience(int experience) { experience_ += experience; }
+  void CountKill() { ++kills_; }
+  // As a match was saved; an experience of RejoinGameData::kNoExperience keeps the one there is.
+  void RestoreEarnings(int experience, int kills);
+  const int& exp_in_game = experience_;
+  const int& tokenskilled_in_game = kills_;
 
  private:
   void Awake() override;
@@ -100,6 +107,8 @@ class ControlManager final : public Single<ControlManager> {
   void SetGraphicCount(int count);
 
   int graphicCount_ = 0;
+  int experience_ = 0;
+  int kills_ = 0;
 };
 
 // The running match. Throws when there is none.

@@ -2,10 +2,9 @@
 
 #include "engine/random.h"
 #include "game/match/control_manager.h"
+#include "game/match/match_power_ups.h"
+#include "game/match/tutorial_script.h"
 #include "game/online/multiplayer_manager.h"
-#include "game/powerups/power_up_manager.h"
-#include "game/powerups/power_up_script.h"
-#include "game/tutorial/tutorial_manager.h"
 
 namespace kestrune {
 namespace {
@@ -15,7 +14,7 @@ constexpr Seconds kTumble = 0.3f;
 }  // namespace
 
 Dice::Dice(ControlManager& match)
-    : Owner(PartOf{match}), draw([](int low, int high) { return Rng().Range(low, high); }), match_(match) {}
+    : Owner(PartOf{match}), match_(match), draw_([](int low, int high) { return Rng().Range(low, high); }) {}
 
 void Dice::Invite(Colour colour) {
   invited_ = colour;
@@ -29,7 +28,7 @@ void Dice::Withdraw() {
 void Dice::DiceRoll(Colour colour) {
   if (!invites(colour) || IsBlocked(colour) || match_.turns.finalGameoverState) return;
   Withdraw();
-  PowerUpManager::Instance()->SetSlotsInteractable(colour, false);
+  MatchPowerUps::Current()->SetSlotsInteractable(colour, false);
   if (match_.turns.whoseTurn() != colour) return;
 
   match_.seats.ShowTumble(colour);
@@ -45,15 +44,15 @@ void Dice::DiceRoll(Colour colour) {
 // The others wait while Red's missile flies, and in the tutorial the script rolls for Yellow.
 bool Dice::IsBlocked(Colour colour) const {
   if (colour == Colour::kRed) return false;
-  return PowerUpScript::Instance()->missileScript().go || (colour == Colour::kYellow && match_.in_tutorial());
+  return MatchPowerUps::Current()->MissileFlying() || (colour == Colour::kYellow && match_.in_tutorial());
 }
 
 void Dice::DiceRollAction(Colour colour) {
   const bool scripted = colour == Colour::kRed && match_.in_tutorial();
   const bool on_board =
       std::ranges::any_of(match_.TokensOf(colour), [](const auto& token) { return token->piece().on_board(); });
-  DiceNumber = dice_[colour].Roll(on_board, draw,
-                                  scripted ? std::optional(TutorialManager::Instance()->DiceNumber) : std::nullopt);
+  diceNumber_ = dice_[colour].Roll(on_board, draw_,
+                                   scripted ? std::optional(TutorialScript::Current()->ScriptedRoll()) : std::nullopt);
   match_.seats.ShowFace(colour, DiceNumber);
   if (scripted) match_.tutorial.OnDiceRollCompleteAction();
   match_.chooser.OptionToDo(match_.turns.whoseTurn().value());

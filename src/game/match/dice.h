@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <utility>
 
 #include "engine/owner.h"
 #include "rules/biased_die.h"
@@ -23,9 +24,10 @@ class Dice : public Owner {
   // A tap on that colour's die, by a person or the computer.
   void DiceRoll(Colour colour);
 
-  int DiceNumber = 1;  // The last roll.
-  // Where the numbers come from. A test may load the dice.
-  BiasedDie::Draw draw;
+  // The number that the game server or the tutorial's script rolled, for the die to show.
+  void TakeNumber(int number) { diceNumber_ = number; }
+  // Where the numbers come from from now on. A test may load the dice.
+  void LoadDraw(BiasedDie::Draw draw) { draw_ = std::move(draw); }
 
  private:
   bool IsBlocked(Colour colour) const;
@@ -34,6 +36,12 @@ class Dice : public Owner {
   ControlManager& match_;
   PerColour<BiasedDie> dice_;
   std::optional<Colour> invited_;
+  int diceNumber_ = 1;
+  BiasedDie::Draw draw_;
+
+ public:
+  const int& DiceNumber = diceNumber_;  // The last roll.
+  const BiasedDie::Draw& draw = draw_;
 };
 
 }  // namespace kestrune

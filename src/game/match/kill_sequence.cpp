@@ -50,8 +50,8 @@ void KillSequence::Strike(TokenScript& killer, const std::vector<Ref<TokenScript
     if (victim->piece().frozen) victim->UnfreezeMe();
     // Online, a kill is counted when the server announces it.
     if (killer.Team() != match_.setup.myTeam || match_.setup.online()) continue;
-    match_.exp_in_game += kKillExperience;
-    ++match_.tokenskilled_in_game;
+    match_.EarnExperience(kKillExperience);
+    match_.CountKill();
   }
   killer.view().myAnim->CrossFade("Attack1", 0.05f);
   AudioManager::Instance()->PlayAttackSound(TeamNumber(killer.Team()));

@@ -2,9 +2,9 @@
 
 #include "game/marketing/attribution_manager.h"
 #include "game/marketing/device_id_generator.h"
+#include "game/marketing/first_run.h"
 #include "game/marketing/loop_manager.h"
 #include "game/marketing/social_analytics.h"
-#include "game/menu/loading_screen.h"
 #include "game/online/multiplayer_manager.h"
 #include "game/records/game_manager.h"
 #include "game/records/inventory.h"
@@ -60,7 +60,7 @@ void ReportMatchStart(MatchMode mode) {
 
   std::string id = MultiplayerManager::Instance()->myplayerid;
   if (id.empty()) id = DeviceIdGenerator::GenerateDeviceId();
-  const bool is_new = *LoadingScreen::isFirstTimeOpenedByAttribution;
+  const bool is_new = *FirstRun::isFirstTimeOpenedByAttribution;
   AttributionManager::Instance()->SendEvent(is_new ? "game played new" : "game played existing", {{"playerid", id}});
   ReportLead(is_new ? "GamePlayed New Player" : "GamePlayed Existing Player", "Gameplay Page",
              is_new ? "New" : "Existing");

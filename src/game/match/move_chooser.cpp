@@ -1,9 +1,9 @@
 #include "game/match/move_chooser.h"
 
 #include "game/match/control_manager.h"
+#include "game/match/match_power_ups.h"
+#include "game/match/tutorial_script.h"
 #include "game/online/multiplayer_manager.h"
-#include "game/powerups/power_up_script.h"
-#include "game/tutorial/tutorial_manager.h"
 
 namespace kestrune {
 namespace {
@@ -12,9 +12,8 @@ constexpr Seconds kPassDelay = 1, kRerollDelay = 0.8f, kThinkingTime = 0.5f;
 
 // The token that the tutorial wants moved, whatever the choice would have been.
 std::optional<int> Substitute() {
-  const Ref<TutorialManager> director = TutorialManager::Instance();
-  return director && director->cancontroEnemyTokenindex ? std::optional(director->enemyTokenindexToControl)
-                                                        : std::nullopt;
+  const Ref<TutorialScript> director = TutorialScript::Current();
+  return director ? director->EnemyTokenToControl() : std::nullopt;
 }
 
 }  // namespace
@@ -58,7 +57,7 @@ MoveChooser::Choice MoveChooser::Offer(Colour colour) {
     choice.autoTurn = Substitute() ? match_.Token(colour, *Substitute()) : *token;
     choice.candidates.push_back(option == Option::kWalk ? choice.autoTurn : token);
     // The tutorial switches touches on itself, and a token in base switches them off again.
-    if (!match_.in_tutorial() || !person || option == Option::kLeaveBase) allowTouch = person && !match_.in_tutorial();
+    if (!match_.in_tutorial() || !person || option == Option::kLeaveBase) allowTouch_ = person && !match_.in_tutorial();
   }
   if (held_by_ice && choice.candidates.empty() && roll != kSix) {
     Log::Debug("[FreezeToken] All tokens frozen for team {} — rolled {}, not a 6. Passing turn.", TeamNumber(colour),
@@ -81,7 +80,7 @@ Routine MoveChooser::AITokenTurnWithDelay(Ref<TokenScript> token, std::vector<Re
     Move(*token);
   } else if (const auto index = Substitute()) {
     Move(*candidates.at(*index));
-    TutorialManager::Instance()->cancontroEnemyTokenindex = false;
+    TutorialScript::Current()->EnemyTokenControlled();
   }
 }
 
@@ -108,19 +107,19 @@ void MoveChooser::Move(TokenScript& token) {
 }
 
 void MoveChooser::DisableAllTokenTurn(Colour colour) {
-  allowTouch = false;
-  bool& missilelaunching = PowerUpScript::Instance()->older.missilelaunching;
+  allowTouch_ = false;
+  MatchPowerUps& powers = *MatchPowerUps::Current();
   bool spared = false;
   for (const Ref<TokenScript>& token : match_.TokensOf(colour)) {
     // The missile's targets stay on offer.
-    if (missilelaunching && token->piece().on_ring() && !token->InSafeZone && colour != match_.setup.myTeam) {
+    if (powers.MissileAiming() && token->piece().on_ring() && !token->InSafeZone && colour != match_.setup.myTeam) {
       spared = true;
     } else {
       token->DisableTakeTurn();
       token->DisablePowerTake();
     }
   }
-  if (!spared) missilelaunching = false;
+  if (!spared) powers.EndMissileAim();
 }
 
 void MoveChooser::WithdrawOffers() {

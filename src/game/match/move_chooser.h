@@ -22,7 +22,9 @@ class MoveChooser : public Owner {
   void DisableAllTokenTurn(Colour colour);
   void WithdrawOffers();
 
-  bool allowTouch = false;
+  // Whether a tap on an offered token counts.
+  void AllowTouch(bool allow) { allowTouch_ = allow; }
+  const bool& allowTouch = allowTouch_;
 
  private:
   struct Choice {
@@ -37,6 +39,7 @@ class MoveChooser : public Owner {
   void Move(TokenScript& token);
 
   ControlManager& match_;
+  bool allowTouch_ = false;
 };
 
 }  // namespace kestrune

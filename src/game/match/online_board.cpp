@@ -2,11 +2,12 @@
 
 #include <cmath>
 
-#include "game/hud/in_game_ui_manager.h"
 #include "game/match/control_manager.h"
+#include "game/match/freeze_base.h"
+#include "game/match/match_power_ups.h"
+#include "game/match/match_screen.h"
 #include "game/online/multiplayer_manager.h"
-#include "game/powerups/power_up_manager.h"
-#include "game/powerups/power_up_script.h"
+#include "game/online/room_membership.h"
 #include "game/records/game_manager.h"
 
 namespace kestrune {
@@ -37,19 +38,19 @@ void OnlineBoard::SetTurnValues(int diceNumber, int turnByColor, float waitTime)
   if ((diceNumber != 0 && !IsFace(diceNumber)) || !ColourOfTeam(turnByColor)) {
     return Log::Warning("The server's roll is out of range: dice {}, team {}", diceNumber, turnByColor);
   }
-  match_.dice.DiceNumber = diceNumber;
+  match_.dice.TakeNumber(diceNumber);
   whoseTurn = turnByColor;
   // A turn without time would stop the timer; it keeps the time that it had.
-  if (IsTurnTime(waitTime)) match_.timer.waitTime = waitTime;
+  if (IsTurnTime(waitTime)) match_.timer.SetWaitTime(waitTime);
 }
 
 void OnlineBoard::WhoseTurnOnline(int whoseturnId, float turntime, bool isDoubleTurn) {
   const auto colour = ColourOfTeam(whoseturnId);
   if (!colour) return Log::Warning("There is no team {} to give the turn to", whoseturnId);
-  if (IsTurnTime(turntime)) match_.timer.waitTime = turntime;
+  if (IsTurnTime(turntime)) match_.timer.SetWaitTime(turntime);
   CallOffTheLastTurn();
   whoseTurn = whoseturnId;
-  PowerUpScript::Instance()->DoubleTurn[*colour] = false;
+  MatchPowerUps::Current()->EndDoubleTurn(*colour);
   // A double turn is a turn of its own, with the power-ups usable again.
   match_.turns.GiveTurn(*colour, isDoubleTurn || colour != match_.turns.whoseTurn());
   isDiceRolled = false;
@@ -122,7 +123,7 @@ void OnlineBoard::ShowChooseTokens(int turnbycolor, int index0, int index1, int 
   for (int index = 0; index < kTokensPerColour; ++index) {
     if (offered[index] != 1) continue;
     match_.Token(*colour, index).CanTakeTurnOnline(ours);
-    match_.chooser.allowTouch = true;
+    match_.chooser.AllowTouch(true);
   }
   activeToken = {};
   Log::Debug("Finished ShowChooseTokens");
@@ -135,7 +136,7 @@ void OnlineBoard::OnTokenSelectRecieved(int dicenum, int turnByColor, int, int t
   }
   TokenScript& token = match_.Token(*colour, tokenId);
   // The move is by the roll that it belongs to, whatever has been said since.
-  match_.dice.DiceNumber = dicenum;
+  match_.dice.TakeNumber(dicenum);
   match_.timer.Stop();
   match_.arrows.HideArrowMarkers();
   token.CanTakeTurnOnline(false);
@@ -148,7 +149,7 @@ void OnlineBoard::OnUpdateGameState(int playerlevel, const std::string& name, co
   if (!colour) return Log::Warning("The game state names a seat of team {}", color);
   actualusername[ColourIndex(*colour)] = name;
   if (colour != match_.setup.myTeam) partIds[ColourIndex(*colour)] = playerId;
-  if (IsTurnTime(maxTurntime)) match_.timer.waitTime = maxTurntime;
+  if (IsTurnTime(maxTurntime)) match_.timer.SetWaitTime(maxTurntime);
   match_.seats.SetPlayerLevel(*colour, playerlevel);
   // A seat of which nothing has been said yet keeps its character's name.
   for (const Colour seat : kColours) {
@@ -172,8 +173,8 @@ void OnlineBoard::OnTokenCut(int killerteam, int killertoken, int victimteam, in
   GameManager::Instance()->playerdata.TotalKillsOnline += 1;
   MultiplayerManager& online = *MultiplayerManager::Instance();
   online.Run(online.TokenKillerLeaderboardUpdate());
-  match_.exp_in_game += KillSequence::kKillExperience;
-  ++match_.tokenskilled_in_game;
+  match_.EarnExperience(KillSequence::kKillExperience);
+  match_.CountKill();
 }
 
 void OnlineBoard::UpdateSkipCountUIOnline(int playercolor, int skipcont) {
@@ -182,10 +183,10 @@ void OnlineBoard::UpdateSkipCountUIOnline(int playercolor, int skipcont) {
   if (!colour || skipcont < 0)
     return Log::Warning("The server's skips are out of range: team {}, {}", playercolor, skipcont);
   // The server counts every skip; one more after the last life is the kick.
-  Lives& lives = InGameUIManager::Instance()->lives;
-  lives.turnSkipCount[*colour] = std::min(skipcont, kLives);
+  MatchScreen& screen = *MatchScreen::Current();
+  screen.SetSkips(*colour, std::min(skipcont, kLives));
   if (skipcont >= kLives) match_.seats.Of(*colour).skipButton->SetActive(false);
-  lives.UpdateLivesUI();
+  screen.UpdateLivesUI();
 }
 
 void OnlineBoard::UpdateTokensPositionOnline(int team, int tokenid, int tokenpos) {
@@ -219,19 +220,47 @@ int OnlineBoard::WirePosition(const TokenScript& token) {
   return token.piece().in_base() ? wire::match::kInBase : token.piece().count;
 }
 
+int OnlineBoard::WirePosition(Colour colour, int token) const { return WirePosition(match_.Token(colour, token)); }
+
+Colour OnlineBoard::MyTeam() const { return match_.setup.myTeam; }
+
+bool OnlineBoard::Online() const { return match_.setup.online(); }
+
+void OnlineBoard::SyncShield(Colour colour, int token, int shieldrounds, float maxShieldCounter) {
+  SyncShield(match_.Token(colour, token), shieldrounds, maxShieldCounter);
+}
+
+void OnlineBoard::SyncShielded(Colour colour, int token, bool shielded) {
+  match_.Token(colour, token).SyncShielded(shielded);
+}
+
+void OnlineBoard::SyncIce(Colour colour, int token, bool frozen) {
+  TokenScript& ice = match_.Token(colour, token);
+  if (frozen && !ice.piece().frozen) ice.FreezeMe();
+  if (!frozen && ice.piece().frozen) ice.UnfreezeMe();
+}
+
+void OnlineBoard::ThawIfFrozen(Colour colour, int token) {
+  TokenScript& moved = match_.Token(colour, token);
+  if (moved.piece().frozen) moved.UnfreezeMe();
+}
+
+bool OnlineBoard::HomeFrozen(Colour colour) const { return match_.turns.BaseFreezed[colour]; }
+
+void OnlineBoard::ThawHome(Colour colour) { match_.turns.ThawHome(colour); }
+
+void OnlineBoard::SetFinalState(Colour colour, int home) { match_.turns.SetFinalState(colour, home); }
+
 void OnlineBoard::OnRemovePlayer(const std::string& playerid) {
-  std::vector<ParticipantDetails>& seats = MultiplayerManager::Instance()->playerdetailsroomblock;
-  const auto leaver = std::ranges::find_if(seats, [&](const ParticipantDetails& seat) {
-    Log::Debug("PlayerColor {}", seat.PlayerColor);
-    return seat.PlayerId == playerid;
-  });
-  if (leaver == seats.end()) return;
+  MultiplayerManager& online = *MultiplayerManager::Instance();
+  const std::optional<ParticipantDetails> leaver = online.room().RemovePlayer(playerid);
+  if (!leaver) return;
   const std::string name = leaver->PlayerName;
   const auto colour = ColourOfTeam(leaver->PlayerColor);
-  seats.erase(leaver);
+  const std::vector<ParticipantDetails>& seats = online.playerdetailsroomblock;
   if (colour) departed_[*colour] = true;
   // Once the match is over, or this player is out of it, the board stays as it ended and nobody wins anything.
-  if (match_.turns.finalGameoverState || MultiplayerManager::Instance()->kickedfromroom) return;
+  if (match_.turns.finalGameoverState || online.kickedfromroom) return;
   if (colour) {
     match_.seats.Of(*colour).root->SetActive(false);
     // Out of sight, and where the server keeps them from now on.

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/owner.h"
+#include "game/online/online_table.h"
 #include "rules/board.h"
 
 namespace kestrune {
@@ -20,7 +21,7 @@ namespace kestrune {
 class ControlManager;
 class TokenScript;
 
-class OnlineBoard : public Owner {
+class OnlineBoard : public Owner, public OnlineTable {
  public:
   explicit OnlineBoard(ControlManager& match);
 
@@ -30,7 +31,11 @@ class OnlineBoard : public Owner {
   // What the server's turn messages set before they call the hooks: the die, the team on turn (1..4) and the
   // seconds of the turn. A die or a team out of range is logged and nothing is taken; a turn of no time keeps the
   // time of the last.
-  void SetTurnValues(int diceNumber, int turnByColor, float waitTime);
+  void SetTurnValues(int diceNumber, int turnByColor, float waitTime) override;
+  void SetMovedToken(int token) override { tokenId = token; }
+  void SetOfferedTokens(const std::array<int, kTokensPerColour>& offered) override { activeToken = offered; }
+  Colour MyTeam() const override;
+  bool Online() const override;
   int whoseTurn = 0;
   int tokenId = 0;                                  // The token that the server moved.
   std::array<int, kTokensPerColour> activeToken{};  // 1 for each that may move.
@@ -50,18 +55,26 @@ class OnlineBoard : public Owner {
   void UpdateSkipCountUIOnline(int playercolor, int skipcont);
 
   // Called by the online manager directly.
-  void StopDiceAniamtionAftxsec(int color);
-  void DiceRollForOpponent(int turnbycolor);
+  void StopDiceAniamtionAftxsec(int color) override;
+  void DiceRollForOpponent(int turnbycolor) override;
   // Once the die of this roll has been shown: offers the tokens in activeToken, or moves tokenId. A later turn
   // message, or leaving the match, cancels a move that is still waiting.
-  void FireOnTokenChooseOrSelect(bool ischoosetoken);
+  void FireOnTokenChooseOrSelect(bool ischoosetoken) override;
   // `team` is a colour index. `tokenpos` is as in the messages: a count, or wire::match::kInBase.
-  void UpdateTokensPositionOnline(int team, int tokenid, int tokenpos);
+  void UpdateTokensPositionOnline(int team, int tokenid, int tokenpos) override;
   // The shield counters that the server keeps for the token; a shield whose rounds are over comes off.
   void SyncShield(TokenScript& token, int shieldrounds, float maxShieldCounter);
+  void SyncShield(Colour colour, int token, int shieldrounds, float maxShieldCounter) override;
+  void SyncShielded(Colour colour, int token, bool shielded) override;
+  void SyncIce(Colour colour, int token, bool frozen) override;
+  void ThawIfFrozen(Colour colour, int token) override;
+  bool HomeFrozen(Colour colour) const override;
+  void ThawHome(Colour colour) override;
+  void SetFinalState(Colour colour, int home) override;
 
   // A token's place as the messages give it.
   static int WirePosition(const TokenScript& token);
+  int WirePosition(Colour colour, int token) const override;
 
  private:
   // What the messages said of one roll, kept for its move.

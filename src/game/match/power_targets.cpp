@@ -2,9 +2,8 @@
 
 #include "game/audio/audio_manager.h"
 #include "game/match/control_manager.h"
-#include "game/powerups/power_up_effects_handler.h"
-#include "game/powerups/power_up_reports.h"
-#include "game/powerups/power_up_script.h"
+#include "game/match/match_power_ups.h"
+#include "game/match/power_up_reports.h"
 
 namespace kestrune {
 
@@ -34,11 +33,11 @@ void PowerTargets::HandlePowerActToken(TokenScript& token, Colour actor) {
   if (action == PowerAction::kShield) {
     audio->PlaySound(AudioManager::ShieldSounds, AudioManager::ShieldApply);
     // The tutorial's shield lesson waits for the shield to be on its token.
-    if (match_.in_tutorial()) PowerUpScript::Instance()->OnPowerupBtnActivatedTTAction(OlderPowers::Shield);
+    if (match_.in_tutorial()) MatchPowerUps::Current()->ShieldIsOn();
   } else {
     audio->PlaySound(AudioManager::FreezeSounds, AudioManager::FreezeApply);
   }
-  if (action != PowerAction::kThaw) return PowerUpEffectsHandler::Instance()->RaisePendingReveal(actor);
+  if (action != PowerAction::kThaw) return MatchPowerUps::Current()->RaisePendingReveal(actor);
 
   // The thaw is what the roll was spent on.
   match_.chooser.WithdrawOffers();

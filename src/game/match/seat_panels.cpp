@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "game/hud/in_game_ui_manager.h"
 #include "game/match/control_manager.h"
-#include "game/powerups/power_up_manager.h"
+#include "game/match/match_power_ups.h"
+#include "game/match/match_screen.h"
 
 namespace kestrune {
 namespace {
@@ -40,7 +40,7 @@ void SeatPanels::SetUI() {
     panel.userName->SetText(std::string(kCharacterNames[colour]));
     panel.root->SetActive(setup.whosePlaying[colour]);
   }
-  PowerUpManager::Instance()->RotateHolders(setup.myTeam);
+  MatchPowerUps::Current()->RotateHolders(setup.myTeam);
   Log::Debug("Orsolt setui complete for {}", ColourIndex(setup.myTeam));
 }
 
@@ -62,7 +62,7 @@ void SeatPanels::ShowTurn(Colour colour) const {
     Of(seat).turnIndicator->SetActive(seat == colour);
   }
   if (match_.setup.pass_and_play() || colour == match_.setup.myTeam) {
-    const int skips = InGameUIManager::Instance()->lives.turnSkipCount[colour];
+    const int skips = MatchScreen::Current()->Skips(colour);
     Of(colour).turnArrow->SetActive(true);
     // It is gone once one more skip would mean the kick: on the device after the fourth, and on the server after
     // the third.

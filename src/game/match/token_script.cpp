@@ -3,9 +3,9 @@
 #include "game/audio/audio_manager.h"
 #include "game/match/board_layout.h"
 #include "game/match/control_manager.h"
+#include "game/match/match_power_ups.h"
+#include "game/match/power_up_reports.h"
 #include "game/match/square_sharing.h"
-#include "game/powerups/power_up_manager.h"
-#include "game/powerups/power_up_reports.h"
 #include "game/records/game_manager.h"
 #include "rules/move_evaluation.h"
 
@@ -293,7 +293,7 @@ void TokenScript::SetShielded(bool shielded) {
 
 void TokenScript::FreezeMe() {
   piece_.frozen = true;
-  if (!activeFreezeEffect_) activeFreezeEffect_ = PowerUpManager::Instance()->FreezeEffectPrefab()(node());
+  if (!activeFreezeEffect_) activeFreezeEffect_ = MatchPowerUps::Current()->FreezeEffectPrefab()(node());
   ice_fade_.Cancel();
   ice_fade_ = Run(FreezeEffect(true));
   Match().arrows.HideArrowMarkers();

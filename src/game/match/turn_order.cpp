@@ -3,11 +3,10 @@
 #include "engine/host.h"
 #include "game/audio/audio_manager.h"
 #include "game/match/control_manager.h"
+#include "game/match/freeze_base.h"
+#include "game/match/match_power_ups.h"
 #include "game/match/resume_snapshot.h"
 #include "game/online/multiplayer_manager.h"
-#include "game/powerups/freeze_base.h"
-#include "game/powerups/power_up_manager.h"
-#include "game/powerups/power_up_script.h"
 #include "game/records/game_manager.h"
 
 namespace kestrune {
@@ -30,7 +29,7 @@ void TurnOrder::DecideTurn() {
   }
   if (finalGameoverState) return;
 
-  if (whoseTurn_ && PowerUpScript::Instance()->DoubleTurn[*whoseTurn_]) {
+  if (whoseTurn_ && MatchPowerUps::Current()->HasDoubleTurn(*whoseTurn_)) {
     desableDoubleTurn(*whoseTurn_);
     if (!match_.in_tutorial()) GiveTurn_SameTeam();
     return GameManager::Instance()->ReportDailyTask(DailyTaskType::UseDoubleDicePowerUp);
@@ -46,7 +45,7 @@ void TurnOrder::SkipFrozenHomes() {
   for (const Colour colour : kColours) {
     if (!BaseFreezed[colour] || PlayingFrom(next_) != colour) continue;
     next_ = ColourAfter(colour);
-    BaseFreezed[colour] = false;
+    baseFreezed_[colour] = false;
     match_.House(colour).Unfreeze();
     if (PlayingFrom(next_) == match_.setup.myTeam)
       GameManager::Instance()->ReportDailyTask(DailyTaskType::UseFreezePowerUp);
@@ -64,7 +63,7 @@ void TurnOrder::GiveTurn(Colour colour, bool new_turn) {
   match_.arrows.HideArrowMarkers();
   if (finalGameoverState) return;
   const bool new_colour = new_turn || colour != whoseTurn_;
-  if (new_colour) hasUsedPowerUpThisTurn = false;
+  if (new_colour) powerUpUsed_ = false;
   BeginTurn(colour, new_colour, false);
   CountShieldRounds(colour, new_colour && !match_.setup.online() && match_.dice.DiceNumber != kSix);
   if (match_.in_tutorial() && colour == match_.setup.myTeam) match_.tutorial.OnMyTurn();
@@ -82,7 +81,7 @@ void TurnOrder::BeginTurn(Colour colour, bool slots_usable, bool resumed) {
   match_.targets.DisablePowerActOnAllTokens();
   ControlManager::Whoseturn(colour);
   if (whoseTurn_) match_.seats.ToggleMyDiceButton(*whoseTurn_, true);
-  PowerUpManager::Instance()->SetSlotsInteractable(colour, slots_usable);
+  MatchPowerUps::Current()->SetSlotsInteractable(colour, slots_usable);
   whoseTurn_ = colour;
 
   if (setup.gameMode == MatchMode::kComputer && !setup.UserTeam[colour]) match_.computer.CheckForTeam(colour, !resumed);
@@ -106,7 +105,7 @@ void TurnOrder::ForfeitTurn() {
   match_.dice.Withdraw();
   match_.chooser.WithdrawOffers();
   match_.targets.DisablePowerActOnAllTokens();
-  PowerUpManager::Instance()->SetSlotsInteractable(whoseTurn_.value(), false);
+  MatchPowerUps::Current()->SetSlotsInteractable(whoseTurn_.value(), false);
   ControlManager::OnTurnSkip(*whoseTurn_);
   match_.arrows.HideArrowMarkers();
   // Handing the turn on here would thaw a frozen home or spend a double turn that the server still holds.
@@ -121,10 +120,26 @@ void TurnOrder::SkipTurnKnowlingly(Colour colour) {
   ForfeitTurn();
 }
 
-void TurnOrder::desableDoubleTurn(Colour colour) { PowerUpScript::Instance()->DoubleTurn[colour] = false; }
+void TurnOrder::FreezeHome(Colour colour) {
+  baseFreezed_[colour] = true;
+  match_.House(colour).FreezeTheBase();
+}
+
+void TurnOrder::ThawHome(Colour colour) {
+  match_.House(colour).Unfreeze();
+  baseFreezed_[colour] = false;
+}
+
+void TurnOrder::Restore(const PerColour<int>& final_state, const PerColour<bool>& frozen, bool power_up_used) {
+  finalState_ = final_state;
+  baseFreezed_ = frozen;
+  powerUpUsed_ = power_up_used;
+}
+
+void TurnOrder::desableDoubleTurn(Colour colour) { MatchPowerUps::Current()->EndDoubleTurn(colour); }
 
 void TurnOrder::UpdateFinalState(Colour colour) {
-  if (!match_.setup.online() && ++FinalState[colour] == kTokensPerColour) Gameover(colour);
+  if (!match_.setup.online() && ++finalState_[colour] == kTokensPerColour) Gameover(colour);
 }
 
 void TurnOrder::Gameover(Colour winner) {
@@ -132,7 +147,7 @@ void TurnOrder::Gameover(Colour winner) {
   Log::Debug("{}is a winner", TeamNumber(winner));
   // The tutorial's scripted win is no end of the match that the player may have saved.
   if (!match_.in_tutorial()) GameManager::Instance()->DeleteRejoinGameData();
-  finalGameoverState = true;
+  gameOver_ = true;
   ControlManager::OnGameOver(winner);
 }
 

@@ -34,11 +34,17 @@ class TurnOrder : public Owner {
 
   // A token of that colour has arrived.
   void UpdateFinalState(Colour colour);
-
-  PerColour<int> FinalState;    // How many have.
-  PerColour<bool> BaseFreezed;  // Loses its next turn.
-  bool finalGameoverState = false;
-  bool hasUsedPowerUpThisTurn = false;
+  // How many of the colour's tokens have arrived, as the server or the tutorial's script says.
+  void SetFinalState(Colour colour, int home) { finalState_[colour] = home; }
+  // The colour loses its next turn, and its home freezes over.
+  void FreezeHome(Colour colour);
+  // The home thaws, and the colour plays its next turn.
+  void ThawHome(Colour colour);
+  void MarkPowerUpUsed() { powerUpUsed_ = true; }
+  // No more turns are handed out.
+  void MarkGameOver() { gameOver_ = true; }
+  // As a match was saved.
+  void Restore(const PerColour<int>& final_state, const PerColour<bool>& frozen, bool power_up_used);
 
  private:
   void SkipFrozenHomes();
@@ -51,6 +57,16 @@ class TurnOrder : public Owner {
   ControlManager& match_;
   std::optional<Colour> whoseTurn_;
   Colour next_ = Colour::kRed;  // Where the search for the next ordinary turn begins.
+  PerColour<int> finalState_;
+  PerColour<bool> baseFreezed_;
+  bool gameOver_ = false;
+  bool powerUpUsed_ = false;
+
+ public:
+  const PerColour<int>& FinalState = finalState_;     // How many have.
+  const PerColour<bool>& BaseFreezed = baseFreezed_;  // Loses its next turn.
+  const bool& finalGameoverState = gameOver_;
+  const bool& hasUsedPowerUpThisTurn = powerUpUsed_;
 };
 
 }  // namespace kestrune

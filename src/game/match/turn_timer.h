@@ -28,7 +28,9 @@ class TurnTimer {
   bool running() const { return !pauseTurnTimer_ && !isPowerUpAnimationPlaying(); }
   Seconds remaining() const { return fill_ * waitTime; }
 
-  Seconds waitTime = 15;
+  // The length of a turn, as the game server sets it.
+  void SetWaitTime(Seconds seconds) { waitTime_ = seconds; }
+  const Seconds& waitTime = waitTime_;
 
  private:
   void SetFill(float fill);
@@ -37,6 +39,7 @@ class TurnTimer {
   bool pauseTurnTimer_ = true;
   std::weak_ptr<void> hold_;
   float fill_ = 1;
+  Seconds waitTime_ = 15;
 };
 
 }  // namespace kestrune

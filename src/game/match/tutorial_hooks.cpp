@@ -10,7 +10,7 @@ void TutorialHooks::ChooseParticularToken(int index) const {
     token->CanTakeTurnOnline(token->TeamPos() == index);
 }
 
-void TutorialHooks::AllowPlayerToTouchTT(bool canTouch) const { match_.chooser.allowTouch = canTouch; }
+void TutorialHooks::AllowPlayerToTouchTT(bool canTouch) const { match_.chooser.AllowTouch(canTouch); }
 
 void TutorialHooks::OnTutorialMyTokenChoose() const {
   Log::Debug("invoking onmytokenchoose");

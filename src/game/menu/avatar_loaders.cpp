@@ -1,8 +1,8 @@
 // The three avatar loaders, which differ only in how they wait and where the picture goes.
-#include "game/menu/avatar_download.h"
 #include "game/menu/image_uploaded.h"
 #include "game/menu/load_leaderboard_profile.h"
 #include "game/menu/load_profile_image_async.h"
+#include "game/online/avatar_download.h"
 
 namespace kestrune {
 namespace {

@@ -7,7 +7,7 @@
 #include "game/marketing/game_analytics_manager.h"
 #include "game/marketing/social_analytics.h"
 #include "game/menu/menu_links.h"
-#include "game/online/server_custom_data.h"
+#include "game/server_custom_data.h"
 
 namespace kestrune {
 namespace {

@@ -5,8 +5,8 @@
 #include "engine/application.h"
 #include "engine/dispatcher.h"
 #include "engine/widgets/canvas.h"
-#include "game/hud/coin_format.h"
 #include "game/marketing/push_manager.h"
+#include "game/menu/coin_format.h"
 #include "game/online/multiplayer_manager.h"
 #include "game/records/inventory.h"
 
@@ -41,7 +41,7 @@ void CoinCounter::Show(std::int64_t amount) {
 
 Routine CoinCounter::UpdateCoinDisplay(std::int64_t amount) {
   const std::int64_t initial = shown_;
-  if (initial == amount || *MultiplayerManager::isWalletInit) {
+  if (initial == amount || MultiplayerManager::isWalletInit()) {
     Show(amount);
     co_return;
   }

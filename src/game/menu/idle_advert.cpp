@@ -3,7 +3,7 @@
 #include "engine/input.h"
 #include "game/marketing/ads_manager.h"
 #include "game/menu/alert_toast.h"
-#include "game/online/server_custom_data.h"
+#include "game/server_custom_data.h"
 
 namespace kestrune {
 

@@ -18,10 +18,6 @@ constexpr float kSceneLoadStart = LoadingScreen::kFullBar - 1;
 
 }  // namespace
 
-std::string LoadingScreen::MarkFirstRun(const std::string& event_name) {
-  return *isFirstTimeUser ? event_name + "_FTU" : event_name;
-}
-
 void LoadingScreen::Awake() {
   BecomeLastingInstance();
   *isFirstTimeUser = Prefs().GetInt(kFirstTimeUserKey, 1) == 1;

@@ -10,6 +10,7 @@
 #include "engine/node.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/slider.h"
+#include "game/marketing/first_run.h"
 
 namespace kestrune {
 
@@ -24,12 +25,11 @@ class LoadingScreen final : public Single<LoadingScreen> {
 
   static constexpr float kFullBar = 5;
 
-  static inline DeviceLocal<bool> isFirstTimeUser;
+  // What this screen finds out about the first run is kept where the reports below the menu can read it.
+  static constexpr DeviceLocal<bool>& isFirstTimeUser = FirstRun::isFirstTimeUser;
   // Set from what the attribution service says of this install.
-  static inline DeviceLocal<bool> isFirstTimeOpenedByAttribution;
-
-  // An analytics event's name, with "_FTU" after it in the player's first run.
-  static std::string MarkFirstRun(const std::string& event_name);
+  static constexpr DeviceLocal<bool>& isFirstTimeOpenedByAttribution = FirstRun::isFirstTimeOpenedByAttribution;
+  static std::string MarkFirstRun(const std::string& event_name) { return FirstRun::MarkFirstRun(event_name); }
 
   explicit LoadingScreen(View view, Seconds max_progressvalue = 4)
       : view_(std::move(view)), max_progressvalue_(max_progressvalue) {}

@@ -6,14 +6,15 @@
 #include "engine/preferences.h"
 #include "engine/scene_manager.h"
 #include "game/audio/audio_manager.h"
-#include "game/economy/shop_manager.h"
 #include "game/marketing/game_analytics_manager.h"
 #include "game/marketing/social_analytics.h"
 #include "game/menu/entry_fee_answers.h"
+#include "game/menu/menu_shop.h"
 #include "game/online/multiplayer_manager.h"
-#include "game/online/server_custom_data.h"
+#include "game/online/room_membership.h"
 #include "game/records/game_manager.h"
 #include "game/scene_names.h"
+#include "game/server_custom_data.h"
 
 namespace kestrune {
 MenuManager::MenuManager(View view) : view_(std::move(view)) {
@@ -21,12 +22,16 @@ MenuManager::MenuManager(View view) : view_(std::move(view)) {
   Listen(view_.settings.close->OnClick, [this] { SettingCLoseButton(); });
 }
 
-void MenuManager::Awake() { BecomeInstance(); }
+void MenuManager::Awake() {
+  BecomeInstance();
+  RoomScreen::PlugIn(*this);
+  Listen(GameManager::OnTutorialMatchAsked, [] { GameManager::Instance()->Run(TutorialCoroutine()); });
+}
 
 void MenuManager::Start() {
   try {
     view_.versionText->SetText("v " + ServerCustomData::ReturnVersionName());
-    MultiplayerManager::Instance()->isFriendMatch = false;
+    MultiplayerManager::Instance()->room().MarkFriendMatch(false);
     GameManager& game = *GameManager::Instance();
     game.GetDailytaskData();  // So that the records that the cloud save carries are all there.
     AudioManager::Instance()->audioSource->SetVolume(game.settingsdata.Sound > 0 ? 1 : 0);
@@ -100,15 +105,14 @@ void MenuManager::SettingCLoseButton() {
 }
 
 void MenuManager::OfferVideoForFee(AdsManager::AdType type) {
-  const Ref<ShopManager> shop = ShopManager::Instance();
+  const Ref<MenuShop> shop = MenuShop::Current();
   if (!shop) return;
   shop->OpenInsufficientCoinsPanel();
   shop->SetAdBtn_InsufficientCoinsPanel(type);
 }
 
 void MenuManager::OfferRoomKey() {
-  if (const Ref<ShopManager> shop = ShopManager::Instance())
-    shop->OnInsuffientCardsPanel(ShopManager::CardType::PrivateRoomkey);
+  if (const Ref<MenuShop> shop = MenuShop::Current()) shop->OfferPrivateRoomKey();
 }
 
 void MenuManager::StartManualTutorial() {

@@ -10,7 +10,6 @@
 
 #include "engine/widgets/button.h"
 #include "engine/widgets/label.h"
-#include "game/hud/settings_panel.h"
 #include "game/menu/alert_toast.h"
 #include "game/menu/coin_counter.h"
 #include "game/menu/idle_advert.h"
@@ -23,12 +22,14 @@
 #include "game/menu/resume_offer.h"
 #include "game/menu/room_requests.h"
 #include "game/menu/room_search.h"
+#include "game/menu/settings_panel.h"
 #include "game/menu/terms_gate.h"
 #include "game/menu/update_prompt.h"
+#include "game/online/room_screen.h"
 
 namespace kestrune {
 
-class MenuManager final : public Single<MenuManager>, public MenuShell {
+class MenuManager final : public Single<MenuManager>, public MenuShell, public RoomScreen {
  public:
   struct Settings {
     Ref<Node> SettingPanel;
@@ -77,8 +78,8 @@ class MenuManager final : public Single<MenuManager>, public MenuShell {
   void CreateRandomMatch() { search.CreateRandomMatch(); }
   void ShowPrivateRoomPanel() { search.ShowPrivateRoomPanel(); }
   // For the online manager, when the lobby's players leave it.
-  void CloseMatchMakingPanel() { lobby.CloseMatchMakingPanel(); }
-  void ResetMMPlayerDetails() { lobby.ResetMMPlayerDetails(); }
+  void CloseMatchMakingPanel() override { lobby.CloseMatchMakingPanel(); }
+  void ResetMMPlayerDetails() override { lobby.ResetMMPlayerDetails(); }
 
   // The tutorial match: seats Red against the computer's Yellow and loads the match, with no fee and no count.
   static Routine TutorialCoroutine();

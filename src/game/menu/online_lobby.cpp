@@ -11,6 +11,7 @@
 #include "game/menu/room_requests.h"
 #include "game/menu/room_search.h"
 #include "game/online/multiplayer_manager.h"
+#include "game/online/room_membership.h"
 #include "game/records/game_manager.h"
 #include "game/records/inventory.h"
 #include "game/scene_names.h"
@@ -80,7 +81,7 @@ OnlineLobby::OnlineLobby(Owner& whole, View view, MenuShell& shell, RoomRequests
 
 void OnlineLobby::Prepare(MatchMode mode) {
   mode_ = mode;
-  MultiplayerManager::Instance()->isFriendMatch = mode == MatchMode::kPrivate;
+  MultiplayerManager::Instance()->room().MarkFriendMatch(mode == MatchMode::kPrivate);
   in_room_ = loading_ = is_Owner_ = false;
   selectedColor_ = 0;
   ResetMMPlayerDetails();
@@ -240,7 +241,7 @@ void OnlineLobby::OnRoomBlock(int mycolor, const std::string& myplayerId,
     }
     MultiplayerManager& online = *MultiplayerManager::Instance();
     game.GameMode = mode_;
-    online.selectedColor = mycolor;
+    online.room().SeatedAs(mycolor);
     game.numplayer = online.totalPlayers;
     GameAnalyticsManager::Instance()->SendEvents("Game_Start_Event",
                                                  mode_ == MatchMode::kPrivate ? "Private_Start" : "Online_Start");
@@ -283,7 +284,7 @@ void OnlineLobby::CloseMatchMakingPanel() {
 void OnlineLobby::Close() {
   view_.matchmakingPanel->SetActive(false);
   CloseCharacterPanel();
-  MultiplayerManager::Instance()->isFriendMatch = false;
+  MultiplayerManager::Instance()->room().MarkFriendMatch(false);
   in_room_ = false;
 }
 

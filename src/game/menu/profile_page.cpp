@@ -4,9 +4,9 @@
 
 #include "engine/utf8.h"
 #include "game/audio/audio_manager.h"
-#include "game/economy/shop_manager.h"
-#include "game/menu/cloud_player_data.h"
+#include "game/menu/menu_shop.h"
 #include "game/menu/reachability.h"
+#include "game/online/cloud_player_data.h"
 #include "game/records/game_manager.h"
 #include "services/game_services_platform.h"
 
@@ -24,10 +24,10 @@ void ProfilePage::Awake() {
   Listen(panel.close->OnClick, &ProfilePage::CloseProfilePage);
   Listen(panel.platformProfile->OnClick, &ProfilePage::ShowPlayerProfile);
   Listen(panel.editName->OnClick, [] {
-    if (const Ref<ShopManager> shop = ShopManager::Instance()) shop->OpenNameUpdatePanel();
+    if (const Ref<MenuShop> shop = MenuShop::Current()) shop->OpenNameUpdatePanel();
   });
   Listen(panel.editAvatar->OnClick, [] {
-    if (const Ref<ShopManager> shop = ShopManager::Instance()) shop->OpenAvatarUpdatePanel();
+    if (const Ref<MenuShop> shop = MenuShop::Current()) shop->OpenAvatarUpdatePanel();
   });
   Listen(panel.input->OnChanged, &ProfilePage::OnInputFieldChange);
   Listen(panel.input->OnEditEnded, [this](const std::string&) { SaveDescription(); });

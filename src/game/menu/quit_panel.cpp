@@ -4,7 +4,7 @@
 #include "game/audio/audio_manager.h"
 #include "game/marketing/game_analytics_manager.h"
 #include "game/marketing/social_analytics.h"
-#include "game/menu/cloud_player_data.h"
+#include "game/online/cloud_player_data.h"
 
 namespace kestrune {
 

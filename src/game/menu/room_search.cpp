@@ -7,6 +7,7 @@
 #include "game/menu/reachability.h"
 #include "game/menu/room_requests.h"
 #include "game/online/multiplayer_manager.h"
+#include "game/online/room_membership.h"
 #include "game/records/inventory.h"
 
 namespace kestrune {
@@ -65,7 +66,7 @@ void RoomSearch::OpenJoinRoomPanel() {
   PlayClick();
   view_.joiroomPanel->SetActive(true);
   shell_.PushPanelToStack(*view_.joiroomPanel);
-  MultiplayerManager::Instance()->isFriendMatch = true;
+  MultiplayerManager::Instance()->room().MarkFriendMatch(true);
 }
 
 void RoomSearch::JoinRoom() {

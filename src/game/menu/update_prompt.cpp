@@ -2,7 +2,7 @@
 
 #include "engine/host.h"
 #include "game/audio/audio_manager.h"
-#include "game/online/server_custom_data.h"
+#include "game/server_custom_data.h"
 
 namespace kestrune {
 

@@ -53,11 +53,11 @@ void CustomLeaderboards::LoadPage(LeaderboardType type) {
 Routine CustomLeaderboards::Page(LeaderboardType type) {
   const std::string board = BoardId(type);
   std::vector<GameServicesScore> rows;
-  online_.myRank = 0;
+  myRank_ = 0;
   OwnRow own;
   co_await ReadOwnRow(board, own);
-  if (own.row) online_.myRank = own.row->rank;
-  if (online_.myRank > kTopRows) {
+  if (own.row) myRank_ = own.row->rank;
+  if (myRank_ > kTopRows) {
     co_await LoadRows(board, LeaderboardStart::TopScores, kSplitRows, rows);
     co_await LoadRows(board, LeaderboardStart::PlayerCentered, kSplitRows, rows);
   } else {

@@ -27,6 +27,9 @@ class CustomLeaderboards final : public Owner {
 
   explicit CustomLeaderboards(MultiplayerManager& online) : Owner(PartOf{online}), online_(online) {}
 
+  // The player's rank on the last page loaded, 0 when absent from it.
+  const int& myRank() const { return myRank_; }
+
   // Raises OnLeaderboardDataLoad when the page is complete. Nothing for ALL.
   void LoadPage(LeaderboardType type);
   Routine AddPoint(std::string board, std::string done_line);
@@ -47,6 +50,7 @@ class CustomLeaderboards final : public Owner {
   static Routine LoadRows(std::string board, LeaderboardStart start, int count, std::vector<GameServicesScore>& rows);
 
   MultiplayerManager& online_;
+  int myRank_ = 0;
   // The points waiting on each board, first the one being added. Shared, since a point may run for another owner.
   std::map<std::string, std::shared_ptr<std::list<int>>, std::less<>> lines_;
   int next_point_ = 0;

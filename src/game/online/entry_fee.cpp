@@ -2,9 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "game/menu/cloud_player_data.h"
+#include "game/online/cloud_player_data.h"
 #include "game/online/multiplayer_manager.h"
-#include "game/online/server_custom_data.h"
+#include "game/server_custom_data.h"
 
 namespace kestrune {
 
@@ -12,7 +12,7 @@ EntryFee::EntryFee(MultiplayerManager& online) : Owner(PartOf{online}), online_(
 
 void EntryFee::Request() {
   std::optional<HttpRequest> request = ServerCustomData::DataEndpointRequest();
-  if (!request) return Log::Debug("No data endpoint is set, so the entry fee stays {}", online_.entryfee);
+  if (!request) return Log::Debug("No data endpoint is set, so the entry fee stays {}", entryfee_);
   Run([this, request = std::move(*request)]() -> Routine {
     const HttpCall call(request);
     co_await call.Answered();
@@ -21,7 +21,7 @@ void EntryFee::Request() {
       Log::Debug("CheckAdsPriority :: Ads check Error: {}", response.error);
       co_return;
     }
-    if (online_.isServerValuesLoaded) co_return;
+    if (isServerValuesLoaded_) co_return;
     Apply(response.body);
   });
 }
@@ -38,15 +38,15 @@ bool EntryFee::Apply(const std::string& body) {
     Log::Warning("The entry fee's answer has no whole entry_amount");
     return false;
   }
-  online_.entryfee = *fee > 0 ? *fee : kDefaultFee;
+  entryfee_ = *fee > 0 ? *fee : kDefaultFee;
   const std::optional<int> reset = game.Integer("resetdata");
   if (!reset) {
     Log::Warning("The entry fee's answer has no whole resetdata");
     return false;
   }
   CloudPlayerData::Instance()->resetdata = *reset > 0;
-  online_.isServerValuesLoaded = true;
-  Log::Debug("The entry fee is {}", online_.entryfee);
+  isServerValuesLoaded_ = true;
+  Log::Debug("The entry fee is {}", entryfee_);
   return true;
 }
 

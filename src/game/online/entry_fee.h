@@ -17,6 +17,11 @@ class EntryFee final : public Owner {
 
   explicit EntryFee(MultiplayerManager& online);
 
+  const int& entryfee() const { return entryfee_; }
+  const bool& isServerValuesLoaded() const { return isServerValuesLoaded_; }
+  // A fee from elsewhere than the endpoint, which the next good answer replaces.
+  void ChangeFee(int fee) { entryfee_ = fee; }
+
   // The answer is applied when it comes.
   void Request();
   // Applies an answer's body; false, and nothing changed that was not read already, when it does not hold both values.
@@ -26,6 +31,8 @@ class EntryFee final : public Owner {
   Routine Fetch();
 
   MultiplayerManager& online_;
+  int entryfee_ = kDefaultFee;
+  bool isServerValuesLoaded_ = false;
 };
 
 }  // namespace kestrune

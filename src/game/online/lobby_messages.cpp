@@ -2,10 +2,11 @@
 // and kicks.
 #include "engine/http.h"
 #include "engine/scene_manager.h"
-#include "game/menu/menu_manager.h"
 #include "game/online/match_messages.h"
 #include "game/online/message_seats.h"
 #include "game/online/multiplayer_manager.h"
+#include "game/online/room_membership.h"
+#include "game/online/room_screen.h"
 #include "game/online/rooms.h"
 #include "game/scene_names.h"
 #include "services/game_services_platform.h"
@@ -33,7 +34,7 @@ void MatchMessages::AddPlayer(const Json& message) {
     throw BadValue("nobody is there to show the seats of the lobby");
   for (int i = 0; i < count; ++i) {
     const Json& seat = *Element(seats, i);
-    online_.kickedfromroom = false;
+    room_.ForgetKick();
     const std::string name = ShownName(seat);
     const std::string picture = SeatPicture(seat);
     const std::string id = TextOrEmpty(Of(seat, "playerid"));
@@ -43,12 +44,12 @@ void MatchMessages::AddPlayer(const Json& message) {
     const int colour = InRange(StrictInt(Of(seat, "color"), "color"), 0, kColourCount, "colour");
     MultiplayerManager::onAddPlayerEvent(i, name, picture, id, owner, bot, timer, colour, count);
   }
-  online_.totalPlayers = count;
+  room_.ShowedPlayers(count);
 }
 
 void MatchMessages::RemovePlayer(const Json& message) {
   if (Scenes().current().build_index == kMenuScene.build_index) {
-    const Ref<MenuManager> lobby = MenuManager::Instance();
+    const Ref<RoomScreen> lobby = RoomScreen::Current();
     if (!lobby) throw BadValue("the menu has no lobby");
     lobby->ResetMMPlayerDetails();
     if (Count(Seats(message)) <= 1) {
@@ -84,25 +85,23 @@ void MatchMessages::WishedColours(const Json& message) {
 }
 
 void MatchMessages::RoomBlock(const Json& message) {
-  if (online_.kickedfromroom) return;
+  if (room_.kickedfromroom()) return;
   const Json* const seats = Seats(message);
   for (int i = 0; i < Count(seats); ++i) {
     const Json& seat = *Element(seats, i);
-    online_.playerdetailsroomblock.push_back(
-        {TextOrEmpty(Of(seat, "playerid")), LenientInt(Of(seat, "color")), TextOrEmpty(Of(seat, "name"))});
+    room_.SeatPlayer({TextOrEmpty(Of(seat, "playerid")), LenientInt(Of(seat, "color")), TextOrEmpty(Of(seat, "name"))});
   }
   for (int i = 0; i < Count(seats); ++i) {
     const Json& seat = *Element(seats, i);
-    if (!SameId(Of(seat, "playerid"), online_.myPartId)) continue;
+    if (!SameId(Of(seat, "playerid"), room_.myPartId())) continue;
     if (!MultiplayerManager::onRoomBlockEvent.has_handlers()) continue;
     const int colour = TeamNumber(TeamColour(StrictInt(Of(seat, "color"), "color"), "colour"));
-    MultiplayerManager::onRoomBlockEvent(colour, TextOrEmpty(Of(seat, "playerid")), online_.playerdetailsroomblock);
+    MultiplayerManager::onRoomBlockEvent(colour, TextOrEmpty(Of(seat, "playerid")), room_.playerdetailsroomblock());
   }
 }
 
 void MatchMessages::Kick(const Json& message) {
-  if (Count(Seats(message)) >= 1 && SameId(Member(&message, "senderid"), online_.myPartId))
-    online_.rooms_->onKickedFromRoom();
+  if (Count(Seats(message)) >= 1 && SameId(Member(&message, "senderid"), room_.myPartId())) online_.KickedFromRoom();
 }
 
 }  // namespace kestrune

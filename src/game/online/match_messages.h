@@ -13,12 +13,13 @@
 namespace kestrune {
 
 class MultiplayerManager;
+class RoomMembership;
 
 class MatchMessages {
  public:
   using Json = message_values::Json;
 
-  explicit MatchMessages(MultiplayerManager& online) : online_(online) {}
+  MatchMessages(MultiplayerManager& online, RoomMembership& room) : online_(online), room_(room) {}
 
   // One message, as the room client delivered it.
   void Receive(const Bytes& data);
@@ -51,6 +52,7 @@ class MatchMessages {
   void GameOver(const Json& message, const std::string& text);
 
   MultiplayerManager& online_;
+  RoomMembership& room_;
 };
 
 }  // namespace kestrune

@@ -8,6 +8,7 @@
 #include "game/online/match_messages.h"
 #include "game/online/online_sharing.h"
 #include "game/online/online_wallet.h"
+#include "game/online/room_membership.h"
 #include "game/online/rooms.h"
 #include "game/online/sign_in.h"
 #include "game/records/inventory.h"
@@ -16,19 +17,48 @@
 namespace kestrune {
 
 MultiplayerManager::MultiplayerManager()
-    : sign_in_(std::make_unique<SignIn>(*this)),
+    : room_(std::make_unique<RoomMembership>()),
+      sharing_(std::make_unique<OnlineSharing>(*this)),
       wallet_(std::make_unique<OnlineWallet>(*this)),
       leaderboards_(std::make_unique<CustomLeaderboards>(*this)),
       entry_fee_(std::make_unique<EntryFee>(*this)),
-      sharing_(std::make_unique<OnlineSharing>(*this)),
-      messages_(std::make_unique<MatchMessages>(*this)),
-      rooms_(std::make_unique<Rooms>(*this, *messages_)) {}
+      messages_(std::make_unique<MatchMessages>(*this, *room_)),
+      rooms_(std::make_unique<Rooms>(*this, *messages_, *room_)),
+      sign_in_(std::make_unique<SignIn>(*this, *sharing_, *rooms_, *room_)),
+      homeUserName(sign_in_->homeUserName()),
+      myplayerid(sign_in_->myplayerid()),
+      homeProfilePic(sharing_->homeProfilePic()),
+      netStatus(room_->netStatus()),
+      mywalletkey(wallet_->mywalletkey()),
+      mywallet(wallet_->mywallet()),
+      myRank(leaderboards_->myRank()),
+      entryfee(entry_fee_->entryfee()),
+      isServerValuesLoaded(entry_fee_->isServerValuesLoaded()),
+      myPartId(room_->myPartId()),
+      selectedColor(room_->selectedColor()),
+      kickedfromroom(room_->kickedfromroom()),
+      isFriendMatch(room_->isFriendMatch()),
+      totalPlayers(room_->totalPlayers()),
+      playerdetailsroomblock(room_->playerdetailsroomblock()),
+      mIncomingInvitation(sharing_->mIncomingInvitation()),
+      someoneinvited(sharing_->someoneinvited()),
+      variant(sharing_->variant()),
+      shortcode(sharing_->shortcode()) {}
+
+void MultiplayerManager::KickedFromRoom() { rooms_->onKickedFromRoom(); }
+
+bool MultiplayerManager::isSignIn() { return SignIn::signed_in(); }
+
+bool MultiplayerManager::isSigningIn() { return SignIn::signing_in(); }
+
+bool MultiplayerManager::isWalletInit() { return OnlineWallet::isWalletInit(); }
 
 MultiplayerManager::~MultiplayerManager() = default;
 
 void MultiplayerManager::Awake() {
   // A later copy, from the loading scene loaded again, leaves the first one alone.
   if (!BecomeLastingInstance()) return;
+  SignedInPlayer::PlugIn(*this);
   CheckAdsPriority();
   if (const auto ads = AdsManager::Instance()) ads->ShowInterstitialAd("onloadingover");
   AndroidDeepLinkManager::initDeepLinks(sharing_.get());

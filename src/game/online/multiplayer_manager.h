@@ -16,8 +16,9 @@
 #include "engine/sprite.h"
 #include "game/game_settings.h"
 #include "game/records/room_records.h"
-#include "services/participant.h"
+#include "game/records/signed_in_player.h"
 #include "services/invitation.h"
+#include "services/participant.h"
 #include "services/records/game_services_score.h"
 #include "services/records/tillbox_helper.h"
 #include "wire/match.h"
@@ -31,8 +32,9 @@ class EntryFee;
 class OnlineSharing;
 class Rooms;
 class MatchMessages;
+class RoomMembership;
 
-class MultiplayerManager final : public Single<MultiplayerManager> {
+class MultiplayerManager final : public Single<MultiplayerManager>, public SignedInPlayer {
  public:
   // Build indices.
   enum class Scenes { LoadingScreen, Menu, Level };
@@ -117,9 +119,11 @@ class MultiplayerManager final : public Single<MultiplayerManager> {
 
   // Signs in, or, when signed in already, runs the signed-in sequence again.
   void Authenticate();
-  static bool isSignIn() { return *isSignIn_; }
+  static bool isSignIn();
   // From the request to sign in until the platform has answered it.
-  static bool isSigningIn() { return *isSigningIn_; }
+  static bool isSigningIn();
+  bool SignedIn() const override { return isSignIn(); }
+  const std::string& DisplayName() const override { return homeUserName; }
   // The platform's id of whoever is signed in; "0" while nobody is.
   std::string GetUserId() const;
 
@@ -171,6 +175,8 @@ class MultiplayerManager final : public Single<MultiplayerManager> {
   void JoinRoomWithShortCode(const std::string& roomcode);
   // Does nothing without a connected room.
   void LeaveRoom();
+  // The game server has put this player out of the room.
+  void KickedFromRoom();
   // Empty without a room.
   std::string ReturnRoomShortCode() const;
   std::optional<std::vector<Participant>> GetPlayer() const;
@@ -197,62 +203,61 @@ class MultiplayerManager final : public Single<MultiplayerManager> {
   void SendAddBotToServer() const;
   void SendRemoveBotToServer() const;
 
-  // Who is signed in.
-  std::string homeUserName;
-  std::string myplayerid = "unregistereduser";
-  std::optional<Sprite> homeProfilePic;
-  bool netStatus = false;
-
-  // The wallet. Element 0 is the coin key.
-  std::array<std::string, 1> mywalletkey{game_settings->wallet_key};
-  std::int64_t mywallet = 0;
-  // Whether the last balance came from the wallet's first answer rather than from a transaction.
-  static inline DeviceLocal<bool> isWalletInit;
-
-  // The leaderboards: the player's rank on the last page loaded, 0 when absent from it.
-  int myRank = 0;
-
-  // The entry fee.
-  int entryfee = 100;
-  bool isServerValuesLoaded = false;
-
-  // Rooms, for the lobby and the match.
-  std::string myPartId;
-  int selectedColor = 0;
-  bool kickedfromroom = false;
-  bool isFriendMatch = false;
-  int totalPlayers = 0;
-  std::vector<ParticipantDetails> playerdetailsroomblock;
-
-  // The last invitations: from the platform, and from a link.
-  std::optional<Invitation> mIncomingInvitation;
-  bool someoneinvited = false;
-  int variant = 0;
-  std::string shortcode;
+  // The parts, for those that change what they keep.
+  SignIn& sign_in() const { return *sign_in_; }
+  OnlineWallet& wallet() const { return *wallet_; }
+  EntryFee& entry_fee() const { return *entry_fee_; }
+  RoomMembership& room() const { return *room_; }
 
  private:
-  friend class SignIn;
-  friend class OnlineWallet;
-  friend class CustomLeaderboards;
-  friend class EntryFee;
-  friend class OnlineSharing;
-  friend class Rooms;
-  friend class MatchMessages;
-
   void Awake() override;
   void Start() override;
 
-  static inline DeviceLocal<bool> isSignIn_;
-  static inline DeviceLocal<bool> isSigningIn_;
-  static inline DeviceLocal<bool> isSigninEventSent;
-
-  std::unique_ptr<SignIn> sign_in_;
+  // First, since the views below read them.
+  std::unique_ptr<RoomMembership> room_;
+  std::unique_ptr<OnlineSharing> sharing_;
   std::unique_ptr<OnlineWallet> wallet_;
   std::unique_ptr<CustomLeaderboards> leaderboards_;
   std::unique_ptr<EntryFee> entry_fee_;
-  std::unique_ptr<OnlineSharing> sharing_;
   std::unique_ptr<MatchMessages> messages_;
   std::unique_ptr<Rooms> rooms_;
+  std::unique_ptr<SignIn> sign_in_;
+
+ public:
+  // What the parts keep, to read. Each part changes its own.
+
+  // Who is signed in.
+  const std::string& homeUserName;
+  const std::string& myplayerid;  // "unregistereduser" until somebody has signed in.
+  const std::optional<Sprite>& homeProfilePic;
+  const bool& netStatus;
+
+  // The wallet. Element 0 is the coin key.
+  const std::array<std::string, 1>& mywalletkey;
+  const std::int64_t& mywallet;
+  // Whether the last balance came from the wallet's first answer rather than from a transaction.
+  static bool isWalletInit();
+
+  // The leaderboards: the player's rank on the last page loaded, 0 when absent from it.
+  const int& myRank;
+
+  // The entry fee.
+  const int& entryfee;
+  const bool& isServerValuesLoaded;
+
+  // Rooms, for the lobby and the match.
+  const std::string& myPartId;
+  const int& selectedColor;
+  const bool& kickedfromroom;
+  const bool& isFriendMatch;
+  const int& totalPlayers;
+  const std::vector<ParticipantDetails>& playerdetailsroomblock;
+
+  // The last invitations: from the platform, and from a link.
+  const std::optional<Invitation>& mIncomingInvitation;
+  const bool& someoneinvited;
+  const int& variant;
+  const std::string& shortcode;
 };
 
 }  // namespace kestrune

@@ -5,7 +5,7 @@
 #include "engine/application.h"
 #include "engine/host.h"
 #include "engine/http.h"
-#include "game/menu/avatar_download.h"
+#include "game/online/avatar_download.h"
 #include "game/online/multiplayer_manager.h"
 #include "services/game_services_platform.h"
 
@@ -51,9 +51,9 @@ Routine OnlineSharing::LoadImageUser() {
     Log::Debug("error in loading user image {}", outcome.error);
     co_return;
   }
-  online_.homeProfilePic = std::move(*outcome.picture);
+  homeProfilePic_ = std::move(*outcome.picture);
   if (!MultiplayerManager::updateOnProfilePic.has_handlers()) Log::Debug("Error in profile pic");
-  MultiplayerManager::updateOnProfilePic(*online_.homeProfilePic);
+  MultiplayerManager::updateOnProfilePic(*homeProfilePic_);
 }
 
 void OnlineSharing::ShareRoom() const {
@@ -62,7 +62,7 @@ void OnlineSharing::ShareRoom() const {
 }
 
 void OnlineSharing::OnInvitationReceived(const Invitation& invitation, bool) {
-  online_.mIncomingInvitation = invitation;
+  mIncomingInvitation_ = invitation;
   const std::string& name = invitation.Inviter().DisplayName();
   InvitationPanel(name.empty() ? kSomeone : name);
 }
@@ -73,9 +73,9 @@ void OnlineSharing::InvitationPanel(const std::string& name) {
 }
 
 void OnlineSharing::Decline() const {
-  if (!online_.mIncomingInvitation || !MultiplayerManager::isSignIn()) return;
+  if (!mIncomingInvitation_ || !MultiplayerManager::isSignIn()) return;
   GameServicesPlatform::Instance().RealTime().DeclineInvitation(
-      online_.mIncomingInvitation->InvitationId(),
+      mIncomingInvitation_->InvitationId(),
       [](bool success, const std::string& message) { Log::Debug("Decline : {} : {}", success, message); });
 }
 
@@ -100,14 +100,14 @@ Routine OnlineSharing::TakeAndSaveScreenshot() {
 
 void OnlineSharing::onAction(const std::string&, const std::string&,
                              const std::map<std::string, std::string>& invparamsdic) {
-  if (const auto code = invparamsdic.find("shortcode"); code != invparamsdic.end()) online_.shortcode = code->second;
+  if (const auto code = invparamsdic.find("shortcode"); code != invparamsdic.end()) shortcode_ = code->second;
   if (const auto given = invparamsdic.find("variant"); given != invparamsdic.end()) {
     const std::string& text = given->second;
     int number = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    if (error == std::errc() && end == text.data() + text.size()) online_.variant = number;
+    if (error == std::errc() && end == text.data() + text.size()) variant_ = number;
   }
-  online_.someoneinvited = true;
+  someoneinvited_ = true;
 }
 
 void OnlineSharing::onDeeplinkGenerated(bool) { Log::Debug("Deep link generated"); }

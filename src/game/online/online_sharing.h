@@ -6,10 +6,12 @@
 
 #include <cstddef>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "engine/job.h"
 #include "engine/owner.h"
+#include "engine/sprite.h"
 #include "game/marketing/android_deep_link_manager.h"
 #include "services/invitation.h"
 
@@ -26,6 +28,14 @@ class OnlineSharing final : public Owner, public AndroidDeepLinkManager::Android
   static constexpr Seconds kCaptureTime = 0.5f;
 
   explicit OnlineSharing(MultiplayerManager& online);
+
+  // The signed-in player's picture, once it has come.
+  const std::optional<Sprite>& homeProfilePic() const { return homeProfilePic_; }
+  // The last invitations: from the platform, and from a link.
+  const std::optional<Invitation>& mIncomingInvitation() const { return mIncomingInvitation_; }
+  const bool& someoneinvited() const { return someoneinvited_; }
+  const int& variant() const { return variant_; }
+  const std::string& shortcode() const { return shortcode_; }
 
   // The invitation to the room of this code, with the way to the game's page in the store.
   static std::string InvitationText(const std::string& room_code);
@@ -52,6 +62,11 @@ class OnlineSharing final : public Owner, public AndroidDeepLinkManager::Android
   Routine TakeAndSaveScreenshot();
 
   MultiplayerManager& online_;
+  std::optional<Sprite> homeProfilePic_;
+  std::optional<Invitation> mIncomingInvitation_;
+  bool someoneinvited_ = false;
+  int variant_ = 0;
+  std::string shortcode_;
   Job picture_;
 };
 

@@ -31,7 +31,7 @@ std::string CoinText(const WalletBalances& balances, const std::string& key) {
 }  // namespace
 
 void OnlineWallet::Init() {
-  const std::vector<std::string> keys(online_.mywalletkey.begin(), online_.mywalletkey.end());
+  const std::vector<std::string> keys(mywalletkey_.begin(), mywalletkey_.end());
   // The wallet forgets what another player asked for, so the kinds that wait for its answers go too.
   if (const std::string user = online_.GetUserId(); std::exchange(user_, user) != user) awaited_.clear();
   TillboxHelper::init(user_, keys, this);
@@ -98,26 +98,26 @@ bool OnlineWallet::Transact(const std::string& key, std::int64_t value, Transact
 }
 
 bool OnlineWallet::TakeBalance(const WalletBalances& walletResult) {
-  const auto coins = walletResult.find(online_.mywalletkey[0]);
+  const auto coins = walletResult.find(mywalletkey_[0]);
   if (coins == walletResult.end()) return false;
-  online_.mywallet = coins->second;
-  Inventory::SetCoins(online_.mywallet);
+  mywallet_ = coins->second;
+  Inventory::SetCoins(mywallet_);
   Inventory::SaveInventory();
   return true;
 }
 
 void OnlineWallet::onTillboxInitStatus(const std::string&, const WalletBalances& walletResult, int,
                                        const std::string&) {
-  Log::Debug("onwallet Init Status {}", CoinText(walletResult, online_.mywalletkey[0]));
-  if (!TakeBalance(walletResult)) Log::Warning("The wallet's first answer has no coins; keeping {}", online_.mywallet);
-  *MultiplayerManager::isWalletInit = true;
-  MultiplayerManager::OnWalletUpdate(online_.mywallet);
+  Log::Debug("onwallet Init Status {}", CoinText(walletResult, mywalletkey_[0]));
+  if (!TakeBalance(walletResult)) Log::Warning("The wallet's first answer has no coins; keeping {}", mywallet_);
+  BalanceCameFrom(true);
+  MultiplayerManager::OnWalletUpdate(mywallet_);
 }
 
 void OnlineWallet::onTillboxTransactionStatus(const std::string& userID, const WalletBalances& walletResult,
                                               int statusCode, const std::string& statusMessage) {
   Log::Debug("onwallet Transaction Status {} with value {} statusMessage{}", statusCode,
-             CoinText(walletResult, online_.mywalletkey[0]), statusMessage);
+             CoinText(walletResult, mywalletkey_[0]), statusMessage);
   TransactionType kind = TransactionType::Default;
   if (awaited_.empty()) {
     Log::Warning("The wallet answered a transaction that nobody is waiting for");
@@ -125,10 +125,10 @@ void OnlineWallet::onTillboxTransactionStatus(const std::string& userID, const W
     kind = awaited_.front().type;
     awaited_.pop_front();
   }
-  if (!TakeBalance(walletResult)) Log::Warning("The wallet's answer has no coins; keeping {}", online_.mywallet);
-  *MultiplayerManager::isWalletInit = false;
+  if (!TakeBalance(walletResult)) Log::Warning("The wallet's answer has no coins; keeping {}", mywallet_);
+  BalanceCameFrom(false);
   MultiplayerManager::onTillboxTransactionStatusEvent(userID, walletResult, statusCode, statusMessage, kind);
-  MultiplayerManager::OnWalletUpdate(online_.mywallet);
+  MultiplayerManager::OnWalletUpdate(mywallet_);
 }
 
 }  // namespace kestrune

@@ -5,9 +5,11 @@
 // while the player is signed out waits on the device until they are signed in again.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <deque>
 #include <string>
+#include <utility>
 
 #include "game/online/multiplayer_manager.h"
 #include "services/records/tillbox_helper.h"
@@ -19,6 +21,15 @@ class OnlineWallet final : public TillBoxStatusListener {
   using TransactionType = MultiplayerManager::TransactionType;
 
   explicit OnlineWallet(MultiplayerManager& online) : online_(online) {}
+
+  // Element 0 is the coin key.
+  const std::array<std::string, 1>& mywalletkey() const { return mywalletkey_; }
+  const std::int64_t& mywallet() const { return mywallet_; }
+  static bool isWalletInit() { return *isWalletInit_; }
+  // Where the balance just taken came from: the wallet's first answer, or a transaction's.
+  static void BalanceCameFrom(bool first_answer) { *isWalletInit_ = first_answer; }
+  // Another coin key, or none, with which no request can go out.
+  void ChangeCoinKey(std::string key) { mywalletkey_[0] = std::move(key); }
 
   void Init();
   void Status() const;
@@ -40,6 +51,9 @@ class OnlineWallet final : public TillBoxStatusListener {
   bool TakeBalance(const WalletBalances& walletResult);
 
   MultiplayerManager& online_;
+  std::array<std::string, 1> mywalletkey_{game_settings->wallet_key};
+  std::int64_t mywallet_ = 0;
+  static inline DeviceLocal<bool> isWalletInit_;
   std::string user_;  // Whose wallet the answers are of.
   struct Awaited {
     TransactionType type;

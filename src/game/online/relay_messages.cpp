@@ -1,9 +1,9 @@
 // What the server passes on from one player to everybody, the power-ups that it grants, and the end of the match.
-#include "game/match/control_manager.h"
 #include "game/online/match_messages.h"
 #include "game/online/message_seats.h"
 #include "game/online/multiplayer_manager.h"
-#include "game/powerups/remote_power_ups.h"
+#include "game/online/online_power_ups.h"
+#include "game/online/online_table.h"
 #include "game/records/game_manager.h"
 #include "rules/power_up_type.h"
 
@@ -38,8 +38,8 @@ void MatchMessages::PowerUp(const Json& message) {
       const Json* const slots = Of(seat, "powerupslots");
       for (int s = 0; s < kSlots; ++s) use.slots[s] = LenientInt(Element(slots, s));
       // The echo of this device's own use changes nothing here.
-      if (use.team == TeamNumber(Match().setup.myTeam)) return;
-      ApplyRemoteUse(use);
+      if (use.team == TeamNumber(OnlineTable::Current()->MyTeam())) return;
+      OnlinePowerUps::Current()->ApplyRemoteUse(use);
     } catch (const std::exception& failure) {
       Log::Warning("Exception in case 21 loop index {}: {}", i, Describe(failure));
     }
@@ -50,7 +50,7 @@ void MatchMessages::PowerUpGrant(const Json& message) {
   const int team = TeamNumber(TeamColour(LenientInt(Member(&message, "color")), "colour"));
   const int slot = InRange(LenientInt(Member(&message, "slotindex")), 0, kSlots - 1, "slot");
   const int type = InRange(LenientInt(Member(&message, "poweruptype")), 0, kLastPowerUp, "power-up");
-  ApplyRemoteGrant(team, slot, type);
+  OnlinePowerUps::Current()->ApplyRemoteGrant(team, slot, type);
 }
 
 void MatchMessages::Chat(const Json& message) {
@@ -88,8 +88,8 @@ void MatchMessages::GameOver(const Json& message, const std::string& text) {
   winner.WinnerPic = WebPicture(TextOrEmpty(Element(Member(room, "winnerpic"), 0)), winner.WinnerId);
   winner.WinnerColor = TeamNumber(TeamColour(LenientInt(Element(Member(room, "winnercolor"), 0)), "winner"));
   winner.WinnerPrize = LenientInt(Member(room, "winneramount"));
-  const ControlManager& match = Match();
-  if (match.setup.online() && TeamNumber(match.setup.myTeam) == winner.WinnerColor) {
+  const OnlineTable& board = *OnlineTable::Current();
+  if (board.Online() && TeamNumber(board.MyTeam()) == winner.WinnerColor) {
     PlayerData& player = GameManager::Instance()->playerdata;
     player.TotalWinsOnline = player.TotalWinsOnline + 1;
     Log::Debug("Orsolt updating crownrun leaderboard {}", player.TotalWinsOnline.get());

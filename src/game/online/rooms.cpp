@@ -5,9 +5,10 @@
 #include <algorithm>
 
 #include "engine/log.h"
-#include "game/menu/menu_manager.h"
 #include "game/online/match_messages.h"
 #include "game/online/multiplayer_manager.h"
+#include "game/online/room_membership.h"
+#include "game/online/room_screen.h"
 #include "services/game_services_platform.h"
 
 namespace kestrune {
@@ -91,7 +92,7 @@ void Rooms::Leave() {
     leaving_ = true;
     pending_ = false;
     rooms.LeaveRoom();
-    online_.playerdetailsroomblock.clear();
+    room_.ForgetPlayers();
   } else if (pending_) {
     // The room client leaves a room that is still on its way as soon as it comes, and tells nobody.
     Log::Debug("Giving up the room that was asked for");
@@ -104,11 +105,7 @@ void Rooms::Leave() {
 void Rooms::onConnectedToRoom() {
   pending_ = withdrawing_ = false;
   // Nothing of the last room carries over into this one.
-  online_.playerdetailsroomblock.clear();
-  online_.totalPlayers = 0;
-  online_.kickedfromroom = false;
-  online_.netStatus = true;
-  online_.myPartId = RealTime().getRoomID() + "_" + online_.GetUserId();
+  room_.Joined(RealTime().getRoomID() + "_" + online_.GetUserId());
   MultiplayerManager::updateOnJoinRoom();
 }
 
@@ -125,7 +122,7 @@ void Rooms::OnLeftRoom() {
 }
 
 void Rooms::OnParticipantLeft(const Participant& participant) {
-  if (const Ref<MenuManager> menu = MenuManager::Instance())
+  if (const Ref<RoomScreen> menu = RoomScreen::Current())
     menu->AlertMessage(participant.DisplayName() + " left room!", 2);
 }
 
@@ -136,14 +133,14 @@ void Rooms::OnPeersDisconnected(const std::vector<std::string>& participantIds) 
 void Rooms::OnRealTimeMessageReceived(bool, const std::string&, const Bytes& data) { messages_.Receive(data); }
 
 void Rooms::onPeerKickedFromRoom(const std::vector<std::string>& participantIds) {
-  if (std::ranges::find(participantIds, online_.myPartId) != participantIds.end()) onKickedFromRoom();
+  if (std::ranges::find(participantIds, room_.myPartId()) != participantIds.end()) onKickedFromRoom();
 }
 
 void Rooms::onKickedFromRoom() {
   // The server's word and the room's own both come; the player hears it once.
   // It comes in place of the OnLeftRoom of a room that the player was leaving.
   leaving_ = false;
-  if (std::exchange(online_.kickedfromroom, true)) return Log::Debug("Kicked again");
+  if (!room_.Kick()) return Log::Debug("Kicked again");
   pending_ = false;
   MultiplayerManager::kickedFromRoom(kKicked);
 }
@@ -157,12 +154,12 @@ void Rooms::onPeerUnreachable(const std::string& participantID) {
 }
 
 void Rooms::onReConnected() {
-  online_.netStatus = true;
+  room_.LinkChanged(true);
   MultiplayerManager::updateOnInternetLost(true, kBackMessage);
 }
 
 void Rooms::onConnectionLostRetrying() {
-  online_.netStatus = false;
+  room_.LinkChanged(false);
   MultiplayerManager::updateOnInternetLost(false, kLostMessage);
 }
 

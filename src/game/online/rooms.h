@@ -14,6 +14,7 @@ namespace kestrune {
 
 class MultiplayerManager;
 class MatchMessages;
+class RoomMembership;
 
 class Rooms final : public RealTimeMultiplayerListener, public ConnectionUpdateListener {
  public:
@@ -32,7 +33,8 @@ class Rooms final : public RealTimeMultiplayerListener, public ConnectionUpdateL
   static constexpr float kRetryDelay = 0.25f;
   static constexpr int kRetries = 40;
 
-  Rooms(MultiplayerManager& online, MatchMessages& messages) : online_(online), messages_(messages) {}
+  Rooms(MultiplayerManager& online, MatchMessages& messages, RoomMembership& room)
+      : online_(online), messages_(messages), room_(room) {}
 
   void CreateRandomRoom();
   void CreateFriendsRoom();
@@ -72,6 +74,7 @@ class Rooms final : public RealTimeMultiplayerListener, public ConnectionUpdateL
 
   MultiplayerManager& online_;
   MatchMessages& messages_;
+  RoomMembership& room_;
   bool pending_ = false;      // A room has been asked for, and has neither come nor failed.
   bool leaving_ = false;      // The player asked to leave the room, whose OnLeftRoom has not come yet.
   bool withdrawing_ = false;  // A request was given up, and the room client may still be busy with it.

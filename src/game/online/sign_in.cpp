@@ -3,14 +3,15 @@
 #include "engine/preferences.h"
 #include "engine/time.h"
 #include "game/marketing/attribution_manager.h"
+#include "game/marketing/first_run.h"
 #include "game/marketing/game_analytics_manager.h"
 #include "game/marketing/loop_manager.h"
 #include "game/marketing/social_analytics.h"
-#include "game/menu/cloud_player_data.h"
-#include "game/menu/loading_screen.h"
+#include "game/online/cloud_player_data.h"
 #include "game/online/multiplayer_manager.h"
 #include "game/online/online_sharing.h"
 #include "game/online/online_wallet.h"
+#include "game/online/room_membership.h"
 #include "game/online/rooms.h"
 #include "services/game_services_platform.h"
 
@@ -20,22 +21,22 @@ namespace {
 // A login attempt, as a design event and as an app event with its outcome.
 void ReportLogin(std::string_view design_event, std::string_view status) {
   if (const auto analytics = GameAnalyticsManager::Instance())
-    analytics->SendEvents(LoadingScreen::MarkFirstRun(std::string(design_event)));
-  SocialAnalytics::LogAppEvent(LoadingScreen::MarkFirstRun("LoginAttempt"), {{"status", std::string(status)}});
+    analytics->SendEvents(FirstRun::MarkFirstRun(std::string(design_event)));
+  SocialAnalytics::LogAppEvent(FirstRun::MarkFirstRun("LoginAttempt"), {{"status", std::string(status)}});
 }
 
 }  // namespace
 
 void SignIn::Authenticate() {
-  online_.kickedfromroom = false;
-  if (*MultiplayerManager::isSignIn_) return OnSignedIn();
-  *MultiplayerManager::isSigningIn_ = true;
+  room_.ForgetKick();
+  if (*signedIn_) return OnSignedIn();
+  *signingIn_ = true;
   Log::Debug("Orsolt Authentication called");
   Log::Debug("calling authenticate ft");
   // The platform keeps the configuration of the run's first sign-in. A player signed out since, by a sign-in on
   // another device say, signs in again through the platform as it is.
   if (!GameServicesPlatform::Active()) {
-    OnlineSharing& sharing = *online_.sharing_;
+    OnlineSharing& sharing = sharing_;
     GameServicesPlatform::InitializeInstance(
         GameServicesClientConfiguration::Builder()
             .WithInvitationDelegate([&sharing](const Invitation& invitation, bool shouldAutoAccept) {
@@ -49,16 +50,16 @@ void SignIn::Authenticate() {
 
 void SignIn::OnSignedIn() {
   GameServicesPlatform& platform = GameServicesPlatform::Instance();
-  *MultiplayerManager::isSignIn_ = true;
-  platform.RealTime().setConnectionUpdateListener(online_.rooms_.get(), kRoomRetrySeconds);
-  online_.homeUserName = platform.GetUserDisplayName();
-  Prefs().SetString("fname", online_.homeUserName);
-  online_.sharing_->StartLoadImageUser();
-  online_.myplayerid = online_.GetUserId();
-  if (!std::exchange(*MultiplayerManager::isSigninEventSent, true)) SendSignInReports();
+  *signedIn_ = true;
+  platform.RealTime().setConnectionUpdateListener(&rooms_, kRoomRetrySeconds);
+  homeUserName_ = platform.GetUserDisplayName();
+  Prefs().SetString("fname", homeUserName_);
+  sharing_.StartLoadImageUser();
+  myplayerid_ = online_.GetUserId();
+  if (!std::exchange(*signInReported_, true)) SendSignInReports();
   // The platform also calls this when a sign-out fails, which then counts as one all the same.
   platform.SetSignOutCallback([](bool, const std::string&) {
-    *MultiplayerManager::isSignIn_ = false;
+    *signedIn_ = false;
     Prefs().SetInt("isLogin", 0);
     MultiplayerManager::onLogOutEvent();
   });
@@ -71,7 +72,7 @@ void SignIn::SendSignInReports() {
   const GameServicesPlatform* platform = GameServicesPlatform::Active();
   Prefs().SetString("email", platform ? platform->GetUserEmail() : "");
   if (const auto loop = LoopManager::Instance()) {
-    const std::string& id = online_.myplayerid;
+    const std::string& id = myplayerid_;
     loop->SendPlayerDetailsLoop("Signed User", "Home Page", "App open", "0", id);
     loop->Run(loop->SendPlayerDetails("Game Open", Prefs().GetString("PageName"), Prefs().GetString("FormName"),
                                       Prefs().GetString("CampaignName"), id, Prefs().GetString("AdsetName")));
@@ -81,25 +82,25 @@ void SignIn::SendSignInReports() {
 }
 
 void SignIn::onQuorvaneConnected(const std::string&, const std::string&) {
-  *MultiplayerManager::isSigningIn_ = false;
+  *signingIn_ = false;
   ReportLogin("Login_Success", "success");
   OnSignedIn();
   if (!online_.isServerValuesLoaded) online_.CheckAdsPriority();
-  online_.netStatus = true;
+  room_.LinkChanged(true);
   // The signed-in sequence has started the cloud load already; this one replaces it.
   CloudPlayerData::Instance()->InitializePlayerData();
 }
 
 void SignIn::onConnectionFailed() {
-  *MultiplayerManager::isSigningIn_ = false;
+  *signingIn_ = false;
   ReportLogin("Login_Failed", "failed");
   Time::SetScale(1);
 }
 
-void SignIn::Answered() { *MultiplayerManager::isSigningIn_ = false; }
+void SignIn::Answered() { *signingIn_ = false; }
 
 void SignIn::onProfiledeleted() {
-  *MultiplayerManager::isSignIn_ = false;
+  *signedIn_ = false;
   MultiplayerManager::onLogOutEvent();
 }
 

@@ -1,11 +1,10 @@
 // The messages of a turn: the die that the server rolled, the tokens it offers, the token it moved with what that
 // killed, the next turn with everything the board must agree on, and the whole match again.
-#include "game/match/control_manager.h"
 #include "game/online/match_messages.h"
 #include "game/online/message_seats.h"
 #include "game/online/multiplayer_manager.h"
-#include "game/powerups/freeze_base.h"
-#include "game/powerups/remote_power_ups.h"
+#include "game/online/online_power_ups.h"
+#include "game/online/online_table.h"
 
 namespace kestrune {
 namespace {
@@ -37,12 +36,12 @@ void MatchMessages::Dice(const Json& message) {
   if (!TurnSeat(message)) return;
   Log::Debug("Orsolt got dice number");
   const TurnValues turn = ReadTurn(message, 1);
-  ControlManager& match = Match();
-  match.online.SetTurnValues(turn.dice, turn.team, turn.wait);
-  if (turn.team == TeamNumber(match.setup.myTeam)) {
-    match.online.StopDiceAniamtionAftxsec(turn.team);
+  OnlineTable& board = *OnlineTable::Current();
+  board.SetTurnValues(turn.dice, turn.team, turn.wait);
+  if (turn.team == TeamNumber(board.MyTeam())) {
+    board.StopDiceAniamtionAftxsec(turn.team);
   } else {
-    match.online.DiceRollForOpponent(turn.team);
+    board.DiceRollForOpponent(turn.team);
   }
 }
 
@@ -51,10 +50,10 @@ void MatchMessages::SelectToken(const Json& message) {
     Log::Debug("Orsolt got select token");
     const TurnValues turn = ReadTurn(message, 0);
     const int token = TokenIndex(StrictInt(Of(*seat, "selectedtoken"), "selectedtoken"), "selected token");
-    ControlManager& match = Match();
-    match.online.SetTurnValues(turn.dice, turn.team, turn.wait);
-    match.online.tokenId = token;
-    if (turn.dice != 0) match.online.FireOnTokenChooseOrSelect(false);
+    OnlineTable& board = *OnlineTable::Current();
+    board.SetTurnValues(turn.dice, turn.team, turn.wait);
+    board.SetMovedToken(token);
+    if (turn.dice != 0) board.FireOnTokenChooseOrSelect(false);
   }
 
   try {
@@ -79,8 +78,7 @@ void MatchMessages::SelectToken(const Json& message) {
   const Colour colour = TeamColour(StrictInt(Of(*seat, "color"), "color"), "colour");
   const int token = TokenIndex(StrictInt(Of(*seat, "selectedtoken"), "selectedtoken"), "selected token");
   if (LenientBool(Element(Of(*seat, "tokenFrozen"), token))) return;
-  TokenScript& moved = Match().Token(colour, token);
-  if (moved.piece().frozen) moved.UnfreezeMe();
+  OnlineTable::Current()->ThawIfFrozen(colour, token);
 }
 
 void MatchMessages::ChooseToken(const Json& message) {
@@ -91,23 +89,22 @@ void MatchMessages::ChooseToken(const Json& message) {
   std::array<int, kTokensPerColour> offered{};
   for (int k = 0; k < kTokensPerColour; ++k)
     offered[k] = InRange(StrictInt(Element(Of(*seat, "playertokenactive"), k), "playertokenactive"), 0, 1, "offer");
-  ControlManager& match = Match();
-  match.online.SetTurnValues(turn.dice, turn.team, turn.wait);
-  match.online.activeToken = offered;
-  match.online.FireOnTokenChooseOrSelect(true);
+  OnlineTable& board = *OnlineTable::Current();
+  board.SetTurnValues(turn.dice, turn.team, turn.wait);
+  board.SetOfferedTokens(offered);
+  board.FireOnTokenChooseOrSelect(true);
 }
 
 void MatchMessages::WhoseTurn(const Json& message, const std::string& text) {
-  ControlManager& match = Match();
+  OnlineTable& board = *OnlineTable::Current();
   ForEachSeat(message, "Orsolt Exception in case 13 shield loop index ", [&](int, const Json& seat) {
     const Colour colour = TeamColour(LenientInt(Of(seat, "color")), "colour");
     const int rounds = LenientInt(Of(seat, "shieldcurrentcounter"));
     const float most = LenientDecimal(Of(seat, "shieldmaxturn"));
     const Json* const shields = Of(seat, "playergodmodetokenstatus");
     for (int k = 0; k < kTokensPerColour; ++k) {
-      TokenScript& token = match.Token(colour, k);
-      match.online.SyncShield(token, rounds, most);
-      if (shields) token.SyncShielded(LenientBool(Element(shields, k)));
+      board.SyncShield(colour, k, rounds, most);
+      if (shields) board.SyncShielded(colour, k, LenientBool(Element(shields, k)));
     }
   });
 
@@ -128,27 +125,19 @@ void MatchMessages::WhoseTurn(const Json& message, const std::string& text) {
       MultiplayerManager::OnTurnSkipOnline(team, skips);
     }
     const Colour colour = TeamColour(StrictInt(Of(seat, "color"), "color"), "colour");
-    if (match.turns.BaseFreezed[colour] && !LenientBool(Of(seat, "isFreeze"))) {
-      match.House(colour).Unfreeze();
-      match.turns.BaseFreezed[colour] = false;
-    }
+    if (board.HomeFrozen(colour) && !LenientBool(Of(seat, "isFreeze"))) board.ThawHome(colour);
   });
 
   ForEachSeat(message, "Orsolt Exception in case 13 token sync loop index ", [&](int, const Json& seat) {
     const Colour colour = TeamColour(StrictInt(Of(seat, "color"), "color"), "colour");
-    match.turns.FinalState[colour] = SyncPositions(colour, seat);
+    board.SetFinalState(colour, SyncPositions(colour, seat));
     try {
       const Json* const slots = Of(seat, "powerupslots");
       RemoteSlots types{};
       for (int s = 0; s < std::ssize(types); ++s) types[s] = LenientInt(Element(slots, s));
-      SyncRemoteSlots(TeamNumber(colour), types);
+      OnlinePowerUps::Current()->SyncRemoteSlots(TeamNumber(colour), types);
       const Json* const ice = Of(seat, "tokenFrozen");
-      for (int k = 0; k < kTokensPerColour; ++k) {
-        TokenScript& token = match.Token(colour, k);
-        const bool frozen = LenientBool(Element(ice, k));
-        if (frozen && !token.piece().frozen) token.FreezeMe();
-        if (!frozen && token.piece().frozen) token.UnfreezeMe();
-      }
+      for (int k = 0; k < kTokensPerColour; ++k) board.SyncIce(colour, k, LenientBool(Element(ice, k)));
     } catch (const std::exception& failure) {
       Log::Warning("Exception in case 13 powerup slot sync: {}", Describe(failure));
     }
@@ -172,14 +161,13 @@ void MatchMessages::GameUpdate(const Json& message) {
 }
 
 int MatchMessages::SyncPositions(Colour colour, const Json& seat) {
-  ControlManager& match = Match();
+  OnlineTable& board = *OnlineTable::Current();
   const Json* const places = Of(seat, "playertokenindex");
   int home = 0;
   for (int k = 0; k < kTokensPerColour; ++k) {
     const int place = Position(StrictInt(Element(places, k), "playertokenindex"), "position");
     // The base and the start square differ here, which a bare count would not tell apart.
-    if (OnlineBoard::WirePosition(match.Token(colour, k)) != place)
-      match.online.UpdateTokensPositionOnline(ColourIndex(colour), k, place);
+    if (board.WirePosition(colour, k) != place) board.UpdateTokensPositionOnline(ColourIndex(colour), k, place);
     if (place == kHomeCount) ++home;
   }
   return home;

@@ -2,9 +2,8 @@
 
 #include "engine/scene_manager.h"
 #include "game/audio/audio_manager.h"
-#include "game/hud/pan_pinch_camera_movement.h"
-#include "game/hud/sun.h"
 #include "game/match/control_manager.h"
+#include "game/match/sun.h"
 #include "game/records/game_manager.h"
 
 namespace kestrune {
@@ -52,7 +51,7 @@ void BoardEffects::BurnHouses(Colour winner) {
     view_.fireWork->Play();
   }
   TweenSun(0.7f, 0, 0.5f);
-  Scenes().Find<PanPinchCameraMovement>()->rot_cont = true;
+  OnHousesBurning();
 
   for (const Colour colour : Match().setup.activePlayer()) {
     if (colour == winner) continue;

@@ -26,6 +26,8 @@ class BoardEffects : public Owner {
 
   BoardEffects(Owner& whole, const View& view);
 
+  // The board camera orbits from then on.
+  static inline StaticEvent<> OnHousesBurning;
   void BurnHouses(Colour winner);
   void StopSounds() const;
 

@@ -2,9 +2,9 @@
 
 #include "game/audio/audio_manager.h"
 #include "game/match/control_manager.h"
-#include "game/powerups/freeze_base.h"
+#include "game/match/freeze_base.h"
+#include "game/match/power_up_reports.h"
 #include "game/powerups/power_up_effects_handler.h"
-#include "game/powerups/power_up_reports.h"
 #include "game/powerups/power_up_script.h"
 
 namespace kestrune {
@@ -50,9 +50,8 @@ void FreezePanel::CloseFreezePanel() {
 void FreezePanel::FreezeBase(Colour victim) {
   ControlManager& match = Match();
   SendPowerUpUse(PowerUpType::FreezeHome, victim);
-  match.turns.BaseFreezed[victim] = true;
+  match.turns.FreezeHome(victim);
   Hide();
-  match.House(victim).FreezeTheBase();
   AudioManager::Instance()->PlaySound(AudioManager::FreezeSounds, AudioManager::FreezeApply);
   if (!match.setup.online()) ReportPowerUpUse(freezeTeam_, "Freeze");
   PowerUpEffectsHandler::Instance()->OnFreezeHomeTargetConfirmed();

@@ -8,9 +8,9 @@
 #include "game/audio/audio_manager.h"
 #include "game/match/board_layout.h"
 #include "game/match/control_manager.h"
+#include "game/match/freeze_base.h"
+#include "game/match/power_up_reports.h"
 #include "game/online/multiplayer_manager.h"
-#include "game/powerups/freeze_base.h"
-#include "game/powerups/power_up_reports.h"
 #include "game/powerups/power_up_script.h"
 #include "game/records/game_manager.h"
 
@@ -236,15 +236,14 @@ void OlderPowers::OnPowerupUseOnline(int team, int tokenid, bool is_shoot, int p
   if (powerupno == DoubleTurn) match.turns.desableDoubleTurn(*colour);
   if (powerupno == Freeze) {
     const Colour victim = match.AllTokens()[tokenid]->Team();
-    match.turns.BaseFreezed[victim] = true;
-    match.House(victim).FreezeTheBase();
+    match.turns.FreezeHome(victim);
   }
   if (powerupno == Nuke && is_shoot) MissileLaunchON(*match.AllTokens()[tokenid], aiming_ = *colour);
 
   status[*colour][powerupno] = Status::kUsed;
   if (colour != match.setup.myTeam) return;
   GameManager::Instance()->ReportDailyTask(kTasks[powerupno]);
-  match.exp_in_game += kUseExperience;
+  match.EarnExperience(kUseExperience);
 }
 
 }  // namespace kestrune

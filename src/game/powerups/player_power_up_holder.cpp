@@ -62,7 +62,7 @@ void PlayerPowerUpHolder::ActivatePowerUp(int slotIndex) {
   LudoGameEvents::RaisePowerUpActivated(playerIndex_, *data);
   Log::Debug("[Player {}] Activated: {}", ColourIndex(playerIndex_), data->Name);
   if (!data->NeedsTarget()) LudoGameEvents::RaisePowerUpReveal(playerIndex_, *data);
-  Match().turns.hasUsedPowerUpThisTurn = true;
+  Match().turns.MarkPowerUpUsed();
   SetSlotsInteractable(false);
 }
 

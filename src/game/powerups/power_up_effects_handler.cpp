@@ -2,8 +2,8 @@
 
 #include "game/audio/audio_manager.h"
 #include "game/match/control_manager.h"
+#include "game/match/power_up_reports.h"
 #include "game/powerups/ludo_game_events.h"
-#include "game/powerups/power_up_reports.h"
 #include "game/powerups/power_up_script.h"
 
 namespace kestrune {
@@ -25,7 +25,7 @@ void PowerUpEffectsHandler::OnFreezeHomeTargetConfirmed() {
 
 void PowerUpEffectsHandler::HandleActivation(Colour player, const PowerUpData& data) {
   Log::Debug("[PowerUpEffectsHandler] {} activated by playerIndex={}", data.Name, ColourIndex(player));
-  if (data.NeedsTarget() && std::exchange(Match().computer._aiEffectHandledExternally, false)) return;
+  if (data.NeedsTarget() && Match().computer.TakeEffectHandledExternally()) return;
   switch (data.Type) {
     case PowerUpType::DoubleRoll: return ApplyDoubleRoll(player);
     case PowerUpType::Shield: return ApplyShield(player, data);

@@ -2,7 +2,7 @@
 
 #include "game/audio/audio_manager.h"
 #include "game/match/control_manager.h"
-#include "game/powerups/power_up_eligibility_checker.h"
+#include "game/match/power_up_eligibility_checker.h"
 
 namespace kestrune {
 namespace {

@@ -1,8 +1,11 @@
 // The front for what the power-ups do on the board and over it: the pending double turns, the freeze panel, the big
-// effects, the older powers with their missile, and the tints of the board camera's overlay.
+// effects, the older powers with their missile, and the tints of the board camera's overlay. It is also the match's
+// way to all of the power-ups.
 #pragma once
 
 #include "engine/world/virtual_camera.h"
+#include "game/match/match_power_ups.h"
+#include "game/online/online_power_ups.h"
 #include "game/powerups/board_effects.h"
 #include "game/powerups/freeze_panel.h"
 #include "game/powerups/homing_missile.h"
@@ -10,7 +13,7 @@
 
 namespace kestrune {
 
-class PowerUpScript final : public Single<PowerUpScript> {
+class PowerUpScript final : public Single<PowerUpScript>, public MatchPowerUps, public OnlinePowerUps {
  public:
   struct View {
     FreezePanel::View freezePanel;
@@ -37,7 +40,11 @@ class PowerUpScript final : public Single<PowerUpScript> {
   }
 
  private:
-  void Awake() override { BecomeInstance(); }
+  void Awake() override {
+    BecomeInstance();
+    MatchPowerUps::PlugIn(*this);
+    OnlinePowerUps::PlugIn(*this);
+  }
 
   View view_;
 
@@ -46,6 +53,29 @@ class PowerUpScript final : public Single<PowerUpScript> {
   FreezePanel freezePanel{*this, view_.freezePanel};
   BoardEffects effects{*this, view_.effects};
   OlderPowers older{*this, view_.PowerButtons};
+
+  // For the match.
+  void SetSlotsInteractable(Colour colour, bool interactable) override;
+  void RotateHolders(Colour myTeam) override;
+  int LastActivatedSlot(Colour colour) const override;
+  std::optional<Card> CardIn(Colour colour, int slot) const override;
+  void UseCard(Colour colour, int slot) override;
+  const Template<>& FreezeEffectPrefab() const override;
+  bool HasDoubleTurn(Colour colour) const override { return DoubleTurn[colour]; }
+  void EndDoubleTurn(Colour colour) override { DoubleTurn[colour] = false; }
+  bool MissileFlying() const override { return missileScript().go; }
+  bool MissileAiming() const override { return older.missilelaunching; }
+  void EndMissileAim() override { older.missilelaunching = false; }
+  bool WatchForMissileTap() override { return older.WatchForMissileTap(); }
+  void RaisePendingReveal(Colour player) override;
+  void ShieldIsOn() override { OnPowerupBtnActivatedTTAction(OlderPowers::Shield); }
+  void SaveInto(RejoinGameData& saved, Colour on_turn) const override;
+  void RestoreFrom(const RejoinGameData& saved) override;
+
+  // For the game server's messages.
+  void ApplyRemoteGrant(int team, int slot, int type) override;
+  void ApplyRemoteUse(const RemoteUse& use) override;
+  void SyncRemoteSlots(int team, const RemoteSlots& slots) override;
 };
 
 }  // namespace kestrune

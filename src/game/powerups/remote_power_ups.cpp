@@ -1,7 +1,7 @@
 #include "game/powerups/remote_power_ups.h"
 
 #include "game/match/control_manager.h"
-#include "game/powerups/freeze_base.h"
+#include "game/match/freeze_base.h"
 #include "game/powerups/ludo_game_events.h"
 #include "game/powerups/power_up_manager.h"
 #include "game/powerups/power_up_script.h"
@@ -30,8 +30,7 @@ void ApplyEffect(const RemoteUse& use, Colour user, PowerUpType type) {
   } else if (type == PowerUpType::FreezeToken) {
     if (const auto token = CheckedToken(use.target_team, use.target_token)) token->FreezeMe();
   } else if (const auto victim = type == PowerUpType::FreezeHome ? CheckedTeam(use.target_team) : std::nullopt) {
-    Match().turns.BaseFreezed[*victim] = true;
-    Match().House(*victim).FreezeTheBase();
+    Match().turns.FreezeHome(*victim);
   }
 }
 

@@ -2,11 +2,9 @@
 
 #include "engine/http.h"
 #include "engine/scene_manager.h"
-#include "game/menu/cloud_player_data.h"
-#include "game/menu/menu_manager.h"
-#include "game/online/server_custom_data.h"
 #include "game/records/inventory.h"
 #include "game/records/record_json.h"
+#include "game/server_custom_data.h"
 
 namespace kestrune {
 namespace {
@@ -41,17 +39,15 @@ Ref<GameManager> GameManager::Instance() {
   return Single::Instance();
 }
 
-void GameManager::Start() { Listen(CloudPlayerData::OnPlayerDataLoadQuorvane, &GameManager::OnCloudDataLoaded); }
-
 // The cloud save has already brought the daily records up to date in place.
-void GameManager::OnCloudDataLoaded() { Inventory::Current(); }
+void GameManager::OnCloudDataLoaded() {
+  if (started_) Inventory::Current();
+}
 
 Colour GameManager::FirstUserTeam() const {
   const auto first = std::ranges::find_if(kColours, [this](Colour colour) { return UserTeam[colour]; });
   return first == kColours.end() ? Colour::kRed : *first;
 }
-
-void GameManager::StartTutorialMatch() { Run(MenuManager::TutorialCoroutine()); }
 
 RejoinGameData GameManager::LoadRejoinGameData() const {
   if (auto stored = LoadRecord<RejoinGameData>(kRejoinKey)) {

@@ -30,7 +30,9 @@ class GameManager final : public Single<GameManager> {
 
   // Red when none is played on this device.
   Colour FirstUserTeam() const;
-  void StartTutorialMatch();
+  // Asks the menu to start the tutorial's match, as a routine of this manager, so that it outlives the menu's scene.
+  static inline StaticEvent<> OnTutorialMatchAsked;
+  void StartTutorialMatch() { OnTutorialMatchAsked(); }
 
   // The player.
   PlayerData playerdata;
@@ -68,12 +70,16 @@ class GameManager final : public Single<GameManager> {
   void HandleLog(std::string logString, std::string stackTrace, LogLevel type);
   std::string logServerUrl = "https://localhost/api/logs";
 
+  // For the cloud save, once it has brought the records up to date, when this manager has started.
+  void OnCloudDataLoaded();
+
  private:
   void Awake() override { BecomeLastingInstance(); }
-  void Start() override;
-  void OnCloudDataLoaded();
+  void Start() override { started_ = true; }
   void LoadDailytaskData();
   void LoadDailyRewardData();
+
+  bool started_ = false;
 };
 
 }  // namespace kestrune

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "game/online/multiplayer_manager.h"
+#include "game/records/signed_in_player.h"
 
 namespace kestrune {
 namespace {
@@ -43,8 +43,8 @@ void PlayerData::AddExperience(int xpToAdd) {
 }
 
 std::string PlayerData::PlayerName() const {
-  const auto online = MultiplayerManager::Instance();
-  return name_.ValueOr(online ? online->homeUserName : "");
+  const Ref<SignedInPlayer> online = SignedInPlayer::Current();
+  return name_.ValueOr(online ? online->DisplayName() : "");
 }
 
 void PlayerData::ClearData() {

@@ -8,7 +8,7 @@ void CustomAIController::AITakeTurn(int dicenumber, int tokenindex) {
   if (dicenumber < 1 || dicenumber > kSix) throw std::out_of_range(fmt::format("a die has no {}", dicenumber));
   ControlManager& match = Match();
   match.Token(Colour::kYellow, tokenindex);  // Throws for a token that Yellow does not have.
-  match.dice.DiceNumber = dicenumber;
+  match.dice.TakeNumber(dicenumber);
   match.seats.ShowTumble(Colour::kYellow);
   Run(AITakeTurnSequence(tokenindex));
 }

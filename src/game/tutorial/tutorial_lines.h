@@ -6,9 +6,11 @@
 #include <string>
 #include <string_view>
 
+#include "game/audio/guide_clips.h"
+
 namespace kestrune {
 
-inline constexpr std::array<std::string_view, 34> kTutorialLines{
+inline constexpr std::array<std::string_view, kGuideClips> kTutorialLines{
     // Rolling, leaving the base, moving.
     "Welcome to Kestrune! I'm here to show you<br>how to play. Tap anywhere to go on.",
     "Tap your dice to roll it.<br>Let's hope for a six!",
@@ -48,10 +50,6 @@ inline constexpr std::array<std::string_view, 34> kTutorialLines{
     "Winner! Your strategy led you to triumph!",
     "Congratulations! You’ve dominated the game!",
 };
-
-// The name of the clip that speaks line `line`, as the sound table and the build know it.
-inline std::string TutorialClipName(std::size_t line) {
-  return (line < 10 ? "guide_0" : "guide_") + std::to_string(line);
-}
+static_assert(!kTutorialLines.back().empty(), "every guide clip has a line");
 
 }  // namespace kestrune

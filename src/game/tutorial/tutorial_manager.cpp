@@ -26,7 +26,10 @@ TutorialManager::TutorialManager(View view, std::vector<TutorialStep> steps)
       spotlight_(*this, view_.spotlight),
       guide_(*this, view_.guide) {}
 
-void TutorialManager::Awake() { BecomeInstance(); }
+void TutorialManager::Awake() {
+  BecomeInstance();
+  TutorialScript::PlugIn(*this);
+}
 
 void TutorialManager::Start() {
   if (!GameManager::Instance()->isTutorialActive) {
@@ -122,7 +125,7 @@ Routine TutorialManager::SkipRoutine() {
   game.playerdata.IsTutorialCompleted = 1;
   // From here the match would play by itself while the menu loads: it must hand out no turn, which would save it
   // for resuming as if it were the player's own.
-  CTRLMg().turns.finalGameoverState = true;
+  CTRLMg().turns.MarkGameOver();
   game.isTutorialActive = false;
   Time::SetScale(1);
   GameAnalyticsManager::Instance()->SendEvents(AnalyticsEvent(), "Skipped");

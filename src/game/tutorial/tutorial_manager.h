@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/widgets/button.h"
+#include "game/match/tutorial_script.h"
 #include "game/tutorial/click_animator.h"
 #include "game/tutorial/custom_ai_controller.h"
 #include "game/tutorial/guide_character.h"
@@ -22,7 +23,7 @@ namespace kestrune {
 class ControlManager;
 class TokenScript;
 
-class TutorialManager final : public Single<TutorialManager> {
+class TutorialManager final : public Single<TutorialManager>, public TutorialScript {
  public:
   using OBJECTSHAPE = Spotlight::OBJECTSHAPE;
   using OBJECTTYPE = TutorialStep::OBJECTTYPE;
@@ -59,7 +60,14 @@ class TutorialManager final : public Single<TutorialManager> {
 
   const TutorialStep& step() const { return tutorialSteps.at(currentStep); }
   // The last step has run, and the match may be finished.
-  bool ended() const { return ended_; }
+  bool ended() const override { return ended_; }
+
+  // For the board.
+  int ScriptedRoll() const override { return DiceNumber; }
+  std::optional<int> EnemyTokenToControl() const override {
+    return cancontroEnemyTokenindex ? std::optional(enemyTokenindexToControl) : std::nullopt;
+  }
+  void EnemyTokenControlled() override { cancontroEnemyTokenindex = false; }
 
   // Operations of the steps.
   Routine ShowDialogAndWaitForCompletion();

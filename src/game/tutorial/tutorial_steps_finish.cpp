@@ -193,7 +193,7 @@ void TutorialManager::SetUpTheFinish() {
     } else if (placing.team == kYellow) {
       token.SetStateTT(TokenState::NormalState);
     }
-    if (placing.team == kRed && placing.token == 3) CTRLMg().turns.FinalState[Colour::kRed] = kHomedBeforeTheFinish;
+    if (placing.team == kRed && placing.token == 3) CTRLMg().turns.SetFinalState(Colour::kRed, kHomedBeforeTheFinish);
   }
 }
 

@@ -1,7 +1,7 @@
 // The shield and the freeze, and the first token home. Each power is made ready only when the step asks for it, so
 // that its button is the one that stands out.
 #include "game/match/control_manager.h"
-#include "game/powerups/freeze_base.h"
+#include "game/match/freeze_base.h"
 #include "game/powerups/power_up_script.h"
 #include "game/tutorial/tutorial_lines.h"
 #include "game/tutorial/tutorial_manager.h"

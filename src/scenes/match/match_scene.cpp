@@ -8,7 +8,7 @@
 #include "game/hud/pan_pinch_camera_movement.h"
 #include "game/match/board_layout.h"
 #include "game/match/control_manager.h"
-#include "game/powerups/freeze_base.h"
+#include "game/match/freeze_base.h"
 #include "game/powerups/power_up_effects_handler.h"
 #include "game/powerups/power_up_manager.h"
 #include "game/powerups/power_up_script.h"

@@ -6,7 +6,7 @@
 
 #include "game/economy/shop_manager.h"
 #include "game/menu/menu_manager.h"
-#include "game/menu/tutorial_offer.h"
+#include "game/tutorial/tutorial_offer.h"
 #include "ui/kit.h"
 
 namespace kestrune::menu {

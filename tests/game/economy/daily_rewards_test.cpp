@@ -10,9 +10,9 @@
 #include "game/economy/daily_task_manager.h"
 #include "game/marketing/ads_manager.h"
 #include "game/online/multiplayer_manager.h"
-#include "sdk/link.h"
-#include "game/online/server_custom_data.h"
 #include "game/records/game_manager.h"
+#include "game/server_custom_data.h"
+#include "sdk/link.h"
 #include "sim/simulator.h"
 #include "sim/table.h"
 
@@ -25,13 +25,15 @@ constexpr std::array<std::int64_t, 7> kAmounts = {50, 75, 100, 125, 150, 175, 20
 
 class DailyRewardsTest : public testing::Test {
  protected:
-  explicit DailyRewardsTest(sim::Table::Player player = sim::Table::Player::kReturning) : table(simulator, phone, player) {
+  explicit DailyRewardsTest(sim::Table::Player player = sim::Table::Player::kReturning)
+      : table(simulator, phone, player) {
     phone.ports.log.least_level = LogLevel::kDebug;
     scope_.emplace(phone.device());
     if (player == sim::Table::Player::kNew) return;
     // Not the table's way into the menu, which closes the reward panel that opens by itself.
     simulator.WaitUntil("the menu", [] { return Scenes().current().name == "Menu"; });
-    simulator.WaitUntil("the wallet", [] { return MultiplayerManager::isSignIn() && *MultiplayerManager::isWalletInit; });
+    simulator.WaitUntil("the wallet",
+                        [] { return MultiplayerManager::isSignIn() && MultiplayerManager::isWalletInit(); });
     simulator.WaitUntil("the daily records", [] { return Manager().loaded(); });
     simulator.Wait(1);
     start = ServerCoins();
@@ -69,7 +71,8 @@ class DailyRewardsTest : public testing::Test {
   }
   // The video shown by the ads service, to its end, and closed.
   void WatchVideo() {
-    simulator.WaitUntil("the end of the video", [this] { return phone.Sees("Reward earned!"); }, 20);
+    simulator.WaitUntil(
+        "the end of the video", [this] { return phone.Sees("Reward earned!"); }, 20);
     phone.CloseAdvert();
     simulator.Wait(0.2f);
   }
@@ -188,8 +191,10 @@ TEST_F(DailyRewardsTest, TheCountdownShowsTheLargestWholeUnitLeft) {
   const struct {
     std::int64_t left;
     const char* text;
-  } cases[] = {{DailyRewards::kWeek - 1, "Reset in 6 days"}, {86400 + 5, "Reset in 1 days"},
-               {86399, "Reset in 23 hrs"},                   {3599, "Reset in 59 mins"},
+  } cases[] = {{DailyRewards::kWeek - 1, "Reset in 6 days"},
+               {86400 + 5, "Reset in 1 days"},
+               {86399, "Reset in 23 hrs"},
+               {3599, "Reset in 59 mins"},
                {59, "Reset in 59 secs"}};
   for (const auto& c : cases) {
     Record().lastResetTimestamp = now - DailyRewards::kWeek + c.left;
@@ -420,8 +425,8 @@ TEST_F(DailyRewardsTest, AGapAfterTheSeventhDayOffersNothingToBuy) {
 }
 
 TEST_F(DailyRewardsTest, TheDayAmountsComeFromTheConfigurationByPosition) {
-  ServerCustomData::Instance()->dailyrewardConfig = RemoteObject(RemoteObject::Json::parse(
-      R"({"day7": 10, "day1": 20, "day2": "30", "day3": -5, "day4": 40})"));
+  ServerCustomData::Instance()->dailyrewardConfig =
+      RemoteObject(RemoteObject::Json::parse(R"({"day7": 10, "day1": 20, "day2": "30", "day3": -5, "day4": 40})"));
   Reward().LoadDailyRewardData();
   const std::vector<int> expected = {10, 20, 30, 125, 40, 175, 200};
   for (int day = 1; day <= 7; ++day) EXPECT_EQ(Record().rewards[day - 1].reward, expected[day - 1]) << day;
@@ -432,7 +437,8 @@ class BeforeTheRecordsTest : public DailyRewardsTest {
   BeforeTheRecordsTest() : DailyRewardsTest(sim::Table::Player::kNew) {}
 };
 
-// A tap while the sign-in is still bringing the records waits for them; meanwhile nothing is saved over the stored week.
+// A tap while the sign-in is still bringing the records waits for them; meanwhile nothing is saved over the stored
+// week.
 TEST_F(BeforeTheRecordsTest, OpeningThePanelWaitsForThemAndSavesNothing) {
   simulator.WaitUntil("the menu", [] { return Scenes().current().name == "Menu"; });
   simulator.Step();

@@ -1,8 +1,9 @@
 // The daily tasks and their coin chests, by taps on the real menu, with the server's wallet to show what was paid.
 #include "game/economy/daily_clock.h"
 #include "game/economy/daily_test.h"
-#include "game/menu/cloud_player_data.h"
-#include "game/online/server_custom_data.h"
+#include "game/online/cloud_player_data.h"
+#include "game/online/room_membership.h"
+#include "game/server_custom_data.h"
 
 namespace kestrune {
 namespace {
@@ -193,8 +194,8 @@ TEST_F(DailyTasksTest, AMenuWhoseCloudReadFailsStillOpensTheTasks) {
     phone.Inside([] { Scenes().Load("Menu"); });
     Wait(0.1f);
     ASSERT_FALSE(OnPhone([](DailyTaskManager& daily) { return daily.loaded(); }));
-    simulator.WaitUntil("the records",
-                        [&] { return OnPhone([](DailyTaskManager& daily) { return daily.loaded(); }); }, 60);
+    simulator.WaitUntil(
+        "the records", [&] { return OnPhone([](DailyTaskManager& daily) { return daily.loaded(); }); }, 60);
     phone.Tap("Tasks/Open");
     Wait(0.5f);
     EXPECT_TRUE(Shown("DailyTaskPanel"));
@@ -205,7 +206,7 @@ TEST_F(DailyTasksTest, AMenuWhoseCloudReadFailsStillOpensTheTasks) {
 TEST_F(DailyTasksTest, OfflineTheButtonsOnlyAlertAndTheFirstTapClearsTheBadge) {
   Complete(1);
   ASSERT_TRUE(Shown("Tasks/Badge"));
-  phone.Inside([] { MultiplayerManager::Instance()->netStatus = false; });
+  phone.Inside([] { MultiplayerManager::Instance()->room().LinkChanged(false); });
   for (const char* button : {"Tasks/Open", "Chest/Open"}) {
     phone.Tap(button);
     EXPECT_TRUE(phone.Sees("Please Check Your Internet...")) << button;

@@ -3,8 +3,8 @@
 #include <gmock/gmock.h>
 
 #include "game/economy/daily_test.h"
-#include "game/online/server_custom_data.h"
 #include "game/scene_names.h"
+#include "game/server_custom_data.h"
 
 namespace kestrune {
 namespace {

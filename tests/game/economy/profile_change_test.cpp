@@ -3,7 +3,7 @@
 
 #include "game/economy/shop_manager.h"
 #include "game/marketing/ads_manager.h"
-#include "game/menu/cloud_player_data.h"
+#include "game/online/cloud_player_data.h"
 #include "game/online/multiplayer_manager.h"
 #include "game/records/game_manager.h"
 #include "game/records/inventory.h"
@@ -174,8 +174,7 @@ TEST_F(ProfileChanges, OverlappingRequestsKeepTheirOwnKindTimerAndCard) {
     EXPECT_EQ(Shop().profileChange.waiting(), 2);
   });
 
-  simulator.WaitUntil("both answers",
-                      [&] { return phone.Inside([] { return Shop().profileChange.waiting() == 0; }); });
+  simulator.WaitUntil("both answers", [&] { return phone.Inside([] { return Shop().profileChange.waiting() == 0; }); });
   simulator.Wait(1);
   EXPECT_EQ(Cards(Inventory::kRenameCard), 0);
   EXPECT_EQ(Cards(Inventory::kAvatarCard), 0);

@@ -6,12 +6,12 @@
 
 #include "game/economy/shop_manager.h"
 #include "game/marketing/ads_manager.h"
-#include "game/menu/cloud_player_data.h"
 #include "game/menu/menu_manager.h"
 #include "game/menu/menu_pages_test.h"
+#include "game/online/cloud_player_data.h"
 #include "game/online/multiplayer_manager.h"
-#include "game/online/server_custom_data.h"
 #include "game/records/inventory.h"
+#include "game/server_custom_data.h"
 
 namespace kestrune {
 namespace {
@@ -257,8 +257,8 @@ TEST_F(Shop, AVideoOnTheCoinsPanelCreditsAHundredCoins) {
 TEST_F(Shop, AVideoThatWasNotWatchedToItsEndGrantsNothing) {
   const Inventory before = Inventory::Current();
   phone.Inside([] {
-    for (const AdType type : {AdType::BuyCoins, AdType::BuyShopItem, AdType::SpinWheel, AdType::PlayQuickMatch,
-                              AdType::PlayOnlineMatch})
+    for (const AdType type :
+         {AdType::BuyCoins, AdType::BuyShopItem, AdType::SpinWheel, AdType::PlayQuickMatch, AdType::PlayOnlineMatch})
       AdsManager::updateOnRewardSuccess(false, type);
   });
   simulator.Step();

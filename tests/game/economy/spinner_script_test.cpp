@@ -1,5 +1,5 @@
-// The prize wheel: where its body comes to rest, and the wheel of the real menu on a simulated phone, signed in, with the
-// server's time known: what a spin costs, and that what it owes is paid exactly once.
+// The prize wheel: where its body comes to rest, and the wheel of the real menu on a simulated phone, signed in, with
+// the server's time known: what a spin costs, and that what it owes is paid exactly once.
 #include "game/economy/spinner_script.h"
 
 #include <gmock/gmock.h>
@@ -9,10 +9,11 @@
 #include "engine/preferences.h"
 #include "engine/scene_manager.h"
 #include "game/economy/wheel_sectors.h"
-#include "game/menu/cloud_player_data.h"
+#include "game/online/cloud_player_data.h"
 #include "game/online/multiplayer_manager.h"
-#include "game/online/server_custom_data.h"
+#include "game/online/room_membership.h"
 #include "game/records/inventory.h"
+#include "game/server_custom_data.h"
 #include "sim/table.h"
 #include "support/device_test.h"
 
@@ -58,7 +59,7 @@ class Wheel : public testing::Test {
     Open();
     phone.Inside([] {
       Inventory::Current().cards[Inventory::kSpinnerCard].SetQuantity(0);
-      MultiplayerManager::Instance()->netStatus = true;
+      MultiplayerManager::Instance()->room().LinkChanged(true);
     });
   }
 
@@ -66,9 +67,8 @@ class Wheel : public testing::Test {
     if (!phone.running()) phone.Start();
     table.WaitForMenu();
     simulator.WaitUntil("the sign-in", [&] { return phone.Inside(MultiplayerManager::isSignIn); });
-    simulator.WaitUntil("the server's time", [&] {
-      return phone.Inside([] { return ServerCustomData::Instance()->ServerTimeKnown(); });
-    });
+    simulator.WaitUntil("the server's time",
+                        [&] { return phone.Inside([] { return ServerCustomData::Instance()->ServerTimeKnown(); }); });
     simulator.Wait(3);  // For the cloud save, which the sign-in loads.
   }
 
@@ -101,7 +101,10 @@ class Wheel : public testing::Test {
   bool ResultShown() {
     return phone.Inside([] { return Scenes().root().Find("SpinResult")->active(); });
   }
-  void WaitForResult() { simulator.WaitUntil("the result", [&] { return ResultShown(); }, 20); }
+  void WaitForResult() {
+    simulator.WaitUntil(
+        "the result", [&] { return ResultShown(); }, 20);
+  }
   // To its end, and then closed.
   void WatchVideo() {
     phone.Tap("WheelPanel/Card/Controls/VideoOffer/WatchAd");
@@ -275,9 +278,8 @@ TEST_F(Wheel, AVideoGivesACardAndSpinsItOrKeepsItWhenTheWheelCannotSpin) {
 
   // The free spin comes back while the video plays: it is used, and the card stays.
   phone.Tap("WheelPanel/Card/Close");
-  simulator.WaitUntil("the next video", [&] {
-    return phone.Inside([] { return AdsManager::Instance()->IsRewardedVideoAvailable(); });
-  });
+  simulator.WaitUntil("the next video",
+                      [&] { return phone.Inside([] { return AdsManager::Instance()->IsRewardedVideoAvailable(); }); });
   phone.Tap("Wheel/Open");
   phone.Tap("WheelPanel/Card/Controls/VideoOffer/WatchAd");
   simulator.SkipTime(SpinnerScript::kFinalSpinTime);
@@ -316,12 +318,13 @@ TEST(WheelBeforeTheRecords, OpensOnlyOnceTheyAreLoaded) {
   const sim::Table returning(simulator, phone);
   simulator.WaitUntil("the menu", [&] { return phone.Inside([] { return Scenes().current().name == "Menu"; }); });
   simulator.WaitUntil("the sign-in", [&] { return phone.Inside(MultiplayerManager::isSignIn); });
-  phone.Inside([] { MultiplayerManager::Instance()->netStatus = true; });
+  phone.Inside([] { MultiplayerManager::Instance()->room().LinkChanged(true); });
   phone.Tap("Wheel/Open");
   const auto open = [&] { return phone.Inside([] { return Scenes().root().Find("WheelPanel")->active(); }); };
   EXPECT_FALSE(open());
   simulator.WaitUntil("the records", open, 10);
-  simulator.WaitUntil("the free spin", [&] { return phone.Sees("Free"); }, 5);
+  simulator.WaitUntil(
+      "the free spin", [&] { return phone.Sees("Free"); }, 5);
 }
 
 TEST_F(Wheel, NoFreeSpinBeforeTheServerHasToldTheTime) {

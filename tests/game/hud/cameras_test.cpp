@@ -1,8 +1,8 @@
 #include "engine/world/camera.h"
 #include "game/hud/camera_script.h"
-#include "game/hud/sun.h"
 #include "game/match/board_layout.h"
-#include "game/powerups/freeze_base.h"
+#include "game/match/freeze_base.h"
+#include "game/match/sun.h"
 #include "support/match_test.h"
 
 namespace kestrune {

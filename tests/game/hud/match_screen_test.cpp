@@ -1,7 +1,7 @@
 #include "engine/frame.h"
-#include "game/hud/coin_format.h"
 #include "game/hud/screenshot_sharing.h"
-#include "game/menu/cloud_player_data.h"
+#include "game/menu/coin_format.h"
+#include "game/online/cloud_player_data.h"
 #include "game/online/multiplayer_manager.h"
 #include "support/match_test.h"
 #include "support/panel_titles.h"
@@ -223,7 +223,7 @@ TEST_F(MatchScreen, InTheTutorialTapToContinueWaitsUntilTheGuideHasSaidItsLastLi
   director.tutorialSteps = {{.Description = "That is all.", .StepNo = 9}};  // It waits for a tap.
   Wait(0.6f);
   // The last token home, as the script brings it.
-  Match().turns.FinalState[kRed] = kTokensPerColour - 1;
+  Match().turns.SetFinalState(kRed, kTokensPerColour - 1);
   Match().turns.UpdateFinalState(kRed);
   Wait(4);
   EXPECT_FALSE(phone.Sees("TAP TO CONTINUE"));

@@ -1,4 +1,6 @@
 #include "game/online/multiplayer_manager.h"
+#include "game/online/online_wallet.h"
+#include "game/online/room_membership.h"
 #include "game/records/emoji_faces.h"
 #include "support/match_test.h"
 
@@ -12,7 +14,7 @@ class OnlineScreen : public MatchTest {
   void SetUp() override {
     table.WaitForMenu();
     simulator.WaitUntil("the wallet",
-                        [] { return MultiplayerManager::isSignIn() && *MultiplayerManager::isWalletInit; });
+                        [] { return MultiplayerManager::isSignIn() && MultiplayerManager::isWalletInit(); });
     GameManager& game = *GameManager::Instance();
     game.GameMode = MatchMode::kRandom;
     game.numplayer = 4;
@@ -20,8 +22,9 @@ class OnlineScreen : public MatchTest {
     game.UserTeam = {{true}};
     Scenes().Load(kMatchScene.build_index);
     simulator.Step();
-    MultiplayerManager::Instance()->playerdetailsroomblock = {
-        {"p1", 1, "Me"}, {"p2", 2, "Ann"}, {"p3", 3, "Bo"}, {"p4", 4, "Cleo"}};
+    for (ParticipantDetails seat : {ParticipantDetails{"p1", 1, "Me"}, ParticipantDetails{"p2", 2, "Ann"},
+                                    ParticipantDetails{"p3", 3, "Bo"}, ParticipantDetails{"p4", 4, "Cleo"}})
+      MultiplayerManager::Instance()->room().SeatPlayer(std::move(seat));
     for (const Colour colour : {kGreen, kYellow, kBlue})
       Match().online.partIds[ColourIndex(colour)] = fmt::format("p{}", TeamNumber(colour));
     Wait(2.1f);  // Until the welcome has gone.
@@ -164,7 +167,7 @@ TEST_F(OnlineScreen, ThePhrasesWaitTwoSecondsAfterEachOtherAndEndWithTheMatch) {
   EXPECT_EQ(TimesLogged("Chat_Event:Send_Chat"), 2);
 
   Wait(2.1f);
-  Match().turns.finalGameoverState = true;
+  Match().turns.MarkGameOver();
   phone.Tap("Phrase4");
   EXPECT_EQ(Sent(5), 2);
 }
@@ -278,7 +281,7 @@ TEST_F(OnlineScreen, BuyingAndSendingNeedsMoreThanThePriceAndPaysOnce) {
 
   // A debit that cannot even be asked for buys nothing.
   Wait(5.1f);
-  MultiplayerManager::Instance()->mywalletkey[0].clear();
+  MultiplayerManager::Instance()->wallet().ChangeCoinKey("");
   phone.Tap("BuyNSend");
   EXPECT_EQ(Sent(11), 1);
 }

@@ -5,7 +5,7 @@
 #include "engine/bridge/registry.h"
 #include "engine/input.h"
 #include "engine/scene_manager.h"
-#include "game/online/server_custom_data.h"
+#include "game/server_custom_data.h"
 #include "sdk/install.h"
 #include "support/device_test.h"
 

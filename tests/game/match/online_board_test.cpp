@@ -1,6 +1,7 @@
 #include "game/economy/daily_clock.h"
 #include "game/match/board_layout.h"
 #include "game/online/multiplayer_manager.h"
+#include "game/online/room_membership.h"
 #include "game/powerups/remote_power_ups.h"
 #include "game/records/inventory.h"
 #include "game/scene_names.h"
@@ -182,7 +183,7 @@ TEST_F(OnlineBoardTest, EveryDoubleTurnAndEveryNewColourMakeTheSlotsUsableAgain)
   for (const auto& c : cases) {
     PowerUpManager::Instance()->SetSlotsInteractable(kRed, false);
     PowerUpScript::Instance()->DoubleTurn[c.colour] = true;
-    Match().turns.hasUsedPowerUpThisTurn = true;
+    Match().turns.MarkPowerUpUsed();
     Turn(c.colour, c.isdoubleturn);
     EXPECT_EQ(std::pair(Match().turns.hasUsedPowerUpThisTurn, PowerUpScript::Instance()->DoubleTurn[c.colour]),
               std::pair(!c.new_turn, false));
@@ -282,8 +283,11 @@ TEST_F(OnlineBoardTest, TheGameStateNamesTheSeatsAndALeaverIsAnnouncedUnlessTheM
   EXPECT_EQ(Board().partIds, (std::array<std::string, kColourCount>{"", "room_cy", "room_bo", ""}));
   EXPECT_EQ(Match().timer.waitTime, 20);
 
-  std::vector<ParticipantDetails>& seats = MultiplayerManager::Instance()->playerdetailsroomblock;
-  seats = {{"room_ada", 1, "Ada"}, {"room_bo", 3, "Bo"}, {"room_cy", 2, "Cy"}};
+  RoomMembership& room = MultiplayerManager::Instance()->room();
+  room.ForgetPlayers();
+  for (ParticipantDetails seat : {ParticipantDetails{"room_ada", 1, "Ada"}, ParticipantDetails{"room_bo", 3, "Bo"},
+                                  ParticipantDetails{"room_cy", 2, "Cy"}})
+    room.SeatPlayer(std::move(seat));
   Place(kYellow, 0, 12);
   Place(kGreen, 1, 12);
   Match().Token(kGreen, 1).FreezeMe();
@@ -299,13 +303,15 @@ TEST_F(OnlineBoardTest, TheGameStateNamesTheSeatsAndALeaverIsAnnouncedUnlessTheM
   EXPECT_FALSE(Match().Token(kYellow, 0).node().shown()) << "an empty seat's tokens stay hidden";
   Wait(2.1f);
   EXPECT_FALSE(phone.Sees("Opponent Left"));
-  EXPECT_EQ(seats.size(), 1);
+  EXPECT_EQ(MultiplayerManager::Instance()->playerdetailsroomblock.size(), 1);
 
   // The winner leaving the results, or anyone leaving a player who was kicked, tells the loser nothing.
   for (const bool kicked : {false, true}) {
     Scenes().Load(kMenuScene.name);
     BeginScripted(MatchMode::kRandom);
-    seats = {{"room_ada", 1, "Ada"}, {"room_bo", 3, "Bo"}};
+    room.ForgetPlayers();
+    room.SeatPlayer({"room_ada", 1, "Ada"});
+    room.SeatPlayer({"room_bo", 3, "Bo"});
     kicked ? MultiplayerManager::kickedFromRoom("You have exceeded skip turns.\nYou have been kicked from game.")
            : MultiplayerManager::OnGameOverOnline({.Name = "Bo", .WinnerColor = 3});
     MultiplayerManager::onRemovePlayer("room_bo");
@@ -317,7 +323,7 @@ TEST_F(OnlineBoardTest, AKickedPlayersMatchDoesNotStart) {
   Scenes().Load(kMenuScene.name);
   Wait(1);
   const int greetings = TimesLogged(R"({"tip":6,"senderid")");
-  MultiplayerManager::Instance()->kickedfromroom = true;
+  MultiplayerManager::Instance()->room().Kick();
   BeginScripted(MatchMode::kPrivate);
   EXPECT_TRUE(MultiplayerManager::Instance()->kickedfromroom) << "a room that closes now is not this player's";
   Wait(1);
@@ -338,7 +344,8 @@ TEST_F(OnlineBoardTest, AnOnlineStartIsCountedAndReportedByItsMode) {
     table.WaitForMenu();
     Inventory::Current().cards[Inventory::kRoomKey].SetQuantity(1);
     // Reset today, or the menu's daily timer would make a new day of it.
-    GameManager::Instance()->dailyTaskData = {.tasks = {{.taskNo = c.task, .progress = 2}}, .lastResetTimestamp = DailyNow()};
+    GameManager::Instance()->dailyTaskData = {.tasks = {{.taskNo = c.task, .progress = 2}},
+                                              .lastResetTimestamp = DailyNow()};
     const std::string lead = fmt::format("Lead report {}|Game played|{}|0|", c.lead, c.lead);
     const int matches = Prefs().GetInt(c.matches), leads = TimesLogged(lead);
     BeginScripted(c.mode);

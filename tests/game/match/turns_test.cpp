@@ -141,7 +141,7 @@ TEST_F(Turns, OnlineTheDeviceOnlyAsks) {
 
   Match().turns.GiveTurn(kRed);
   phone.Tap("Seat0/Dice");
-  Match().dice.DiceNumber = kSix;
+  Match().dice.TakeNumber(kSix);
   Match().chooser.OptionToDo(kRed);
   TapToken(kRed, 2);
   Wait(20);

@@ -1,6 +1,6 @@
 #include "game/game_settings.h"
 #include "game/menu/menu_links.h"
-#include "game/online/server_custom_data.h"
+#include "game/server_custom_data.h"
 #include "menu_pages_test.h"
 #include "scenes/menu/extras_screens.h"
 

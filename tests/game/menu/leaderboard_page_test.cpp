@@ -1,5 +1,7 @@
 #include "game/menu/leaderboard_page.h"
 
+#include "game/online/room_membership.h"
+#include "game/online/sign_in.h"
 #include "game/records/game_manager.h"
 #include "menu_pages_test.h"
 #include "scenes/menu/profile_screens.h"
@@ -113,7 +115,7 @@ TEST_F(Leaderboard, OnASlowServerOnlyThePageOfTheLastTabAskedForIsShown) {
 
 TEST_F(Leaderboard, OfflineTheBoardWaitsForItsTimeOutAndGivesUp) {
   phone.uplink.up = false;
-  MultiplayerManager::Instance()->netStatus = false;
+  MultiplayerManager::Instance()->room().LinkChanged(false);
   page->OpenLeaderboardPanel();
   Wait(LeaderboardPage::kBackButtonDelay + 0.1f);
   EXPECT_TRUE(view.leaderboardloadingpanel->shown());
@@ -164,7 +166,7 @@ TEST_F(Leaderboard, MarksThePlayersPlaceOnThePodiumOrInTheBar) {
 
 TEST_F(Leaderboard, ThePlayerAbsentFromThePageIsShownUnrankedWithTheirOwnCount) {
   GameManager::Instance()->playerdata.TotalKillsOnline = 12;
-  MultiplayerManager::Instance()->homeUserName = "Bartholomew";
+  MultiplayerManager::Instance()->sign_in().NameChanged("Bartholomew");
   Open();
   Ask(1);
   Arrive(Board::TokenKiller, Page(Ranks(1, 10)));
@@ -219,7 +221,7 @@ TEST_F(Leaderboard, AnEmptyPageSaysSoOnlineAndWaitsOffline) {
   EXPECT_FALSE(view.topbardetails->active());
   EXPECT_FALSE(view.leaderboardloadingpanel->active());
 
-  MultiplayerManager::Instance()->netStatus = false;
+  MultiplayerManager::Instance()->room().LinkChanged(false);
   page->SwitchLeaderBoardTabs(2);
   Arrive(Board::Crownrun, {});
   EXPECT_THAT(shell.toasts, testing::ElementsAre("You are not connected to internet"));

@@ -10,6 +10,7 @@
 #include "engine/widgets/canvas.h"
 #include "game/menu/menu_shell.h"
 #include "game/online/multiplayer_manager.h"
+#include "game/online/room_membership.h"
 #include "sim/simulator.h"
 #include "sim/table.h"
 #include "ui/theme.h"
@@ -45,7 +46,7 @@ class MenuPagesTest : public testing::Test {
     table.WaitForMenu();
     if (simulator.options().server.guests) {
       simulator.WaitUntil("the sign-in", [] { return MultiplayerManager::isSignIn(); });
-      MultiplayerManager::Instance()->netStatus = true;
+      MultiplayerManager::Instance()->room().LinkChanged(true);
     }
     // The menu's own pages make way for the test's, which answer to a shell of the test's.
     for (const char* name : {"Pages", "ProfileCard", "BannerSlot", "ButtonColumn", "LeaderboardSlot", "ShareSlot"}) {

@@ -6,6 +6,7 @@
 #include "game/menu/match_set_up.h"
 #include "game/menu/panel_stack.h"
 #include "game/online/multiplayer_manager.h"
+#include "game/online/online_wallet.h"
 #include "support/device_test.h"
 
 namespace kestrune {
@@ -19,8 +20,12 @@ TEST(Seats, AgainstTheComputerAreAcrossTheTableFirstThenRoundIt) {
     int players;
     std::vector<Colour> computer;
   } cases[] = {
-      {kRed, 2, {kYellow}},          {kGreen, 2, {kBlue}},          {kRed, 3, {kYellow, kBlue}},
-      {kYellow, 3, {kRed, kGreen}},  {kBlue, 3, {kGreen, kYellow}}, {kRed, 4, {kGreen, kYellow, kBlue}},
+      {kRed, 2, {kYellow}},
+      {kGreen, 2, {kBlue}},
+      {kRed, 3, {kYellow, kBlue}},
+      {kYellow, 3, {kRed, kGreen}},
+      {kBlue, 3, {kGreen, kYellow}},
+      {kRed, 4, {kGreen, kYellow, kBlue}},
       {kBlue, 4, {kRed, kGreen, kYellow}},
   };
   for (const auto& c : cases)
@@ -32,8 +37,11 @@ TEST(Seats, CostLessInPassAndPlay) {
     MatchMode mode;
     int players;
     std::int64_t fee;
-  } cases[] = {{MatchMode::kComputer, 2, 50}, {MatchMode::kComputer, 3, 75}, {MatchMode::kComputer, 4, 100},
-               {MatchMode::kLocal, 2, 25},    {MatchMode::kLocal, 4, 25}};
+  } cases[] = {{MatchMode::kComputer, 2, 50},
+               {MatchMode::kComputer, 3, 75},
+               {MatchMode::kComputer, 4, 100},
+               {MatchMode::kLocal, 2, 25},
+               {MatchMode::kLocal, 4, 25}};
   for (const auto& c : cases) EXPECT_EQ(OfflineEntryFee(c.mode, c.players), c.fee) << c.players;
   EXPECT_EQ(LocalColours(3), (std::vector{kRed, kYellow, kBlue}));
 }
@@ -85,11 +93,11 @@ TEST_F(Parts, AnEarlierToastClosesALaterOne) {
 TEST_F(Parts, TheCounterCountsToATransactionsBalanceAndStoresNothing) {
   Label& text = NewNode("Coins").Add<Label>();
   CoinCounter counter(menu, {.cointext = text});
-  *MultiplayerManager::isWalletInit = true;
+  OnlineWallet::BalanceCameFrom(true);
   counter.UpdateCoinUICoins(500);
   EXPECT_EQ(text.text(), "500") << "a balance asked for shows at once";
 
-  *MultiplayerManager::isWalletInit = false;
+  OnlineWallet::BalanceCameFrom(false);
   counter.UpdateCoinUICoins(400);
   RunFor(0.5f);
   EXPECT_NEAR(static_cast<double>(counter.shown()), 450, 2);
@@ -104,8 +112,8 @@ TEST_F(Parts, TheCounterCountsToATransactionsBalanceAndStoresNothing) {
 TEST_F(Parts, TheCoinPoolFliesTenAtATimeAndSkipsWhenEmpty) {
   Node& from = NewNode("From").SetPosition(100, 100);
   Node& to = NewNode("To").SetPosition(900, 500);
-  CoinCounter counter(menu, {.coinTemplate = [](Node& parent) { return Ref(parent.AddChild("Coin")); },
-                             .coinLayer = NewNode("Coins")});
+  CoinCounter counter(
+      menu, {.coinTemplate = [](Node& parent) { return Ref(parent.AddChild("Coin")); }, .coinLayer = NewNode("Coins")});
   counter.PrepareCoins();
   EXPECT_EQ(counter.coins_in_pool(), CoinCounter::kPoolSize);
   for (int i = 0; i < 4; ++i) counter.CoinAnimation(from, to);

@@ -8,10 +8,10 @@
 #include "game/menu/menu_links.h"
 #include "game/menu/menu_manager.h"
 #include "game/online/multiplayer_manager.h"
-#include "game/online/server_custom_data.h"
 #include "game/records/game_manager.h"
 #include "game/records/inventory.h"
 #include "game/scene_names.h"
+#include "game/server_custom_data.h"
 #include "sdk/link.h"
 #include "sim/table.h"
 #include "support/panel_titles.h"
@@ -259,7 +259,7 @@ TEST_F(Menu, AFeeThatCannotGoOutIsRefusedAtOnceAndTheNextOneIsPaid) {
 
   simulator.Wait(TermsGate::kPopInTime);
   phone.Tap("LoginPage/Card/SignIn");
-  simulator.WaitUntil("signing in", [] { return MultiplayerManager::isSignIn() && *MultiplayerManager::isWalletInit; });
+  simulator.WaitUntil("signing in", [] { return MultiplayerManager::isSignIn() && MultiplayerManager::isWalletInit(); });
   simulator.Step();
   EXPECT_TRUE(phone.CanTap("2 Players")) << "not locked";
   phone.Tap("SetUp/Card/Play");

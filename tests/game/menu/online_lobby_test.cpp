@@ -1,12 +1,13 @@
 // The way into online rooms and the lobby, built as the menu builds them but answering to a shell and a record of
 // requests of the test's own. The online manager's news is raised as the online manager raises it.
+#include "game/menu/online_lobby.h"
 #include "game/economy/shop_manager.h"
 #include "game/marketing/ads_manager.h"
 #include "game/menu/menu_manager.h"
-#include "game/menu/online_lobby.h"
 #include "game/menu/room_requests.h"
 #include "game/menu/room_search.h"
 #include "game/online/multiplayer_manager.h"
+#include "game/online/room_membership.h"
 #include "game/records/game_manager.h"
 #include "game/records/inventory.h"
 #include "game/scene_names.h"
@@ -46,12 +47,12 @@ class Lobby : public MenuPagesTest {
     simulator.Step();
     view = menu::AddOnlineRooms(*canvas);
     Node& holder = canvas->AddChild("Holder");
-    search = std::make_unique<RoomSearch>(holder, view.search, shell, requests,
-                                          RoomSearch::Hooks{[this](MatchMode mode) { lobby->Prepare(mode); },
-                                                            [this] { ++room_key_offers; }});
+    search = std::make_unique<RoomSearch>(
+        holder, view.search, shell, requests,
+        RoomSearch::Hooks{[this](MatchMode mode) { lobby->Prepare(mode); }, [this] { ++room_key_offers; }});
     lobby = std::make_unique<OnlineLobby>(holder, view.lobby, shell, requests, *search,
                                           OnlineLobby::Hooks{[this](const Node&) { ++coin_flights; }, [] {}});
-    Online::Instance()->myPartId = kMe;
+    Online::Instance()->room().Joined(kMe);
     Inventory::SetCoins(500);
   }
 
@@ -342,8 +343,9 @@ TEST_F(Lobby, AJoinGivenUpOrUnreachableCannotOpenItsRoomLater) {
 
 TEST_F(Lobby, TheClosedRoomSeatsEveryColourAndPlaysThisPlayersOwn) {
   InPrivateLobby();
-  Online::Instance()->totalPlayers = 3;
-  const std::vector<ParticipantDetails> seats = {{"room_merlin", 4, "Merlin"}, {kMe, 2, "Me"}, {"room_meera", 1, "Meera"}};
+  Online::Instance()->room().ShowedPlayers(3);
+  const std::vector<ParticipantDetails> seats = {
+      {"room_merlin", 4, "Merlin"}, {kMe, 2, "Me"}, {"room_meera", 1, "Meera"}};
   Online::onRoomBlockEvent(2, "room_other", seats);
   Online::onRoomBlockEvent(7, kMe, seats);
   simulator.Step();
@@ -383,7 +385,6 @@ TEST_F(Lobby, WithoutARoomKeyTheShopOffersOneAndNoRoomIsAskedFor) {
   EXPECT_THAT(requests.Take(), IsEmpty());
   EXPECT_FALSE(Shown(view.search.matchmakingLoading));
 }
-
 
 // The online modes from the menu's own buttons, with the shop's offers when the player is short. The phone is cut off
 // from the server once signed in and its records are loaded, so that no balance from the wallet overwrites the coins

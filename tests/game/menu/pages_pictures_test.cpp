@@ -3,8 +3,9 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "game/online/server_custom_data.h"
+#include "game/online/sign_in.h"
 #include "game/records/game_manager.h"
+#include "game/server_custom_data.h"
 #include "menu_pages_test.h"
 #include "scenes/menu/menu_pages.h"
 
@@ -47,7 +48,7 @@ TEST_P(PagePictures, LieWithinTheScreen) {
   data.TotalFriendMatches = 6;
   data.TotalWins = 38;
   data.Description = "Sixes, please! 🎲";
-  MultiplayerManager::Instance()->homeUserName = "Rani of the Isles";
+  MultiplayerManager::Instance()->sign_in().NameChanged("Rani of the Isles");
 
   Node& home = canvas->AddChild("Home").Stretch();
   Node& strip = home.AddChild("Strip").Place(anchor::kTopRight, {-420, -170}, {0, 0});

@@ -1,6 +1,8 @@
 #include "game/menu/profile_page.h"
 
-#include "game/menu/cloud_player_data.h"
+#include "game/online/cloud_player_data.h"
+#include "game/online/room_membership.h"
+#include "game/online/sign_in.h"
 #include "game/records/game_manager.h"
 #include "menu_pages_test.h"
 #include "scenes/menu/profile_screens.h"
@@ -86,7 +88,7 @@ TEST_F(Profile, KeepsTheDescriptionWhenTheEditingEnds) {
 
 TEST_F(Profile, TheNameAndPictureOfTheSignedInPlayerReachEveryPlace) {
   Build();
-  MultiplayerManager::Instance()->homeUserName = "<b>Ana</b>";
+  MultiplayerManager::Instance()->sign_in().NameChanged("<b>Ana</b>");
   const Sprite picture("icons/coin");
   MultiplayerManager::updateOnProfilePic(picture);
   EXPECT_EQ(panel.nameTxt2->plain_text(), "<b>Ana</b>");
@@ -99,12 +101,12 @@ TEST_F(Profile, TheNameAndPictureOfTheSignedInPlayerReachEveryPlace) {
 
 TEST_F(Profile, OpensFromTheCardOnlyOnline) {
   Build();
-  MultiplayerManager::Instance()->netStatus = false;
+  MultiplayerManager::Instance()->room().LinkChanged(false);
   phone.Tap("ProfileCard");
   EXPECT_THAT(shell.toasts, testing::ElementsAre("Please Check Your Internet..."));
   EXPECT_FALSE(panel.profilePanel->shown());
 
-  MultiplayerManager::Instance()->netStatus = true;
+  MultiplayerManager::Instance()->room().LinkChanged(true);
   phone.Tap("ProfileCard");
   EXPECT_TRUE(panel.profilePanel->shown());
   EXPECT_THAT(shell.stack, testing::ElementsAre(panel.profilePanel));

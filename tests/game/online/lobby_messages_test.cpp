@@ -3,6 +3,7 @@
 
 #include "game/online/match_messages.h"
 #include "game/online/multiplayer_manager.h"
+#include "game/online/room_membership.h"
 #include "sdk/install.h"
 #include "support/device_test.h"
 #include "support/room_listener.h"
@@ -31,7 +32,7 @@ class LobbyMessages : public DeviceTest {
   // First, so that the manager finds the services that it starts with.
   bool installed = (sdk::Install(device, {}), true);
   MultiplayerManager& online = NewNode("MultiplayerManager").Add<MultiplayerManager>();
-  MatchMessages messages{online};
+  MatchMessages messages{online, online.room()};
 
  private:
   std::size_t seen_ = ports.log.lines.size();
@@ -81,7 +82,7 @@ TEST_F(LobbyMessages, TheLobbyHearsEverySeatInOrder) {
                                                                            int timer, int colour, int count) {
     seats.push_back(fmt::format("{} {} {} {} {} {} {} {} {}", i, name, picture, id, owner, bot, timer, colour, count));
   });
-  online.kickedfromroom = true;
+  online.room().Kick();
   Receive(R"({"tip":1,"gameroom":{"currentcountdown":15},"playerdata":[
       {"name":"Adalbertina1","profileicon":"a.png","playerid":"r_1","isowner":true,"isbot":false,"color":1},
       {"name":"Bo","playerid":"r_2","isowner":"False","isbot":"true","color":"3"},
@@ -93,7 +94,7 @@ TEST_F(LobbyMessages, TheLobbyHearsEverySeatInOrder) {
 
   // An empty room changes the count and nothing else.
   seats.clear();
-  online.kickedfromroom = true;
+  online.room().Kick();
   Receive(R"({"tip":1,"gameroom":{"currentcountdown":15},"playerdata":[]})");
   EXPECT_THAT(seats, IsEmpty());
   EXPECT_EQ(online.totalPlayers, 0);
@@ -136,7 +137,7 @@ TEST_F(LobbyMessages, AClosedRoomFixesTheSeatsUnlessThePlayerWasKicked) {
       });
   const char* closed = R"({"tip":12,"playerdata":[{"playerid":"r_1","color":2,"name":"Ann"},
       {"playerid":"r_2","color":"4","name":"Bob"}]})";
-  online.myPartId = "r_2";
+  online.room().Joined("r_2");
   Receive(closed);
   Receive(closed);
   EXPECT_THAT(blocks, ElementsAre("4 r_2 2", "4 r_2 4"));
@@ -145,12 +146,11 @@ TEST_F(LobbyMessages, AClosedRoomFixesTheSeatsUnlessThePlayerWasKicked) {
   EXPECT_EQ(online.playerdetailsroomblock[1].PlayerName, "Bob");
 
   // Two missing ids are the same.
-  online.myPartId.clear();
-  online.playerdetailsroomblock.clear();
+  online.room().Joined("");
   Receive(R"({"tip":12,"playerdata":[{"color":3}]})");
   EXPECT_EQ(blocks.back(), "3  1");
 
-  online.kickedfromroom = true;
+  online.room().Kick();
   Receive(closed);
   EXPECT_EQ(blocks.size(), 3);
   EXPECT_EQ(online.playerdetailsroomblock.size(), 1);
@@ -160,7 +160,7 @@ TEST_F(LobbyMessages, AKickCountsForThePlayerItNamesOnce) {
   std::vector<std::string> kicks;
   const Subscription kicking =
       MultiplayerManager::kickedFromRoom.Subscribe([&](const std::string& message) { kicks.push_back(message); });
-  online.myPartId = "r_2";
+  online.room().Joined("r_2");
   Receive(R"({"tip":16,"senderid":"r_1","playerdata":[{"playerid":"r_1"}]})");
   Receive(R"({"tip":16,"senderid":"r_2","playerdata":[]})");
   EXPECT_THAT(kicks, IsEmpty());

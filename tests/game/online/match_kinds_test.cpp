@@ -1,9 +1,10 @@
 // The game server's messages in a running online match: Red plays on this phone against Yellow.
 #include <fmt/ranges.h>
 
+#include "game/match/freeze_base.h"
 #include "game/online/match_messages.h"
 #include "game/online/multiplayer_manager.h"
-#include "game/powerups/freeze_base.h"
+#include "game/online/room_membership.h"
 #include "game/powerups/remote_power_ups.h"
 #include "support/match_test.h"
 #include "support/room_listener.h"
@@ -20,7 +21,8 @@ class MatchKinds : public MatchTest {
   MatchKinds() { BeginScripted(MatchMode::kRandom); }
 
   static void Receive(const std::string& text) {
-    MatchMessages(*MultiplayerManager::Instance()).Receive(ToBytes(text));
+    MultiplayerManager& online = *MultiplayerManager::Instance();
+    MatchMessages(online, online.room()).Receive(ToBytes(text));
   }
   std::vector<std::string> Errors() { return phone.ports.log.TakeErrors(); }
 
@@ -99,7 +101,10 @@ TEST_F(MatchKinds, ANewTurnBringsSkipsIceHomesAndSlotsInLine) {
       [&](int team, float time, bool twice) { news.push_back(fmt::format("turn {} {} {}", team, time, twice)); });
   const Subscription skipping = MultiplayerManager::OnTurnSkipOnline.Subscribe(
       [&](int team, int skips) { news.push_back(fmt::format("skips {} {}", team, skips)); });
-  Match().turns.BaseFreezed[kRed] = Match().turns.BaseFreezed[kYellow] = true;
+  TurnOrder& turns = Match().turns;
+  PerColour<bool> frozen = turns.BaseFreezed;
+  frozen[kRed] = frozen[kYellow] = true;
+  turns.Restore(turns.FinalState, frozen, turns.hasUsedPowerUpThisTurn);
   Match().Token(kRed, 1).FreezeMe();
   Match().Token(kYellow, 3).ImmuneMe();  // Its shield never reached the server.
   const std::string red =

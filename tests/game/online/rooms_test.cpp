@@ -5,7 +5,9 @@
 
 #include "engine/scene_manager.h"
 #include "game/menu/menu_manager.h"
+#include "game/online/entry_fee.h"
 #include "game/online/multiplayer_manager.h"
+#include "game/online/room_membership.h"
 #include "game/scene_names.h"
 #include "server/rooms/room.h"
 #include "services/game_services_platform.h"
@@ -132,12 +134,12 @@ class RoomsTest : public testing::Test {
 
 TEST_F(RoomsTest, StrangersOfOneFeeMeetBeforeTheReferee) {
   // A fee whose variant the platform cannot carry asks for nothing.
-  ann->entryfee = 2'000'000'000;
+  ann->entry_fee().ChangeFee(2'000'000'000);
   ann->CreateRandomRoom();
   EXPECT_THAT(Heard(ann), ElementsAre("not in room"));
   EXPECT_THAT(joined, IsEmpty());
 
-  ann->entryfee = 100;
+  ann->entry_fee().ChangeFee(100);
   ann->CreateRandomRoom();
   EXPECT_THAT(Heard(ann), ElementsAre("CREATING ROOM...", "joined"));
   bob->CreateRandomRoom();
@@ -157,7 +159,7 @@ TEST_F(RoomsTest, StrangersOfOneFeeMeetBeforeTheReferee) {
   bob->CreateRandomRoom();
   EXPECT_THAT(Heard(bob), ElementsAre("CREATING ROOM...", "joined"));
   bob->LeaveRoom();
-  bob->entryfee = 250;
+  bob->entry_fee().ChangeFee(250);
   bob->CreateRandomRoom();
   EXPECT_THAT(Heard(bob), ElementsAre("CREATING ROOM...", "joined"));
   EXPECT_NE(ann.Room(), bob.Room());
@@ -247,10 +249,10 @@ TEST_F(RoomsTest, AWrongCodeSaysSoAndAWithdrawnSearchNeverOpens) {
 }
 
 TEST_F(RoomsTest, ANewRoomForgetsTheLastOnesSeatsAndLink) {
-  ann->playerdetailsroomblock.push_back({"old_1", 2, "Old"});
-  ann->totalPlayers = 3;
-  ann->netStatus = false;
-  ann->kickedfromroom = true;
+  ann->room().SeatPlayer({"old_1", 2, "Old"});
+  ann->room().ShowedPlayers(3);
+  ann->room().LinkChanged(false);
+  ann->room().Kick();
   ann->CreateFreindsRoom();
   EXPECT_THAT(Heard(ann), Contains("joined"));
   EXPECT_THAT(ann->playerdetailsroomblock, IsEmpty());

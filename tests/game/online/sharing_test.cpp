@@ -43,8 +43,8 @@ TEST_F(Sharing, AnInvitationFromNobodyInParticularIsFromSomeone) {
         true);
   }
   EXPECT_THAT(panels, testing::ElementsAre("Ada", "Someone"));
-  ASSERT_TRUE(online.mIncomingInvitation);
-  EXPECT_EQ(online.mIncomingInvitation->InvitationId(), "invite-1");
+  ASSERT_TRUE(sharing.mIncomingInvitation());
+  EXPECT_EQ(sharing.mIncomingInvitation()->InvitationId(), "invite-1");
   EXPECT_FALSE(ports.log.Contains("Error in Invitation"));
 
   // With nobody to show it, the invitation is only kept.
@@ -55,12 +55,12 @@ TEST_F(Sharing, AnInvitationFromNobodyInParticularIsFromSomeone) {
 
 TEST_F(Sharing, ALinksInviteIsKeptAndNothingElseHappens) {
   sharing.onAction("kestrune://join", "shortcode=K7Q2&variant=20", {{"shortcode", "K7Q2"}, {"variant", "20"}});
-  EXPECT_EQ(std::tuple(online.shortcode, online.variant, online.someoneinvited), std::tuple("K7Q2", 20, true));
+  EXPECT_EQ(std::tuple(sharing.shortcode(), sharing.variant(), sharing.someoneinvited()), std::tuple("K7Q2", 20, true));
   for (const char* variant : {"20x", "", " 7", "99999999999"}) {
     sharing.onAction("", "", {{"variant", variant}});
-    EXPECT_EQ(online.variant, 20) << variant;
+    EXPECT_EQ(sharing.variant(), 20) << variant;
   }
-  EXPECT_EQ(online.shortcode, "K7Q2");
+  EXPECT_EQ(sharing.shortcode(), "K7Q2");
 }
 
 using SignedInSharing = OnlineTest;

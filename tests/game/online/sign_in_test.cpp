@@ -1,8 +1,10 @@
 #include "engine/preferences.h"
 #include "engine/time.h"
+#include "game/online/entry_fee.h"
 #include "game/online/match_messages.h"
-#include "game/online/rooms.h"
 #include "game/online/online_test.h"
+#include "game/online/room_membership.h"
+#include "game/online/rooms.h"
 #include "game/scene_names.h"
 #include "sdk/link.h"
 
@@ -58,7 +60,7 @@ TEST_F(SignInTest, RunsItsSequenceInOrderAndReportsOnceARun) {
   EXPECT_EQ(SignInReports(Logged("")), first_run);
 
   // Signing in again while signed in refreshes everything but the reports, and asks the platform nothing.
-  Online().kickedfromroom = true;
+  Online().room().Kick();
   Online().Authenticate();
   simulator.Wait(1);
   EXPECT_EQ(seen.size(), 2);
@@ -70,10 +72,11 @@ TEST_F(SignInTest, RunsItsSequenceInOrderAndReportsOnceARun) {
   Restart();
   WaitForSignIn();
   simulator.Wait(1);
-  EXPECT_THAT(SignInReports(Logged("")),
-              ElementsAre("Design event Login_Success", "App event LoginAttempt (status=success)",
-                          "Lead report Signed User|Home Page|App open|0|" + id + "|", "Lead report Game Open||||" + id + "|",
-                          "App event Game_Open ()", "Attribution event signed in (channel=tavimor)"));
+  EXPECT_THAT(
+      SignInReports(Logged("")),
+      ElementsAre("Design event Login_Success", "App event LoginAttempt (status=success)",
+                  "Lead report Signed User|Home Page|App open|0|" + id + "|", "Lead report Game Open||||" + id + "|",
+                  "App event Game_Open ()", "Attribution event signed in (channel=tavimor)"));
 }
 
 TEST_F(SignInTest, ASignOutOrADeletedProfileEndsItButKeepsWhoWasSignedIn) {
@@ -114,7 +117,7 @@ TEST_F(SignInTest, ALaterCopyOfTheManagerLeavesTheFirstAlone) {
   Restart();  // With the log at the debug level from the start.
   WaitForSignIn();
   const MultiplayerManager* first = &Online();
-  Online().entryfee = 7;
+  Online().entry_fee().ChangeFee(7);
   Scenes().Load(kLoadingScene.build_index);
   simulator.WaitUntil("the menu again", [] { return Scenes().current().name == kMenuScene.name; });
   EXPECT_EQ(&Online(), first);
@@ -128,8 +131,8 @@ TEST_F(SignInTest, TheMatchScreenHearsWhenTheRoomsLinkDropsAndIsBack) {
   std::vector<std::pair<bool, std::string>> alerts;
   const Subscription watching = MultiplayerManager::updateOnInternetLost.Subscribe(
       [&](bool status, const std::string& message) { alerts.emplace_back(status, message); });
-  MatchMessages messages(Online());
-  Rooms watch(Online(), messages);
+  MatchMessages messages(Online(), Online().room());
+  Rooms watch(Online(), messages, Online().room());
   ConnectionUpdateListener& listener = watch;
   listener.onConnectionLostRetrying();
   EXPECT_FALSE(Online().netStatus);

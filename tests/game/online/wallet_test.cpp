@@ -1,8 +1,8 @@
 #include "engine/preferences.h"
 #include "game/online/online_test.h"
-#include "sdk/link.h"
 #include "game/online/online_wallet.h"
 #include "game/records/inventory.h"
+#include "sdk/link.h"
 
 namespace kestrune {
 namespace {
@@ -25,7 +25,7 @@ class WalletTest : public OnlineTest {
   // A new player's first balance.
   WalletTest() {
     WaitForSignIn();
-    simulator.WaitUntil("the wallet", [] { return *MultiplayerManager::isWalletInit; });
+    simulator.WaitUntil("the wallet", [] { return MultiplayerManager::isWalletInit(); });
     start = Online().mywallet;
     updates.clear();
   }
@@ -67,14 +67,14 @@ TEST_F(WalletTest, EachAnswerCarriesTheKindOfItsOwnRequestAndItsBalanceIsStoredA
   EXPECT_THAT(updates, ElementsAre(start + 120, start + 100, end, end));
   EXPECT_THAT(stored, ElementsAre(start + 120, start + 100, end, end));
   EXPECT_EQ(Online().mywallet, end);
-  EXPECT_FALSE(*MultiplayerManager::isWalletInit);
+  EXPECT_FALSE(MultiplayerManager::isWalletInit());
   EXPECT_EQ(Prefs().GetInt("Coins"), end);
 }
 
 TEST_F(WalletTest, AnAnswerWithoutTheCoinsKeepsTheLastBalance) {
   Online().AddToWallet(Coin(), 40);
   simulator.WaitUntil("the answer", [&] { return answers.size() == 1; });
-  OnlineWallet wallet(Online());
+  OnlineWallet& wallet = Online().wallet();
   wallet.onTillboxInitStatus("1", {{"gems", 3}}, 0, "success");
   wallet.onTillboxTransactionStatus("1", {}, -1, "transaction failed");
   const std::int64_t end = start + 40;
@@ -95,7 +95,8 @@ TEST_F(WalletTest, WhileSignedOutADebitIsRefusedAndACreditWaitsForThePlayer) {
   EXPECT_THAT(Logged("Nobody is signed in to the wallet, so 20 coins are not taken"), testing::SizeIs(1));
   Online().AddToWallet(Coin(), 75);
   Online().Authenticate();
-  simulator.WaitUntil("the sign-in", [] { return MultiplayerManager::isSignIn() && *MultiplayerManager::isWalletInit; });
+  simulator.WaitUntil("the sign-in",
+                      [] { return MultiplayerManager::isSignIn() && MultiplayerManager::isWalletInit(); });
   Online().ConsumeFromWallet(Coin(), 20, Kind::PlayQuickMatch);
   simulator.WaitUntil("the answers", [&] { return answers.size() == 2; });
   EXPECT_THAT(answers, ElementsAre(Answer{"transaction success", Kind::Default, start + 75},

@@ -1,5 +1,5 @@
 #include "engine/world/camera.h"
-#include "game/powerups/freeze_base.h"
+#include "game/match/freeze_base.h"
 #include "game/powerups/remote_power_ups.h"
 #include "support/match_test.h"
 
@@ -373,7 +373,7 @@ TEST_F(OlderPowersTest, ATapOnAMarkedTokenLaunchesTheMissileAndMovesNothing) {
   int target = 0;
   for (const bool allowTouch : {false, true}) {
     Match().Token(kYellow, target).ForcePositionChange(34);
-    Match().chooser.allowTouch = allowTouch;
+    Match().chooser.AllowTouch(allowTouch);
     Older().MakeReady(kRed, OlderPowers::Nuke);
     Wait(0.1f);
     phone.Tap("RedPower5");

@@ -1,7 +1,7 @@
-#include "game/online/server_custom_data.h"
 #include "game/records/game_manager.h"
 #include "game/records/inventory.h"
 #include "game/records/record_json.h"
+#include "game/server_custom_data.h"
 #include "sim/table.h"
 #include "support/device_test.h"
 

@@ -1,4 +1,4 @@
-#include "game/menu/avatar_download.h"
+#include "game/online/avatar_download.h"
 
 #include <memory>
 #include <string_view>

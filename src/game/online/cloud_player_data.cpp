@@ -1,4 +1,4 @@
-#include "game/menu/cloud_player_data.h"
+#include "game/online/cloud_player_data.h"
 
 #include <algorithm>
 #include <charconv>
@@ -7,10 +7,10 @@
 #include "engine/random.h"
 #include "engine/scene_manager.h"
 #include "game/online/multiplayer_manager.h"
-#include "game/online/server_custom_data.h"
 #include "game/records/game_manager.h"
 #include "game/records/inventory.h"
 #include "game/records/record_json.h"
+#include "game/server_custom_data.h"
 #include "services/game_services_platform.h"
 
 namespace kestrune {
@@ -139,6 +139,9 @@ Ref<CloudPlayerData> CloudPlayerData::Instance() {
 
 void CloudPlayerData::Awake() {
   if (!BecomeLastingInstance()) return;
+  Listen(OnPlayerDataLoadQuorvane, [] {
+    if (const Ref<GameManager> game = Single<GameManager>::Instance()) game->OnCloudDataLoaded();
+  });
   Listen(Application::OnPause, [this](bool paused) {
     if (paused) {
       Log::Debug("App paused.");

@@ -1,16 +1,16 @@
-#include "game/powerups/power_up_reports.h"
+#include "game/match/power_up_reports.h"
 
 #include "game/marketing/game_analytics_manager.h"
 #include "game/match/control_manager.h"
+#include "game/match/match_power_ups.h"
 #include "game/online/multiplayer_manager.h"
-#include "game/powerups/power_up_manager.h"
 
 namespace kestrune {
 
 void SendPowerUpUse(PowerUpType type, std::optional<Colour> target, int token) {
   const MatchSetup& setup = Match().setup;
   if (!setup.online()) return;
-  const int slot = PowerUpManager::Instance()->GetHolder(setup.myTeam).LastActivatedSlot();
+  const int slot = MatchPowerUps::Current()->LastActivatedSlot(setup.myTeam);
   MultiplayerManager::Instance()->SendPowerupUseToServer(slot, static_cast<int>(type),
                                                          target ? TeamNumber(*target) : -1, token);
 }

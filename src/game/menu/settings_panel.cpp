@@ -1,7 +1,7 @@
-#include "game/hud/settings_panel.h"
+#include "game/menu/settings_panel.h"
 
 #include "game/audio/audio_manager.h"
-#include "game/hud/sun.h"
+#include "game/match/sun.h"
 #include "game/records/game_manager.h"
 
 namespace kestrune {

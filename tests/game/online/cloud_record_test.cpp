@@ -1,4 +1,4 @@
-#include "game/menu/cloud_record.h"
+#include "game/online/cloud_record.h"
 
 #include <gtest/gtest.h>
 

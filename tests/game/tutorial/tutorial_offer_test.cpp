@@ -1,5 +1,5 @@
 // The offer of the tutorial, on a freshly installed simulated phone, by taps.
-#include "game/menu/tutorial_offer.h"
+#include "game/tutorial/tutorial_offer.h"
 
 #include <gmock/gmock.h>
 

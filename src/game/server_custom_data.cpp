@@ -1,4 +1,4 @@
-#include "game/online/server_custom_data.h"
+#include "game/server_custom_data.h"
 
 #include <charconv>
 #include <limits>

@@ -1,4 +1,4 @@
-#include "game/powerups/freeze_base.h"
+#include "game/match/freeze_base.h"
 
 namespace kestrune {
 namespace {

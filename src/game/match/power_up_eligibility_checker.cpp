@@ -1,7 +1,7 @@
-#include "game/powerups/power_up_eligibility_checker.h"
+#include "game/match/power_up_eligibility_checker.h"
 
 #include "game/match/control_manager.h"
-#include "game/powerups/power_up_script.h"
+#include "game/match/match_power_ups.h"
 
 namespace kestrune {
 
@@ -11,7 +11,7 @@ bool PowerUpEligibilityChecker::CanUse(PowerUpType type, Colour player) {
                                [&](const Piece& piece) { return piece.on_ring() && (piece.colour == player) == own; });
   };
   switch (type) {
-    case PowerUpType::DoubleRoll: return !PowerUpScript::Instance()->DoubleTurn[player];
+    case PowerUpType::DoubleRoll: return !MatchPowerUps::Current()->HasDoubleTurn(player);
     case PowerUpType::FreezeHome:
       return std::ranges::any_of(Match().setup.activePlayer(), [&](Colour other) { return other != player; });
     case PowerUpType::Shield:

@@ -1,11 +1,11 @@
-#include "game/menu/cloud_player_data.h"
+#include "game/online/cloud_player_data.h"
 
 #include "engine/application.h"
 #include "engine/scene_manager.h"
-#include "game/online/server_custom_data.h"
 #include "game/records/game_manager.h"
 #include "game/records/inventory.h"
 #include "game/records/record_json.h"
+#include "game/server_custom_data.h"
 #include "sdk/link.h"
 #include "services/game_services_platform.h"
 #include "support/device_test.h"

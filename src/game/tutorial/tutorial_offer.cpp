@@ -1,4 +1,4 @@
-#include "game/menu/tutorial_offer.h"
+#include "game/tutorial/tutorial_offer.h"
 
 #include "engine/preferences.h"
 #include "game/audio/audio_manager.h"

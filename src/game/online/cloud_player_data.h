@@ -21,7 +21,7 @@
 
 #include "engine/behaviour.h"
 #include "engine/event.h"
-#include "game/menu/cloud_record.h"
+#include "game/online/cloud_record.h"
 #include "services/records/saved_game_client.h"
 
 namespace kestrune {

@@ -1,9 +1,9 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/node.h"
-#include "game/menu/cloud_player_data.h"
+#include "game/online/cloud_player_data.h"
 #include "game/online/multiplayer_manager.h"
-#include "game/online/server_custom_data.h"
+#include "game/server_custom_data.h"
 #include "sdk/install.h"
 #include "support/device_test.h"
 
