@@ -241,7 +241,7 @@ TEST_F(Menu, AFeeGivenUpAfterTheSignOutOfThePlayerIsStillTheirs) {
 
   phone.uplink.up = true;
   MultiplayerManager::Instance()->Authenticate();
-  simulator.WaitUntil("signing in", [] { return MultiplayerManager::isSignIn() && *MultiplayerManager::isWalletInit; });
+  simulator.WaitUntil("signing in", [] { return MultiplayerManager::isSignIn() && MultiplayerManager::isWalletInit(); });
   AnswerFee(EntryFeeAnswers::kTransactionSuccess);
   simulator.Wait(1);
   EXPECT_EQ(TimesLogged("Paying back an entry fee of 100"), 1);
