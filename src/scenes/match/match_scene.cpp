@@ -179,16 +179,16 @@ void BuildMatchScene(Node& root) {
       });
   const Ref<Node> power_info_toggle = AddMatchScreen(root, hud, camera);
 
-  std::array<Ref<Node>, kTokensPerColour> red_figures;
-  for (int index = 0; index < kTokensPerColour; ++index) red_figures[index] = tokens[index]->view().figure->node();
-  PerColour<Ref<Node>> homes;
-  for (const Colour colour : kColours) homes[colour] = board.homes[colour]->node();
+  std::array<Ref<Node>, kTokensPerColour> red_figures, yellow_figures;
+  for (int index = 0; index < kTokensPerColour; ++index) {
+    red_figures[index] = tokens[index]->view().figure->node();
+    yellow_figures[index] = tokens[static_cast<int>(Colour::kYellow) * kTokensPerColour + index]->view().figure->node();
+  }
   const Ref<Button> shield = older_buttons[Colour::kRed][OlderPowers::Shield];
-  AddTutorial(root, {.redDice = seats.panels.panels[0].diceButton->node(),
+  AddTutorial(root, {.redDice = seats.panels.panels[0].teamDice->node(),
                      .redTokenMeshes = red_figures,
+                     .yellowTokenMeshes = yellow_figures,
                      .redSeat = seats.panels.panels[0].teamUI->node(),
-                     .yellowSeat = seats.panels.panels[2].teamUI->node(),  // Across the board.
-                     .homes = homes,
                      .powerInfoToggle = power_info_toggle,
                      .shieldButton = shield ? Ref<Node>(shield->node()) : Ref<Node>(),
                      .yellowFreeze = freeze_panel.homes[Colour::kYellow]->node()});

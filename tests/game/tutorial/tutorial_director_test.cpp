@@ -191,12 +191,16 @@ TEST_F(TutorialDirector, TheSceneAuthorsNineteenStepsInOrderEachWithItsLineAndTa
   BeginScripted(MatchMode::kComputer, true);
   const std::vector<TutorialStep>& steps = Director().tutorialSteps;
   ASSERT_EQ(steps.size(), 19u);
-  const Ref<Node> dice = Match().seats.Of(kRed).diceButton->node();
+  // The die's tray, with the ring round it.
+  const Ref<Node> dice = Match().seats.Of(kRed).teamDice->node();
   const auto mesh = [](int token) { return Ref<Node>(Match().Token(kRed, token).view().figure->node()); };
+  // The enemy that Red's token lands on, and that goes back to its base.
+  const Ref<Node> killed = Match().Token(Colour::kYellow, 1).view().figure->node();
   const struct {
     int step;
     Ref<Node> target;
-  } targets[] = {{2, dice}, {5, dice}, {6, dice}, {8, dice}, {10, dice}, {4, mesh(3)}, {11, mesh(3)}, {7, mesh(1)}};
+  } targets[] = {{2, dice},    {5, dice},    {6, dice},    {8, dice},  {10, dice},  {4, mesh(3)},
+                 {11, mesh(3)}, {7, mesh(1)}, {9, killed}, {12, killed}, {16, mesh(3)}};
   for (const auto& [step, target] : targets) EXPECT_EQ(steps[step - 1].TargetElement, target) << step;
   EXPECT_EQ(steps[12].TargetElement->Path(), "Hud/PowerInfoToggle");
   EXPECT_EQ(steps[16].TargetElement->Path(), "Hud/OlderPowers/RedPower1");  // The shield.

@@ -106,6 +106,27 @@ TEST_F(TutorialScreenTest, ANewGuideJumpsToItsTargetAndTapsAfterItsPause) {
   }
 }
 
+TEST_F(TutorialScreenTest, TheHandCoversNeitherTheGuideNorItsWords) {
+  GuideCharacter guide(director, screen.guide);
+  director.Run(guide.HideCharacterCoroutine(false));
+  RunFor(2);
+  const Rect box = screen.guide.dialog_container->node().WorldRect();
+  const Rect figure = screen.guide.character->Find("Figure")->WorldRect();
+  const Rect screen_rect{{0, 0}, Screen::kLayout};
+  // Where it taps to read on, and a seat beside the box's far end, where a hand reaching in to the middle would lie
+  // over the words.
+  const Ref<Node> seat = Target({box.max.x + 60, box.centre().y});
+  for (const Ref<Node>& target : {guide.readOn(), seat}) {
+    const Job guiding = director.Run(pointer.ShowClickGuide(target, OBJECTTYPE::isUI));
+    const Rect hand = FingerRect();
+    EXPECT_TRUE(hand.Intersection(box).empty()) << target->name();
+    EXPECT_TRUE(hand.Intersection(figure).empty()) << target->name();
+    EXPECT_EQ(hand.Intersection(screen_rect), hand) << target->name();
+    EXPECT_TRUE(target->WorldRect().Contains(Finger())) << target->name();
+    EXPECT_FALSE(box.Contains(Finger())) << "it taps to read on outside the box";
+  }
+}
+
 TEST_F(TutorialScreenTest, EachTapLandsWhereTheTargetIsNow) {
   const Ref<Node> dice = Target({300, 300});
   director.Run(pointer.ShowClickGuide(dice, OBJECTTYPE::isUI));
