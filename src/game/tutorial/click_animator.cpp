@@ -20,13 +20,20 @@ bool Shows(const Ref<Node>& node) {
   return !picture || picture->enabled();
 }
 
-// Where a tap lands on the target: an element's rect, or a token's foot as the board camera sees it, where its picking
-// box is, and below its body, which the hand then leaves in view.
+// How far in front of a token's foot, towards the camera, the tip taps: inside its picking box, and below its body, so
+// that the ring round the tip covers only its foot.
+constexpr float kFrontOfFoot = 0.2f;
+
+// Where a tap lands on the target: an element's rect, or the front of a token's foot as the board camera sees it.
 Rect ScreenRectOf(const Node& target, TutorialStep::OBJECTTYPE type) {
   if (type == TutorialStep::OBJECTTYPE::isUI) return target.WorldRect();
   const Ref<Camera> camera = Camera::Main();
   if (!camera) return {};
-  const Vec2 point = camera->WorldToScreen(target.WorldPosition());
+  const Vec3 foot = target.WorldPosition();
+  Vec3 towards = camera->View().position - foot;
+  towards.y = 0;
+  const Vec2 point =
+      camera->WorldToScreen(glm::length(towards) > 0 ? foot + glm::normalize(towards) * kFrontOfFoot : foot);
   return {point, point};
 }
 

@@ -115,8 +115,7 @@ void AddPowerUpManager(Node& root, const Seats& seats) {
 }
 
 // The director sees the tokens' figures and the screen's parts through the targets of its steps.
-void AddTutorial(Node& root, const TutorialTargets& targets) {
-  const TutorialScreen screen = AddTutorialScreen(root);
+void AddTutorial(Node& root, const TutorialScreen& screen, const TutorialTargets& targets) {
   Node& node = root.AddChild("TutorialManager");
   TutorialManager::View view{.overlay = screen.overlay,
                              .spotlight = screen.spotlight,
@@ -185,13 +184,16 @@ void BuildMatchScene(Node& root) {
     yellow_figures[index] = tokens[static_cast<int>(Colour::kYellow) * kTokensPerColour + index]->view().figure->node();
   }
   const Ref<Button> shield = older_buttons[Colour::kRed][OlderPowers::Shield];
-  AddTutorial(root, {.redDice = seats.panels.panels[0].teamDice->node(),
-                     .redTokenMeshes = red_figures,
-                     .yellowTokenMeshes = yellow_figures,
-                     .redSeat = seats.panels.panels[0].teamUI->node(),
-                     .powerInfoToggle = power_info_toggle,
-                     .shieldButton = shield ? Ref<Node>(shield->node()) : Ref<Node>(),
-                     .yellowFreeze = freeze_panel.homes[Colour::kYellow]->node()});
+  const TutorialScreen tutorial = AddTutorialScreen(root);
+  AddTutorial(root, tutorial,
+              {.redDice = seats.panels.panels[0].teamDice->node(),
+               .redTokenMeshes = red_figures,
+               .yellowTokenMeshes = yellow_figures,
+               .redSeat = seats.panels.panels[0].teamUI->node(),
+               .readOn = tutorial.guide.readOn,
+               .powerInfoToggle = power_info_toggle,
+               .shieldButton = shield ? Ref<Node>(shield->node()) : Ref<Node>(),
+               .yellowFreeze = freeze_panel.homes[Colour::kYellow]->node()});
 
   // Painted with the match's first picture rather than when an effect first plays.
   PaintAhead::Looks particles;

@@ -28,7 +28,7 @@ constexpr float kReadOnSide = 90;
 constexpr Vec2 kReadOnPlace{-kReadOnSide, -20};
 
 constexpr float kPointerSide = 120, kCircleSide = 110;
-constexpr float kRingSide = 72;  // It rings the fingertip, which taps near the target's edge.
+constexpr float kRingSide = 56;          // It rings the fingertip, and no more of what it taps than a token's foot.
 constexpr Vec2 kFingertip{0.2f, 0.86f};  // Where the finger taps, as a share of its picture.
 
 Sprite Art(const std::string& name) { return Sprite("tutorial/" + name); }

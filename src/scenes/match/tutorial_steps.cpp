@@ -18,7 +18,7 @@ struct Authored {
 
 std::vector<TutorialStep> TutorialSteps(const TutorialTargets& targets) {
   const Authored authored[TutorialManager::kStepCount] = {
-      {targets.redSeat, isUI, 0},                 // 1: the greeting
+      {targets.readOn, isUI, 0},                  // 1: the greeting, which asks for a tap anywhere
       {targets.redDice, isUI, 1},                 // 2: roll a six
       {targets.redDice, isUI, 2},                 // 3: what a six does
       {targets.redTokenMeshes[3], isMesh, 3},     // 4: bring token 3 out

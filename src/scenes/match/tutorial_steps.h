@@ -13,6 +13,7 @@ struct TutorialTargets {
   Ref<Node> redDice;  // The tray, with the ring that goes round it on Red's turn.
   std::array<Ref<Node>, 4> redTokenMeshes, yellowTokenMeshes;
   Ref<Node> redSeat;
+  Ref<Node> readOn;  // Under the guide's dialog box, where a tap reads on.
   Ref<Node> powerInfoToggle;
   Ref<Node> shieldButton;  // Red's older shield.
   Ref<Node> yellowFreeze;  // Yellow's home on the freeze panel.

@@ -199,9 +199,10 @@ TEST_F(TutorialDirector, TheSceneAuthorsNineteenStepsInOrderEachWithItsLineAndTa
   const struct {
     int step;
     Ref<Node> target;
-  } targets[] = {{2, dice},    {5, dice},    {6, dice},    {8, dice},  {10, dice},  {4, mesh(3)},
+  } targets[] = {{2, dice},     {5, dice},    {6, dice},   {8, dice},    {10, dice},   {4, mesh(3)},
                  {11, mesh(3)}, {7, mesh(1)}, {9, killed}, {12, killed}, {16, mesh(3)}};
   for (const auto& [step, target] : targets) EXPECT_EQ(steps[step - 1].TargetElement, target) << step;
+  EXPECT_THAT(steps[0].TargetElement->Path(), testing::EndsWith("Dialog/ReadOn"));  // "Tap anywhere to go on."
   EXPECT_EQ(steps[12].TargetElement->Path(), "Hud/PowerInfoToggle");
   EXPECT_EQ(steps[16].TargetElement->Path(), "Hud/OlderPowers/RedPower1");  // The shield.
   EXPECT_THAT(steps[17].TargetElement->Path(), testing::EndsWith("Homes/Yellow"));
