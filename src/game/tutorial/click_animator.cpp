@@ -61,9 +61,9 @@ Routine ClickAnimator::ShowClickGuide(Ref<Node> targetObject, TutorialStep::OBJE
 }
 
 // The hand reaches out from the target on the side where it covers the least of what matters: never the guide or its
-// words, and as little as it can of the target itself; it stays on the screen. The tip taps just inside the edge on
-// that side, where a tap answers. Of two sides alike it takes the one that faces the middle of the screen, where there
-// is room for the hand, and reaches down rather than up.
+// words, and as little as it can of the target itself, such as the name on a card; it stays on the screen. The tip taps
+// just inside the edge on that side, where a tap answers. Of two sides alike it takes the one that faces the middle of
+// the screen, where there is room for the hand, and reaches down rather than up.
 void ClickAnimator::Place(const Node& targetObject, TutorialStep::OBJECTTYPE type) const {
   const Rect target = ScreenRectOf(targetObject, type);
   const Vec2 inside = glm::min(Vec2(kInside), target.size() / 4.f);
@@ -74,10 +74,17 @@ void ClickAnimator::Place(const Node& targetObject, TutorialStep::OBJECTTYPE typ
     if (Shows(node)) clear.push_back(node->WorldRect());
   }
 
+  // From a side, at the middle of its height, or from below, at the middle of the foot.
+  const Vec2 middle = target.centre(), foot{middle.x, target.min.y + inside.y};
+  const auto side = [&](float reach) {
+    return Vec2(reach > 0 ? target.max.x - inside.x : target.min.x + inside.x, middle.y);
+  };
+  const std::pair<Vec2, Vec2> ways[] = {{side(inward), {inward, -1}}, {side(-inward), {-inward, -1}},
+                                        {foot, {inward, -1}},         {foot, {-inward, -1}},
+                                        {side(inward), {inward, 1}},  {side(-inward), {-inward, 1}}};
   float least = std::numeric_limits<float>::max();
-  Vec2 best_tip = target.centre(), best_reach{inward, -1};
-  for (const Vec2 reach : {Vec2(inward, -1), Vec2(-inward, -1), Vec2(inward, 1), Vec2(-inward, 1)}) {
-    const Vec2 tip{reach.x > 0 ? target.max.x - inside.x : target.min.x + inside.x, target.centre().y};
+  Vec2 best_tip = middle, best_reach{inward, -1};
+  for (const auto& [tip, reach] : ways) {
     PlaceFinger(tip, reach);
     const Rect hand = view_.fingerImage->node().WorldRect();
     float cost = Area(hand.Intersection(target));
