@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "engine/widgets/toggle.h"
 #include "game/audio/audio_manager.h"
 #include "game/match/board_layout.h"
 #include "game/tutorial/tutorial_lines.h"
@@ -185,6 +186,25 @@ TEST_F(TutorialDirector, AnUnknownStepIsPassedOverAndTheLastStepEndsTheTutorial)
   EXPECT_TRUE(Director().ended());
   EXPECT_EQ(Reported("Ended"), 1);
   EXPECT_EQ(TimesLogged("Tutorial completed!"), 1);
+}
+
+// Gone as soon as the guide leaves, the panel would look as if its button had done nothing.
+TEST_F(TutorialDirector, ThePowerUpInformationStaysOpenUntilThePlayerTapsToReadOn) {
+  BeginScripted(MatchMode::kComputer, true);
+  Director().tutorialSteps = {Director().tutorialSteps.at(12)};
+  // The step blocks the button while it reads its line, and lets it through after.
+  simulator.WaitUntil("the step", [] { return Director().spotlight().blocking(); });
+  simulator.WaitUntil(
+      "the button to answer", [this] { return phone.CanTap("PowerInfoToggle"); }, 60);
+  phone.Tap("PowerInfoToggle");
+  const auto open = [] { return Scenes().Find("PowerInfoToggle")->Get<Toggle>()->on(); };
+  Wait(5);
+  EXPECT_TRUE(open());
+  EXPECT_FALSE(Director().ended());
+  phone.TapAt(Screen::kLayout / 2.f);
+  Wait(3);
+  EXPECT_FALSE(open());
+  EXPECT_TRUE(Director().ended());
 }
 
 TEST_F(TutorialDirector, TheSceneAuthorsNineteenStepsInOrderEachWithItsLineAndTarget) {
