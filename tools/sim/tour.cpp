@@ -138,7 +138,7 @@ class Guide {
   }
 
   // What is wrong with where the hole and the pointer are, or nothing. They may be on the step's target, on one of
-  // Red's tokens, or on the dialog's text.
+  // Red's tokens, or on the dialog's text or where the pointer taps to read on.
   static std::string OffTarget() {
     const TutorialManager& director = *TutorialManager::Instance();
     std::vector<Rect> targets;
@@ -161,8 +161,7 @@ class Guide {
     add(director.step().TargetElement, director.step().ObjectType == TutorialStep::OBJECTTYPE::isMesh);
     for (const Ref<TokenScript>& token : Match().TokensOf(Colour::kRed)) add(token->view().figure->node(), true);
     add(Scenes().Find("TutorialOverlay")->Find("Dialog"), false);
-    // The freeze lesson's hole frames the whole row of homes.
-    if (const Ref<Node> freeze = Scenes().Find("FreezePanel")) add(freeze->Find("Homes"), false);
+    add(const_cast<TutorialManager&>(director).guide().readOn(), false);
     const auto on_target = [&](Vec2 point) {
       return std::ranges::any_of(targets, [&](const Rect& rect) {
         return Rect{rect.min - Vec2(kSlack), rect.max + Vec2(kSlack)}.Contains(point);

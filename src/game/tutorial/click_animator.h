@@ -2,6 +2,8 @@
 // spreads under it, until the player has done what it shows. It runs in real time, also while the match is paused.
 #pragma once
 
+#include <vector>
+
 #include "engine/routine.h"
 #include "engine/widgets/image.h"
 #include "game/tutorial/tutorial_step.h"
@@ -15,11 +17,14 @@ class ClickAnimator final : public Behaviour {
     Sprite fingerclicked, fingernotclicked;  // Only the second is put on; the press shows the image's own.
     Ref<Image> highlightCircle;
     Ref<Image> rippleEffect;
+    // The guide and its dialog box: the hand covers none of them, whatever it points at.
+    std::vector<Ref<Node>> keepClear;
   };
 
   explicit ClickAnimator(View view) : view_(std::move(view)) {}
 
-  // Taps an element of the screen near its edge, or where the board camera sees a node of the world.
+  // Taps an element of the screen just inside one of its edges, or a token of the world at its foot, with the hand
+  // reaching away from it.
   Routine ShowClickGuide(Ref<Node> targetObject, TutorialStep::OBJECTTYPE type);
   void ToggleClickAnimation(bool show) const;  // The finger and the ripple, not the circle.
   Routine AnimateOneClick();
@@ -33,10 +38,9 @@ class ClickAnimator final : public Behaviour {
 
  private:
   void Awake() override;
-  // Near an element's edge, or where the board camera sees a node.
   void Place(const Node& targetObject, TutorialStep::OBJECTTYPE type) const;
-  // The fingertip on `tip`: `side` is 1 when the hand reaches to the right of it, and -1 to the left.
-  void PlaceFinger(Vec3 tip, float side) const;
+  // The fingertip on `tip`, the hand reaching towards `reach`: x 1 to the right and -1 to the left, y 1 up and -1 down.
+  void PlaceFinger(Vec2 tip, Vec2 reach) const;
 
   View view_;
   Job clickcoroutine;

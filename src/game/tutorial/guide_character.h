@@ -17,7 +17,7 @@ class GuideCharacter : public Owner {
     Ref<Node> character;
     Ref<Image> dialog_container;
     Ref<TyperWriterText> dialogtext;
-    Ref<Node> readOn;  // In the dialog box, clear of the text: where the pointer taps to read on.
+    Ref<Node> readOn;  // Under the dialog box, outside it: where the pointer taps to read on.
   };
 
   GuideCharacter(Owner& owner, View view);
@@ -28,6 +28,8 @@ class GuideCharacter : public Owner {
   void toggleDialogVisibilty(bool hide) const;
 
   TyperWriterText& dialogtext() const { return *view_.dialogtext; }
+  // The dialog box is shown with words in it.
+  bool speaking() const { return view_.dialog_container->enabled() && !view_.dialogtext->originalText().empty(); }
   // Where to tap to read on; the text itself where the box has no such place.
   Ref<Node> readOn() const { return view_.readOn ? view_.readOn : Ref<Node>(view_.dialogtext->node()); }
 

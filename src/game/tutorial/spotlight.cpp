@@ -3,20 +3,40 @@
 #include <cmath>
 
 #include "engine/application.h"
+#include "engine/widgets/label.h"
 #include "engine/world/camera.h"
 #include "engine/world/mesh_renderer.h"
 
 namespace kestrune {
 namespace {
 
-// The hole round an element is this much larger than the element, each way from its middle.
-constexpr float kElementMargin = 0.8f;
+// The hole round an element reaches this far beyond it, in the screen's units, before its soft edge begins: enough
+// to frame it, and little enough to leave its neighbours in the dark rather than cut into them.
+constexpr float kElementMargin = 16;
 // And round a mesh, this much larger than the ball round it.
 constexpr float kMeshMargin = 1.05f;
 // For a target that has no size of its own.
 constexpr Vec2 kSmallestHole{0.1f, 0.1f};
 
+Rect Union(const Rect& a, const Rect& b) {
+  if (a.empty()) return b;
+  if (b.empty()) return a;
+  return {glm::min(a.min, b.min), glm::max(a.max, b.max)};
+}
+
+// An element with what shows on it and beyond its edges, such as the ring round a die or a button's badge: a hole
+// round the element alone would cut them.
+Rect ShownRect(const Node& element) {
+  Rect rect = element.Get<Image>() || element.Get<Label>() ? element.WorldRect() : Rect{};
+  for (const Node& child : element.children()) {
+    if (child.shown()) rect = Union(rect, ShownRect(child));
+  }
+  return rect;
+}
+
 }  // namespace
+
+Rect Spotlight::ElementRect(const Node& element) { return Union(element.WorldRect(), ShownRect(element)); }
 
 Spotlight::Spotlight(Owner& owner, View view) : Owner(PartOf{owner}), view_(std::move(view)) {}
 
@@ -76,17 +96,20 @@ Routine Spotlight::LerpHighlightShape(OBJECTSHAPE shape, Vec2 targetSize) {
 
 // A target may still be moving into place, as a seat that grows when its colour is handed the turn: the hole stays on
 // it until another animation takes over.
+// Once it has closed in, it also takes the target's size as it is now, with a ring that came round a die.
 Routine Spotlight::FollowTarget(Ref<Node> targetObject, TutorialStep::OBJECTTYPE type, int animation) {
+  const Stopwatch watch(Timeline::kReal);
   co_await NextFrame();
   while (animation == animation_ && targetObject && targetObject->shown() &&
          (type == TutorialStep::OBJECTTYPE::isUI || Camera::Main())) {
     material().SetVector("_Center", Vec4(CentreOf(*targetObject, type), 0, 0));
+    if (watch.Reached(kShrinkTime)) SetSize(CalculateObjectSize(*targetObject, type));
     co_await NextFrame();
   }
 }
 
 Vec2 Spotlight::CentreOf(const Node& targetObject, TutorialStep::OBJECTTYPE type) const {
-  if (type == TutorialStep::OBJECTTYPE::isUI) return CanvasToScreenCoords(targetObject.WorldRect().centre());
+  if (type == TutorialStep::OBJECTTYPE::isUI) return CanvasToScreenCoords(ElementRect(targetObject).centre());
   const Ref<MeshRenderer> renderer = targetObject.GetBelow<MeshRenderer>();
   return WorldToShaderPosition(renderer ? renderer->WorldBounds().centre() : targetObject.WorldPosition());
 }
@@ -104,9 +127,9 @@ Vec2 Spotlight::WorldToShaderPosition(Vec3 worldPosition) const {
 Vec2 Spotlight::CalculateObjectSize(const Node& targetObject, TutorialStep::OBJECTTYPE type) const {
   const float screen_height = Screen::Size().y;
   if (type == TutorialStep::OBJECTTYPE::isUI) {
-    const Vec2 size = targetObject.WorldRect().size();
+    const Vec2 size = ElementRect(targetObject).size();
     if (size.x <= 0 || size.y <= 0) return kSmallestHole;
-    return size / screen_height * kElementMargin;
+    return (size / 2.f + kElementMargin) / screen_height;
   }
   const Ref<MeshRenderer> renderer = targetObject.GetBelow<MeshRenderer>();
   if (!renderer) {

@@ -16,7 +16,7 @@ class Spotlight : public Owner {
  public:
   enum class OBJECTSHAPE { isCircle, isRectangle };
 
-  // Sizes are in screen heights. The hole's sizes are its half extents.
+  // Sizes are in screen heights. The hole's sizes are its half extents: an element's own, and a margin.
   static constexpr float kAllDark = -1;   // No hole.
   static constexpr float kNoOverlay = 5;  // A hole far larger than the screen.
   static constexpr Seconds kFadeTime = 0.6f, kShrinkTime = 1;
@@ -45,6 +45,8 @@ class Spotlight : public Owner {
   Vec2 CanvasToScreenCoords(Vec2 canvasCoords) const;
   Vec2 WorldToShaderPosition(Vec3 worldPosition) const;
   Vec2 CalculateObjectSize(const Node& targetObject, TutorialStep::OBJECTTYPE type) const;
+  // What a hole round an element shows, in the screen's units: the element, and what shows on it and beyond it.
+  static Rect ElementRect(const Node& element);
 
   Material& material() const { return *view_.highlightMaterial; }
   float shapeChangeDuration = 0.5f;  // The share of the shrink given to the change of shape.

@@ -97,8 +97,11 @@ void TutorialManager::HidePointer() const {
 
 void TutorialManager::LetTouchesThrough() const { spotlight_.SetBlocking(false); }
 
+// The veil dims only while the guide says what its hole shows: a dim screen without a word reads as a fault. Without
+// words the veil opens, and the pointer alone shows the way.
 void TutorialManager::SpotlightOn(Ref<Node> target, OBJECTTYPE type, OBJECTSHAPE shape) {
-  HighlightObject(target, type, shape);
+  if (guide_.speaking()) return HighlightObject(target, type, shape);
+  if (spotlight_.material().GetFloat("_RectWidth", Spotlight::kAllDark) < Spotlight::kNoOverlay) StartFade();
 }
 
 void TutorialManager::SpotlightStep(OBJECTSHAPE shape) {
@@ -134,6 +137,7 @@ Routine TutorialManager::PlayerRoll() {
 Routine TutorialManager::PlayerPicks(int token) {
   if (token != kAnyToken) {
     SpotlightOn(view_.myTokenMeshes.at(token), OBJECTTYPE::isMesh);
+    PointAt(view_.myTokenMeshes.at(token), OBJECTTYPE::isMesh);
     CTRLMg().tutorial.ChooseParticularToken(token);
   }
   CTRLMg().tutorial.AllowPlayerToTouchTT(true);

@@ -89,6 +89,11 @@ Routine TutorialManager::PerformStep13() {
 
   ReleasePointer();
   co_await FadeInOutBlackBackground(true);
+  // The panel stays until the player taps to read on, anywhere or on its button again: gone at once, it would look as
+  // if the button had done nothing.
+  GuideOnText();
+  co_await WaitForTap();
+  ReleasePointer();
   co_await CharacterOut();
   info.HidePowerupInfo();
   isStepCompleted = true;

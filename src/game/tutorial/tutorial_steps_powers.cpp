@@ -140,8 +140,9 @@ Routine TutorialManager::PerformStep18() {
   StartFade();
   Run(CharacterOut());
   if (step().TargetElement) {
-    // The hole frames the whole row of homes, and with it the panel's words, which a hole round one home would cut.
-    SpotlightOn(Ref<Node>(step().TargetElement->parent()), OBJECTTYPE::isUI, OBJECTSHAPE::isRectangle);
+    // The guide has gone, and the veil with it: the panel dims the board round itself and says what to do, and a hole
+    // in a veil over it would cut it.
+    SpotlightOn(step().TargetElement, OBJECTTYPE::isUI, OBJECTSHAPE::isRectangle);
     ShowClickGuide();
   }
   LetTouchesThrough();

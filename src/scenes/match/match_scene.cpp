@@ -115,8 +115,7 @@ void AddPowerUpManager(Node& root, const Seats& seats) {
 }
 
 // The director sees the tokens' figures and the screen's parts through the targets of its steps.
-void AddTutorial(Node& root, const TutorialTargets& targets) {
-  const TutorialScreen screen = AddTutorialScreen(root);
+void AddTutorial(Node& root, const TutorialScreen& screen, const TutorialTargets& targets) {
   Node& node = root.AddChild("TutorialManager");
   TutorialManager::View view{.overlay = screen.overlay,
                              .spotlight = screen.spotlight,
@@ -179,19 +178,22 @@ void BuildMatchScene(Node& root) {
       });
   const Ref<Node> power_info_toggle = AddMatchScreen(root, hud, camera);
 
-  std::array<Ref<Node>, kTokensPerColour> red_figures;
-  for (int index = 0; index < kTokensPerColour; ++index) red_figures[index] = tokens[index]->view().figure->node();
-  PerColour<Ref<Node>> homes;
-  for (const Colour colour : kColours) homes[colour] = board.homes[colour]->node();
+  std::array<Ref<Node>, kTokensPerColour> red_figures, yellow_figures;
+  for (int index = 0; index < kTokensPerColour; ++index) {
+    red_figures[index] = tokens[index]->view().figure->node();
+    yellow_figures[index] = tokens[static_cast<int>(Colour::kYellow) * kTokensPerColour + index]->view().figure->node();
+  }
   const Ref<Button> shield = older_buttons[Colour::kRed][OlderPowers::Shield];
-  AddTutorial(root, {.redDice = seats.panels.panels[0].diceButton->node(),
-                     .redTokenMeshes = red_figures,
-                     .redSeat = seats.panels.panels[0].teamUI->node(),
-                     .yellowSeat = seats.panels.panels[2].teamUI->node(),  // Across the board.
-                     .homes = homes,
-                     .powerInfoToggle = power_info_toggle,
-                     .shieldButton = shield ? Ref<Node>(shield->node()) : Ref<Node>(),
-                     .yellowFreeze = freeze_panel.homes[Colour::kYellow]->node()});
+  const TutorialScreen tutorial = AddTutorialScreen(root);
+  AddTutorial(root, tutorial,
+              {.redDice = seats.panels.panels[0].teamDice->node(),
+               .redTokenMeshes = red_figures,
+               .yellowTokenMeshes = yellow_figures,
+               .redSeat = seats.panels.panels[0].teamUI->node(),
+               .readOn = tutorial.guide.readOn,
+               .powerInfoToggle = power_info_toggle,
+               .shieldButton = shield ? Ref<Node>(shield->node()) : Ref<Node>(),
+               .yellowFreeze = freeze_panel.homes[Colour::kYellow]->node()});
 
   // Painted with the match's first picture rather than when an effect first plays.
   PaintAhead::Looks particles;

@@ -93,7 +93,6 @@ FreezePanel::View AddFreezePanel(Node& canvas) {
   PerColour<Ref<Button>> homes;
   constexpr Vec2 kTile{256, 330};
   constexpr float kPitch = 280;
-  // As large as its tiles: the tutorial's spotlight frames the row.
   Node& row = card.AddChild("Homes").SetSize({kPitch * (kColourCount - 1) + kTile.x, kTile.y}).SetPosition(0, -20);
   for (const Colour colour : kColours) {
     const float x = kPitch * (static_cast<float>(ColourIndex(colour)) - 1.5f);

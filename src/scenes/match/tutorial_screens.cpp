@@ -23,10 +23,12 @@ constexpr Vec2 kDialogSize{1010, 180};
 constexpr Vec2 kDialogPlace{kEdge + kGuideSize.x + 8 + kDialogSize.x / 2, -kEdge - kDialogSize.y / 2};
 constexpr Insets kDialogBorder{.left = 120, .bottom = 120, .right = 60, .top = 60};
 constexpr Insets kTextInsets{.left = 96, .bottom = 40, .right = 150, .top = 36};
-constexpr float kReadOnSide = 90;  // At the right end of the box, beyond the text.
+// Under the right end of the box and outside it, so that the pointer that taps there to read on covers none of it.
+constexpr float kReadOnSide = 90;
+constexpr Vec2 kReadOnPlace{-kReadOnSide, -20};
 
 constexpr float kPointerSide = 120, kCircleSide = 110;
-constexpr float kRingSide = 72;  // It rings the fingertip, which taps near the target's edge.
+constexpr float kRingSide = 56;          // It rings the fingertip, and no more of what it taps than a token's foot.
 constexpr Vec2 kFingertip{0.2f, 0.86f};  // Where the finger taps, as a share of its picture.
 
 Sprite Art(const std::string& name) { return Sprite("tutorial/" + name); }
@@ -48,7 +50,7 @@ GuideCharacter::View AddGuide(Node& overlay) {
   return {.character = guide,
           .dialog_container = dialog,
           .dialogtext = typer,
-          .readOn = dialog.node().AddChild("ReadOn").Place(anchor::kRight, {-kReadOnSide, 4}, Vec2(kReadOnSide))};
+          .readOn = dialog.node().AddChild("ReadOn").Place(anchor::kBottomRight, kReadOnPlace, Vec2(kReadOnSide))};
 }
 
 struct TutorialButtons {
@@ -69,7 +71,7 @@ TutorialButtons AddButtons(Node& overlay, const Sprite& voice_on) {
   return {.skip = skip, .voice = voice};
 }
 
-ClickAnimator& AddPointer(Node& overlay) {
+ClickAnimator& AddPointer(Node& overlay, const GuideCharacter::View& guide) {
   Node& pointer = overlay.AddChild("Pointer").Stretch();
   Image& ripple = kit::Picture(pointer, "Ripple", Art("ripple"), Vec2(kCircleSide));
   Image& finger = kit::Picture(pointer, "Finger", Art("finger_pressed"), Vec2(kPointerSide));
@@ -82,6 +84,7 @@ ClickAnimator& AddPointer(Node& overlay) {
       .fingernotclicked = Art("finger"),
       .highlightCircle = circle,
       .rippleEffect = ripple,
+      .keepClear = {guide.character->Find("Figure"), guide.dialog_container->node()},
   });
 }
 
@@ -102,7 +105,7 @@ TutorialScreen AddTutorialScreen(Node& root) {
   return {.overlay = overlay,
           .spotlight = {.BlackBg = dark, .highlightMaterial = std::move(material)},
           .guide = guide,
-          .clickGuide = AddPointer(overlay),
+          .clickGuide = AddPointer(overlay, guide),
           .skipbtn = buttons.skip,
           .voiceTogglebtn = buttons.voice,
           .voiceOn = voice_on,

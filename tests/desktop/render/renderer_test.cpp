@@ -129,7 +129,7 @@ TEST_F(Rendering, TheSpotlightDarkensAllButItsHole) {
       const float inside = 0.8f * size * Screen::kLayout.y;
       EXPECT_THAT(At(centre), Is(kBlack)) << shape << ' ' << size;
       EXPECT_THAT(At(centre + Vec2(inside * 0.7f, 0)), Is(kBlack)) << shape << ' ' << size;
-      EXPECT_THAT(At(centre + Vec2(0, inside * 1.6f)), Is(kRed)) << shape << ' ' << size;
+      EXPECT_THAT(At(centre + Vec2(0, inside * 1.8f)), Is(kRed)) << shape << ' ' << size;  // Past the soft edge.
       EXPECT_THAT(At(Vec2(40)), Is(kRed)) << shape << ' ' << size;
     }
   }

@@ -27,11 +27,21 @@ class SpotlightTest : public InterfaceTest {
 };
 
 TEST_F(SpotlightTest, HolesAreHalfExtentsRoundTheElementOrTheMesh) {
+  // Half of 100 x 50 on a screen 1080 high, and 16 beyond each edge.
   spotlight.HighlightObject(Element({480, 270}, {100, 50}), OBJECTTYPE::isUI, OBJECTSHAPE::isRectangle);
   EXPECT_EQ(Centre(), Vec2(0.25f, 0.25f));
-  EXPECT_NEAR(spotlight.CalculateObjectSize(canvas.child(1), OBJECTTYPE::isUI).x, 0.0741f, 1e-4);
-  EXPECT_NEAR(spotlight.CalculateObjectSize(canvas.child(1), OBJECTTYPE::isUI).y, 0.0370f, 1e-4);
+  EXPECT_NEAR(spotlight.CalculateObjectSize(canvas.child(1), OBJECTTYPE::isUI).x, 66 / 1080.f, 1e-6);
+  EXPECT_NEAR(spotlight.CalculateObjectSize(canvas.child(1), OBJECTTYPE::isUI).y, 41 / 1080.f, 1e-6);
   EXPECT_EQ(spotlight.CalculateObjectSize(*Element({0, 0}, {0, 0}), OBJECTTYPE::isUI), Vec2(0.1f));
+
+  // A ring that shows round a die, beyond its tray, is lit with it; a badge that is hidden is not.
+  const Ref<Node> tray = Element({960, 540}, {136, 136});
+  tray->AddChild("Ring").SetSize(Vec2(160)).Add<Image>();
+  tray->AddChild("Badge").SetPosition(200, 0).SetSize(Vec2(40)).Add<Image>().SetActive(false);
+  spotlight.HighlightObject(tray, OBJECTTYPE::isUI, OBJECTSHAPE::isRectangle);
+  EXPECT_EQ(Centre(), Vec2(0.5f));
+  EXPECT_NEAR(spotlight.CalculateObjectSize(*tray, OBJECTTYPE::isUI).x, 96 / 1080.f, 1e-6);
+  EXPECT_NEAR(spotlight.CalculateObjectSize(*tray, OBJECTTYPE::isUI).y, 96 / 1080.f, 1e-6);
 
   // A ball of radius 1, its middle 0.5 above its node: seen from 10 and 20 away by a camera of 60 degrees.
   NewNode("Camera").Add<Camera>();
@@ -61,12 +71,12 @@ TEST_F(SpotlightTest, AHoleClosesInFromBeyondTheScreenAsAnEllipseAndThenTakesIts
     const Ref<Node> target = Element({960, 540}, {540, 270});
     spotlight.HighlightObject(target, OBJECTTYPE::isUI, c.shape);
     EXPECT_EQ(Hole(), Vec2(Spotlight::kNoOverlay));
+    const Vec2 fitted = spotlight.CalculateObjectSize(*target, OBJECTTYPE::isUI);
     RunFor(0.5f);
-    EXPECT_NEAR(Hole().x, (5 + 0.4f) / 2, 0.05f);
+    EXPECT_NEAR(Hole().x, (5 + fitted.x) / 2, 0.05f);
     EXPECT_EQ(Shape(), 0);
     RunFor(0.5f);
-    EXPECT_NEAR(Hole().x, 0.4f, 1e-6);
-    EXPECT_NEAR(Hole().y, 0.2f, 1e-6);
+    EXPECT_EQ(Hole(), fitted);
     RunFor(0.25f);
     EXPECT_NEAR(Shape(), c.corners / 2, 0.05f);  // A circle never shows a corner.
     RunFor(0.3f);

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "engine/widgets/toggle.h"
 #include "game/audio/audio_manager.h"
 #include "game/match/board_layout.h"
 #include "game/tutorial/tutorial_lines.h"
@@ -187,17 +188,41 @@ TEST_F(TutorialDirector, AnUnknownStepIsPassedOverAndTheLastStepEndsTheTutorial)
   EXPECT_EQ(TimesLogged("Tutorial completed!"), 1);
 }
 
+// Gone as soon as the guide leaves, the panel would look as if its button had done nothing.
+TEST_F(TutorialDirector, ThePowerUpInformationStaysOpenUntilThePlayerTapsToReadOn) {
+  BeginScripted(MatchMode::kComputer, true);
+  Director().tutorialSteps = {Director().tutorialSteps.at(12)};
+  // The step blocks the button while it reads its line, and lets it through after.
+  simulator.WaitUntil("the step", [] { return Director().spotlight().blocking(); });
+  simulator.WaitUntil(
+      "the button to answer", [this] { return phone.CanTap("PowerInfoToggle"); }, 60);
+  phone.Tap("PowerInfoToggle");
+  const auto open = [] { return Scenes().Find("PowerInfoToggle")->Get<Toggle>()->on(); };
+  Wait(5);
+  EXPECT_TRUE(open());
+  EXPECT_FALSE(Director().ended());
+  phone.TapAt(Screen::kLayout / 2.f);
+  Wait(3);
+  EXPECT_FALSE(open());
+  EXPECT_TRUE(Director().ended());
+}
+
 TEST_F(TutorialDirector, TheSceneAuthorsNineteenStepsInOrderEachWithItsLineAndTarget) {
   BeginScripted(MatchMode::kComputer, true);
   const std::vector<TutorialStep>& steps = Director().tutorialSteps;
   ASSERT_EQ(steps.size(), 19u);
-  const Ref<Node> dice = Match().seats.Of(kRed).diceButton->node();
+  // The die's tray, with the ring round it.
+  const Ref<Node> dice = Match().seats.Of(kRed).teamDice->node();
   const auto mesh = [](int token) { return Ref<Node>(Match().Token(kRed, token).view().figure->node()); };
+  // The enemy that Red's token lands on, and that goes back to its base.
+  const Ref<Node> killed = Match().Token(Colour::kYellow, 1).view().figure->node();
   const struct {
     int step;
     Ref<Node> target;
-  } targets[] = {{2, dice}, {5, dice}, {6, dice}, {8, dice}, {10, dice}, {4, mesh(3)}, {11, mesh(3)}, {7, mesh(1)}};
+  } targets[] = {{2, dice},     {5, dice},    {6, dice},   {8, dice},    {10, dice},   {4, mesh(3)},
+                 {11, mesh(3)}, {7, mesh(1)}, {9, killed}, {12, killed}, {16, mesh(3)}};
   for (const auto& [step, target] : targets) EXPECT_EQ(steps[step - 1].TargetElement, target) << step;
+  EXPECT_THAT(steps[0].TargetElement->Path(), testing::EndsWith("Dialog/ReadOn"));  // "Tap anywhere to go on."
   EXPECT_EQ(steps[12].TargetElement->Path(), "Hud/PowerInfoToggle");
   EXPECT_EQ(steps[16].TargetElement->Path(), "Hud/OlderPowers/RedPower1");  // The shield.
   EXPECT_THAT(steps[17].TargetElement->Path(), testing::EndsWith("Homes/Yellow"));

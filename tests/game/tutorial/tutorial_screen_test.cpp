@@ -18,19 +18,18 @@ class TutorialScreenTest : public InterfaceTest {
 
   Ref<Node> Target(Vec2 middle) { return canvas.AddChild("Target").Place(anchor::kBottomLeft, middle, Vec2(100)); }
   Rect FingerRect() const { return screen.clickGuide->node().Find("Finger")->WorldRect(); }
-  // The finger taps, with the circle round its tip, on the target just inside its edge that faces the middle of the
-  // screen, where a tap answers; its hand reaches away, over no more than that edge.
+  // The finger taps, with the circle round its tip, on the target just inside one of its edges, where a tap answers;
+  // its hand reaches away over that edge, and covers less than half of the target.
   void ExpectAtTheNearEdge(const Node& target) const {
     const Rect aim = target.WorldRect(), hand = FingerRect();
     EXPECT_EQ(Finger(), Circle());
     EXPECT_TRUE(aim.Contains(Finger())) << "a tap on the circle misses the target";
-    EXPECT_EQ(Finger().y, aim.centre().y);
-    const bool from_the_right = aim.centre().x < Screen::kLayout.x / 2;
-    const float inside = from_the_right ? aim.max.x - Finger().x : Finger().x - aim.min.x;
+    const float inside = std::min({Finger().x - aim.min.x, aim.max.x - Finger().x, Finger().y - aim.min.y});
     EXPECT_TRUE(inside > 0 && inside <= 16) << inside;
-    const float over = hand.Intersection(aim).size().x;
-    EXPECT_LT(over, aim.size().x / 2) << "the hand hides the target";
-    EXPECT_TRUE(from_the_right ? hand.max.x > aim.max.x + 60 : hand.min.x < aim.min.x - 60) << "it reaches away";
+    const Vec2 over = hand.Intersection(aim).size();
+    EXPECT_LT(over.x * over.y, aim.size().x * aim.size().y / 2) << "the hand hides the target";
+    EXPECT_TRUE(hand.max.x > aim.max.x + 60 || hand.min.x < aim.min.x - 60 || hand.min.y < aim.min.y - 60)
+        << "it reaches away";
   }
   Vec2 Finger() const { return Vec2(screen.clickGuide->node().Find("Finger")->WorldPosition()); }
   Vec2 Circle() const { return Vec2(screen.clickGuide->node().Find("Circle")->WorldPosition()); }
@@ -103,6 +102,27 @@ TEST_F(TutorialScreenTest, ANewGuideJumpsToItsTargetAndTapsAfterItsPause) {
     const Rect finger = FingerRect();
     EXPECT_TRUE(screen_rect.Contains(finger.min) && screen_rect.Contains(finger.max)) << corner.x << ',' << corner.y;
     ExpectAtTheNearEdge(*target);
+  }
+}
+
+TEST_F(TutorialScreenTest, TheHandCoversNeitherTheGuideNorItsWords) {
+  GuideCharacter guide(director, screen.guide);
+  director.Run(guide.HideCharacterCoroutine(false));
+  RunFor(2);
+  const Rect box = screen.guide.dialog_container->node().WorldRect();
+  const Rect figure = screen.guide.character->Find("Figure")->WorldRect();
+  const Rect screen_rect{{0, 0}, Screen::kLayout};
+  // Where it taps to read on, and a seat beside the box's far end, where a hand reaching in to the middle would lie
+  // over the words.
+  const Ref<Node> seat = Target({box.max.x + 60, box.centre().y});
+  for (const Ref<Node>& target : {guide.readOn(), seat}) {
+    const Job guiding = director.Run(pointer.ShowClickGuide(target, OBJECTTYPE::isUI));
+    const Rect hand = FingerRect();
+    EXPECT_TRUE(hand.Intersection(box).empty()) << target->name();
+    EXPECT_TRUE(hand.Intersection(figure).empty()) << target->name();
+    EXPECT_EQ(hand.Intersection(screen_rect), hand) << target->name();
+    EXPECT_TRUE(target->WorldRect().Contains(Finger())) << target->name();
+    EXPECT_FALSE(box.Contains(Finger())) << "it taps to read on outside the box";
   }
 }
 

@@ -6,8 +6,8 @@ namespace kestrune {
 namespace {
 
 // Watches every frame of the tutorial for a world darkened under a bright interface; for the tokens that the steps set
-// anew, each of which must jump behind the overlay, closed all over; and for the freeze panel's words, which a settled
-// rectangular hole must show whole or not at all.
+// anew, each of which must jump behind the overlay, closed all over; for the freeze panel's words, which a settled
+// rectangular hole must show whole or not at all; and for a hole in the veil while nothing is said.
 class DarkWatch final : public Behaviour {
  public:
   DarkWatch() {
@@ -26,13 +26,21 @@ class DarkWatch final : public Behaviour {
     const Vec2 size{material.GetFloat("_RectWidth", 0), material.GetFloat("_RectHeight", 0)};
     const bool closed = size.x == Spotlight::kAllDark;
     const Ref<Node> hint = Scenes().Find("FreezePanel")->Find("Hint");
-    if (hint->shown() && size == last_size_ && size.x > 0 && size.x < 1 && material.GetFloat("_ShapeLerp", 0) == 1) {
+    const bool settled_hole = size == last_size_ && size.x > 0 && size.x < 1;
+    if (hint->shown() && size.x >= Spotlight::kNoOverlay) ++words_shown;
+    if (hint->shown() && settled_hole && material.GetFloat("_ShapeLerp", 0) == 1) {
       const Vec2 centre = Vec2(material.GetVector("_Center", Vec4(0))) * Screen::Size();
       const Vec2 half = size * Screen::Size().y;
       const Rect words = hint->WorldRect(), shown = words.Intersection({centre - half, centre + half});
       if (shown == words) ++words_shown;
       if (!shown.empty() && shown != words) ++words_cut;
     }
+    // A veil with a hole in it goes with words, of the guide's or of a panel's. The frame in which the guide leaves may
+    // still show the hole of a fade that has just begun.
+    if (settled_hole && size == before_last_size_ && !hint->shown() && !director->guide().speaking() &&
+        mute_holes++ == 0)
+      mute_step = director->step().StepNo;
+    before_last_size_ = last_size_;
     last_size_ = size;
     for (const Colour colour : {Colour::kRed, Colour::kYellow}) {
       for (int index = 0; index < kTokensPerColour; ++index) {
@@ -50,10 +58,10 @@ class DarkWatch final : public Behaviour {
   }
 
   float darkest_world = 0;
-  int jumps = 0, jumps_in_sight = 0, words_shown = 0, words_cut = 0;
+  int jumps = 0, jumps_in_sight = 0, words_shown = 0, words_cut = 0, mute_holes = 0, mute_step = 0;
 
  private:
-  Vec2 last_size_{0};
+  Vec2 last_size_{0}, before_last_size_{0};
   PerColour<std::array<int, kTokensPerColour>> counts_;
 };
 
@@ -162,6 +170,7 @@ TEST_P(TutorialSteps, EndsInTheScriptedWinWhicheverTokenThePlayerLeavesToBeKille
   EXPECT_GE(watch_->jumps, from_the_kill ? 1 : 2);
   EXPECT_EQ(watch_->words_cut, 0);
   EXPECT_GT(watch_->words_shown, 0);
+  EXPECT_EQ(watch_->mute_holes, 0) << "in step " << watch_->mute_step;
   EXPECT_EQ(winner_, kRed) << "held in step " << StepNo();
   ASSERT_TRUE(boardAtStart_.contains(12) && boardAtStart_.contains(19));
   EXPECT_EQ(boardAtStart_[12], std::pair(Counts{kBase, 0, kBase, 20}, Counts{4, kBase, kBase, kBase}));
