@@ -47,7 +47,7 @@ TEST_F(SignInTest, RunsItsSequenceInOrderAndReportsOnceARun) {
   ASSERT_EQ(seen.size(), 1);
   EXPECT_TRUE(seen[0].signed_in);
   EXPECT_EQ(std::tie(seen[0].id, seen[0].name, seen[0].stored_name), std::tie(id, name, name));
-  EXPECT_TRUE(*MultiplayerManager::isWalletInit);
+  EXPECT_TRUE(MultiplayerManager::isWalletInit());
   EXPECT_TRUE(Online().netStatus);
   const std::vector<std::string> first_run = {
       "Design event Login_Success_FTU",
