@@ -49,16 +49,32 @@ void SqlitePreferenceStore::KeepWriting(std::stop_token stop) {
 void SqlitePreferenceStore::WriteWaiting() {
   std::unique_lock lock(mutex_);
   PreferenceChanges batch = std::exchange(waiting_, {});
-  lock.unlock();
   if (batch.empty()) return;
+  writing_ = true;
+  lock.unlock();
+  std::optional<std::string> failure;
   try {
     file_->Write(batch);
-    if (std::exchange(failure_, {})) log_.Write(LogLevel::kInfo, "Preferences are being saved again");
   } catch (const std::exception& error) {
-    if (!std::exchange(failure_, error.what())) log_.Write(LogLevel::kError, "Preferences not saved: " + *failure_);
-    lock.lock();
+    failure = error.what();
+  }
+  lock.lock();
+  writing_ = false;
+  if (!failure) {
+    if (std::exchange(failure_, {})) log_.Write(LogLevel::kInfo, "Preferences are being saved again");
+  } else {
+    if (!std::exchange(failure_, failure)) log_.Write(LogLevel::kError, "Preferences not saved: " + *failure_);
     waiting_.merge(batch);
   }
+  stored_.notify_all();
+}
+
+bool SqlitePreferenceStore::WaitStored() {
+  std::unique_lock lock(mutex_);
+  if (!writer_.joinable()) return waiting_.empty() && !failure_;  // Closed: nothing more is written.
+  // While the file fails, the writer tries again now and then: the caller is not held up for that.
+  stored_.wait(lock, [this] { return failure_ || (waiting_.empty() && !writing_); });
+  return !failure_;
 }
 
 }  // namespace kestrune

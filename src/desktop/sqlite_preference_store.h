@@ -1,6 +1,6 @@
-// Preferences that last on disk. A thread of its own writes them, so a frame never waits, and always whole batches in
-// one transaction, so a kill at any moment leaves the state after some frame. What cannot be written is kept, reported
-// and tried again.
+// Preferences that last on disk. A thread of its own writes them, so a frame waits only when it asks to, and always
+// whole batches in one transaction, so a kill at any moment leaves the state after some frame. What cannot be written
+// is kept, reported and tried again.
 #pragma once
 
 #include <condition_variable>
@@ -27,6 +27,7 @@ class SqlitePreferenceStore final : public PreferenceStore {
   // What the file held when it was opened.
   PreferenceMap Load() override { return opened_with_; }
   void Write(PreferenceChanges changes) override;
+  bool WaitStored() override;
 
   // Stores what is still waiting, and throws if it cannot. The destructor does the same but only logs.
   void Close();
@@ -43,8 +44,9 @@ class SqlitePreferenceStore final : public PreferenceStore {
   std::optional<std::string> failure_;  // Of the last write.
 
   std::mutex mutex_;
-  std::condition_variable_any changed_;
+  std::condition_variable_any changed_, stored_;
   PreferenceChanges waiting_;
+  bool writing_ = false;  // A batch taken from `waiting_` is on its way to the file.
   std::jthread writer_;
 };
 

@@ -32,6 +32,11 @@ void Preferences::Flush() {
   if (!changes_.empty()) store_.Write(std::exchange(changes_, {}));
 }
 
+bool Preferences::FlushAndWait() {
+  Flush();
+  return store_.WaitStored();
+}
+
 Preferences& Prefs() { return Device::Current().preferences(); }
 
 }  // namespace kestrune

@@ -22,6 +22,8 @@ class PreferenceStore {
   virtual PreferenceMap Load() = 0;
   // Stores all of the changes or none of them, after those of earlier calls, without making the caller wait.
   virtual void Write(PreferenceChanges changes) = 0;
+  // Waits until the changes of earlier calls are stored. False, at once, while they cannot be.
+  virtual bool WaitStored() { return true; }
 };
 
 class Preferences {
@@ -44,6 +46,9 @@ class Preferences {
 
   // Hands the changes so far to the store. The device does this after every frame.
   void Flush();
+  // The same, and waits until they are stored: for a note that must last before what it speaks of happens. False if
+  // they could not be stored.
+  bool FlushAndWait();
 
  private:
   template <class T>

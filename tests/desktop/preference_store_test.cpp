@@ -78,6 +78,25 @@ TEST_F(StoredPreferences, WhatCannotBeWrittenIsReportedAndTriedAgain) {
   EXPECT_EQ(Reopened(), (PreferenceMap{{"coins", 5}}));
 }
 
+// What is waited for is in the file for any other reader by the end of the wait, even a batch too large to write in an
+// instant; a file that cannot be written ends the wait with false rather than holding the caller up.
+TEST_F(StoredPreferences, WhatIsWaitedForIsInTheFile) {
+  SqlitePreferenceStore store(file, log);
+  for (int round = 0; round < 5; ++round) {
+    store.Write({{"note", round}, {"bulk", std::string(2'000'000, static_cast<char>('a' + round))}});
+    ASSERT_TRUE(store.WaitStored());
+    EXPECT_EQ(PreferenceFile(file).Read()["note"], PreferenceValue(round));
+  }
+  sqlite3* rival = nullptr;
+  sqlite3_open(file.c_str(), &rival);
+  ASSERT_EQ(sqlite3_exec(rival, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+  store.Write({{"note", 9}});
+  EXPECT_FALSE(store.WaitStored());
+  sqlite3_close(rival);
+  store.Close();
+  EXPECT_EQ(Reopened()["note"], PreferenceValue(9));
+}
+
 TEST(LogFiles, StayWithinTheirBound) {
   const TemporaryFolder folder;
   LogFile log(folder / "log", 10'000);

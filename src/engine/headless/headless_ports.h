@@ -50,8 +50,14 @@ class MemoryPreferenceStore final : public PreferenceStore {
  public:
   PreferenceMap Load() override { return values; }
   void Write(PreferenceChanges changes) override;
+  bool WaitStored() override {
+    waited_for = values;
+    return true;
+  }
 
   PreferenceMap values;
+  // What was written when the last wait began: what a store on a disk would surely hold by its end.
+  PreferenceMap waited_for;
 };
 
 // Remembers what was played. A voice plays until it is stopped.

@@ -417,7 +417,7 @@ void CloudPlayerData::Upload(const std::string& user) {
   // Kept until it is answered, and on the disk before it leaves: if it got through unheard, the cloud holds it, and it
   // must not be merged as another's.
   KeepPendingSave({user, base, sent.text, save});
-  Prefs().Flush();
+  if (!Prefs().FlushAndWait()) Log::Warning("The note of a save on its way could not be stored");
   const Bytes data(sent.text.begin(), sent.text.end());
   uploading_ = true;
   GameServicesPlatform::Instance().saveGamedata(

@@ -112,12 +112,13 @@ auto Progress(const Chest& chest) { return std::pair(chest.State, chest.GamesPla
 
 Chest MergeChest(const Chest& base, const Chest& mine, const Chest& cloud) {
   if (auto one = OneSided(base, mine, cloud)) return *one;
-  // A side on which it is less far on than it was has opened it: the other cannot open it again.
-  if (Progress(cloud) < Progress(base)) return cloud;
-  if (Progress(mine) < Progress(base)) return mine;
+  // A side on which it is less far on than it was has opened it: the other cannot open it again. Opened on both, it
+  // counts the games that each side has played since, from none.
+  const bool opened_there = Progress(cloud) < Progress(base), opened_here = Progress(mine) < Progress(base);
+  if (opened_there != opened_here) return opened_there ? cloud : mine;
   Chest merged = Progress(mine) > Progress(cloud) ? mine : cloud;
-  merged.GamesPlayed =
-      std::max(merged.GamesPlayed, Added(base.GamesPlayed, mine.GamesPlayed, cloud.GamesPlayed, kMostCounted));
+  const int before = opened_there ? 0 : base.GamesPlayed;
+  merged.GamesPlayed = std::max(merged.GamesPlayed, Added(before, mine.GamesPlayed, cloud.GamesPlayed, kMostCounted));
   return merged;
 }
 

@@ -140,6 +140,13 @@ TEST(CloudRecordMerge, KeepsWhatEachSideGainedOnceAndWhatWasClaimedClaimed) {
          EXPECT_EQ(r.dailytaskData.chest.State, ChestState::Locked);
          EXPECT_EQ(r.dailytaskData.chest.GamesPlayed, 1);
        }},
+      {"the medal chest opened on both sides counts the games of both since",
+       [](CloudRecord& r) { r.dailytaskData.chest = {.State = ChestState::Locked, .GamesPlayed = 2}; },
+       [](CloudRecord& r) { r.dailytaskData.chest = {.State = ChestState::Locked, .GamesPlayed = 1}; },
+       [](const CloudRecord& r) {
+         EXPECT_EQ(r.dailytaskData.chest.State, ChestState::Locked);
+         EXPECT_EQ(r.dailytaskData.chest.GamesPlayed, 3);
+       }},
       {"the tasks of a later day stand alone",
        [](CloudRecord& r) {
          r.dailytaskData.lastResetTimestamp = kToday + kDay;

@@ -221,6 +221,7 @@ TEST_F(CloudSave, ASaveThatGotThroughUnheardIsSentAgainAndNotCountedTwice) {
   });
   simulator.Wait(1.5f);
   ASSERT_EQ(Uploads(phone), before) << "the answer is still on its way";
+  EXPECT_TRUE(phone.ports.preferences.waited_for.contains("cloud_pending")) << "its note was stored before it left";
   phone.Kill();
   phone.uplink.latency = 0.02f;
   Started();
