@@ -41,8 +41,8 @@ class Echo final : public Listener::Handler {
     if (text == "throw") throw std::runtime_error("as asked");
     for (int i = 0; text == "flood" && i < 64; ++i) listener_.Send(id, std::string(wire::kMostMessageBytes, 'x'));
     if (text == "more") return listener_.Send(id, std::string(wire::kMostMessageBytes, 'x'));
-    for (const char* part : {"1", "2"}) {
-      if (text == "count") listener_.Send(id, part);
+    if (text == "count") {
+      for (const char* number : {"1", "2"}) listener_.Send(id, number);
     }
     listener_.Send(id, text);
     if (text == "bye") listener_.Close(id);
