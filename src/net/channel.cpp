@@ -1,5 +1,6 @@
 #include "net/channel.h"
 
+#include <boost/asio/post.hpp>
 #include <boost/asio/steady_timer.hpp>
 #include <boost/beast/core/buffers_to_string.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
@@ -33,7 +34,12 @@ class BeastChannel final : public Channel, public std::enable_shared_from_this<B
   BeastChannel(const BeastChannel&) = delete;
   BeastChannel& operator=(const BeastChannel&) = delete;
 
-  void Accept(const Upgrade& request) { socket_.async_accept(request, Then(&BeastChannel::OnHandshake)); }
+  void Accept(const Upgrade& request) {
+    // A server gives a connection several messages at once, at the end of each turn of its loop: an answer and the
+    // events that it caused. Written together, they take one packet rather than one each.
+    gathers_writes_ = true;
+    socket_.async_accept(request, Then(&BeastChannel::OnHandshake));
+  }
   void Request(const std::string& host) { socket_.async_handshake(host, "/", Then(&BeastChannel::OnHandshake)); }
 
   void Send(std::string text) override {
@@ -44,7 +50,9 @@ class BeastChannel final : public Channel, public std::enable_shared_from_this<B
     const bool over_share = budget_ && !queue_.empty() && budget_->Overdrawn(queued_bytes_);
     queue_.push_back(std::move(text));
     if (queued_bytes_ > kLargestSendQueue || over_share) return Drop();
-    if (queue_.size() == 1) Write();
+    if (queue_.size() > 1) return;
+    if (!gathers_writes_) return Write();
+    asio::post(socket_.get_executor(), [channel = shared_from_this()] { channel->Write(); });
   }
 
   void Close() override {
@@ -98,6 +106,7 @@ class BeastChannel final : public Channel, public std::enable_shared_from_this<B
   void Write() {
     write_began_ = Clock::now();
     if (!watching_writes_) WatchWrites(write_began_ + kSendTimeout);
+    socket_.next_layer().HoldForMore(queue_.size() > 1);
     socket_.async_write(asio::buffer(queue_.front()), Then(&BeastChannel::OnWrite));
   }
   void OnWrite(Error error) {
@@ -147,7 +156,7 @@ class BeastChannel final : public Channel, public std::enable_shared_from_this<B
   std::deque<std::string> queue_;  // The first is being written.
   std::size_t queued_bytes_ = 0;
   Clock::time_point write_began_;
-  bool closing_ = false, dropped_ = false, watching_writes_ = false;
+  bool closing_ = false, dropped_ = false, watching_writes_ = false, gathers_writes_ = false;
 };
 
 }  // namespace

@@ -31,6 +31,11 @@ class Stream {
 
   Tls* tls() { return tls_.get(); }
 
+  // Says that what is written next is followed at once by more, so that the system may hold it back and send it
+  // with the rest in one packet; the first write after this is turned off sends everything held. Over TLS it does
+  // nothing.
+  void HoldForMore(bool more) { more_ = more; }
+
   // The rest is what Beast asks of a stream, under its names.
   executor_type get_executor() { return tcp_->get_executor(); }
   beast::tcp_stream& next_layer() { return *tcp_; }
@@ -43,6 +48,8 @@ class Stream {
   template <class Buffers, class Handler>
   void async_write_some(const Buffers& buffers, Handler&& handler) {
     if (tls_) return tls_->async_write_some(buffers, std::forward<Handler>(handler));
+    // A connection whose writes are held back has no time limit of its own on the stream: its channel keeps one.
+    if (more_) return tcp_->socket().async_send(buffers, MSG_MORE, std::forward<Handler>(handler));
     tcp_->async_write_some(buffers, std::forward<Handler>(handler));
   }
   // TLS needs no farewell of its own: the WebSocket one already shows that nothing was cut off.
@@ -54,6 +61,7 @@ class Stream {
  private:
   std::unique_ptr<beast::tcp_stream> tcp_;  // On the heap, where `tls_` still finds it after a move.
   std::unique_ptr<Tls> tls_;
+  bool more_ = false;
 };
 
 // TLS 1.2 or later, for either end.

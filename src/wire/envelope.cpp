@@ -1,12 +1,15 @@
 #include "wire/envelope.h"
 
 #include "wire/fields.h"
+#include "wire/json_writer.h"
 
 namespace kestrune::wire {
 namespace {
 
 constexpr int kMostDepth = 16;
 constexpr std::size_t kMostWordBytes = 64, kMostReasonBytes = 500;
+// Enough for the envelope of an answer with an empty body.
+constexpr std::size_t kAnswerBytes = 64;
 
 // Each takes the body, so that a large one is not copied.
 Json Envelope(Request&& request) {
@@ -87,6 +90,14 @@ std::optional<Request> PeekRequest(std::string_view text) {
 std::string Encode(const Message& message) { return Encode(Message(message)); }
 
 std::string Encode(Message&& message) {
+  // Answers are most of what the server writes, most of them to pings and room messages, with an empty body: written
+  // directly, they are spared building an envelope to dump.
+  if (const auto* answer = std::get_if<Answer>(&message)) {
+    JsonWriter out(kAnswerBytes);
+    out.OpenObject().Member("id", answer->id).Member("status", static_cast<int>(answer->status));
+    out.Member("message", answer->message).Member("body", answer->body).CloseObject();
+    return out.Take();
+  }
   const Json envelope = std::visit([](auto&& kind) { return Envelope(std::forward<decltype(kind)>(kind)); }, std::move(message));
   return envelope.dump(-1, ' ', false, Json::error_handler_t::replace);
 }

@@ -92,12 +92,14 @@ std::string ToBase64(std::span<const std::uint8_t> bytes) {
 }
 
 void AppendBase64(std::string& text, std::span<const std::uint8_t> bytes) {
-  text.reserve(text.size() + (bytes.size() + 2) / 3 * 4);
-  for (std::size_t at = 0; at < bytes.size(); at += 3) {
+  // Written in place rather than a character at a time: every room message that the server passes on is encoded.
+  std::size_t out = text.size();
+  text.resize(out + (bytes.size() + 2) / 3 * 4);
+  for (std::size_t at = 0; at < bytes.size(); at += 3, out += 4) {
     const std::size_t whole = std::min<std::size_t>(3, bytes.size() - at);
     std::uint32_t bits = 0;
     for (std::size_t i = 0; i < 3; ++i) bits = bits << 8 | (i < whole ? bytes[at + i] : 0);
-    for (std::size_t i = 0; i < 4; ++i) text += i <= whole ? kDigits[bits >> (18 - 6 * i) & 0x3F] : '=';
+    for (std::size_t i = 0; i < 4; ++i) text[out + i] = i <= whole ? kDigits[bits >> (18 - 6 * i) & 0x3F] : '=';
   }
 }
 

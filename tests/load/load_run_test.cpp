@@ -30,6 +30,9 @@ TEST(LoadRun, PlaysWholeTurnsAgainstTheServer) {
   EXPECT_EQ(tally.matches_begun, kPlayers);
   EXPECT_TRUE(tally.faults.empty()) << tally.faults.begin()->first;
   EXPECT_TRUE(report.server_peak_kib.has_value());
+  // The kept sessions sign their players in, so they are the owner's alone.
+  const auto others = std::filesystem::perms::group_all | std::filesystem::perms::others_all;
+  EXPECT_EQ(std::filesystem::status(data.path() / "sessions").permissions() & others, std::filesystem::perms::none);
 
   // The next run signs in with the sessions that this one kept, and plays as well.
   std::ostringstream second;

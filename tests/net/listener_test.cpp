@@ -41,6 +41,9 @@ class Echo final : public Listener::Handler {
     if (text == "throw") throw std::runtime_error("as asked");
     for (int i = 0; text == "flood" && i < 64; ++i) listener_.Send(id, std::string(wire::kMostMessageBytes, 'x'));
     if (text == "more") return listener_.Send(id, std::string(wire::kMostMessageBytes, 'x'));
+    if (text == "count") {
+      for (const char* number : {"1", "2"}) listener_.Send(id, number);
+    }
     listener_.Send(id, text);
     if (text == "bye") listener_.Close(id);
   }
@@ -114,6 +117,15 @@ TEST_F(Network, MessagesComeInOrderUpToTheLastBeforeAClose) {
   for (const auto& message : messages) socket->Send(message);
   for (const auto& message : messages) EXPECT_TRUE(Next(*socket) == message) << message.size();
   EXPECT_EQ(Next(*socket), std::nullopt);
+}
+
+// They are written together, and the last of them sends them all.
+TEST_F(Network, MessagesGivenAtOnceAllArrive) {
+  const Echo echo;
+  const auto socket = Open(echo.Url());
+  ASSERT_TRUE(socket);
+  socket->Send("count");
+  for (const char* message : {"1", "2", "count"}) EXPECT_EQ(Next(*socket), message);
 }
 
 TEST_F(Network, ABadConnectionIsClosedAndHarmsNoOther) {

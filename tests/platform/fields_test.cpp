@@ -49,6 +49,20 @@ TEST(Base64, RefusesEveryOtherSpelling) {
 namespace kestrune::wire {
 namespace {
 
+TEST(Encode, WritesAnAnswerAsTheEnvelopeReadsWithItsBodyLast) {
+  const struct {
+    Answer answer;
+    const char* text;
+  } cases[] = {
+      {{.id = 7}, R"({"id":7,"status":0,"message":"","body":{}})"},
+      {{.id = -3, .status = Status::kTooMany, .message = "Wait \"a\" little.", .body = Json()},
+       R"({"id":-3,"status":8,"message":"Wait \"a\" little.","body":null})"},
+      {{.id = 1, .status = Status::kConflict, .message = "A\xff", .body = {{"revision", 2}, {"data", "x"}}},
+       "{\"id\":1,\"status\":7,\"message\":\"A\xef\xbf\xbd\",\"body\":{\"revision\":2,\"data\":\"x\"}}"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Encode(c.answer), c.text) << c.text;
+}
+
 TEST(PeekRequest, ReadsTheIdAndOperationBeforeTheBodyAndNothingElse) {
   const struct {
     const char* text;

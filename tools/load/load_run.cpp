@@ -42,6 +42,9 @@ constexpr std::int64_t kStalledResidentAimKib = 380 << 10;  // Below 400 MB.
 class Sessions {
  public:
   explicit Sessions(std::filesystem::path file) : file_(std::move(file)) {
+    // A token signs its player in as well as the password does: only the owner may read them.
+    std::ofstream(file_, std::ios::app).close();
+    std::filesystem::permissions(file_, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
     std::ifstream lines(file_);
     std::string login, token;
     while (lines >> login >> token) tokens_[login] = token;

@@ -12,6 +12,10 @@
 
 namespace {
 
+// Open files for what is not a player's socket: the server's database and log, its listener and event loop, and the
+// load's own.
+constexpr std::uint64_t kDescriptorsBeside = 100;
+
 std::filesystem::path ProgramFolder() { return std::filesystem::read_symlink("/proc/self/exe").parent_path(); }
 
 }  // namespace
@@ -45,11 +49,16 @@ int main(int argc, char** argv) try {
       ->transform(CLI::CheckedTransformer(attacks));
   CLI11_PARSE(app, argc, argv);
 
+  // The players' sockets are all in this process, and a server started here has the same limit.
   const std::uint64_t descriptors = kestrune::load::RaiseDescriptorLimit();
-  if (descriptors < static_cast<std::uint64_t>(options.players) + 100) {
-    std::cerr << fmt::format("kestrune-load: {} players need more open files than the limit of {} (ulimit -n)\n",
-                             options.players, descriptors);
-    return 2;
+  if (const std::uint64_t needed = static_cast<std::uint64_t>(options.players) + kDescriptorsBeside;
+      descriptors < needed) {
+    std::cerr << fmt::format("kestrune-load: {} players need {} open files, past the limit of {} (ulimit -Hn)\n",
+                             options.players, needed, descriptors);
+    // The table that this goes into shows the figure as missed, with why.
+    std::cout << fmt::format("players in live matches\tnot measured: {} open files needed, {} allowed\t{}\tMISSED\n",
+                             needed, descriptors, options.players);
+    return 1;
   }
   const auto report = kestrune::load::RunLoad(options, std::cerr);
   bool all_ok = true;

@@ -158,9 +158,16 @@ void Room::Tick() {
   if (members_.empty()) return;
   if (referee_) {
     if (now >= referee_due_) referee_due_ = referee_->Tick();
-  } else if (!started_ && terms_.timeout > 0 && now - made_at_ >= terms_.timeout) {
+  } else if (!started_ && terms_.timeout > 0 && now >= made_at_ + terms_.timeout) {
     TimeOut();
   }
+}
+
+double Room::Due() const {
+  if (members_.empty()) return seats_due_;
+  if (referee_) return std::min(seats_due_, referee_due_);
+  if (!started_ && terms_.timeout > 0) return std::min(seats_due_, made_at_ + terms_.timeout);
+  return seats_due_;
 }
 
 void Room::RequireGuestsAllowed() const {

@@ -69,6 +69,8 @@ class Room {
   // Returns the number of the last message that arrived from the device, or nothing if the seat had to be given up.
   std::optional<std::int64_t> Resume(UserId user, std::int64_t heard);
   void Tick();
+  // The earliest time at which Tick has something to do; until then it does nothing.
+  double Due() const;
 
   // Refuses in a refereed room that is open to strangers, where one player could keep the others waiting for ever.
   void RequireGuestsAllowed() const;

@@ -64,17 +64,23 @@ void RoomService::OnOffline(UserId user) {
 }
 
 void RoomService::Tick() {
-  for (Room& room : rooms_) {
-    // What goes wrong in one room must neither stop the others nor undo what they have stored.
-    try {
-      Database::Transaction transaction(hub_.database());
-      room.Tick();
-      transaction.Commit();
-    } catch (const std::exception& error) {
-      hub_.environment().Log(fmt::format("error in room {}: {}", room.id(), error.what()));
-    }
+  // Thousands of rooms are passed at every tick, and most have nothing to do until a later one.
+  const double now = hub_.environment().Now();
+  for (auto room = rooms_.begin(); room != rooms_.end();) {
+    if (room->Due() <= now) TickRoom(*room);
+    room = room->members().empty() ? rooms_.erase(room) : std::next(room);
   }
-  rooms_.remove_if([](const Room& room) { return room.members().empty(); });
+}
+
+void RoomService::TickRoom(Room& room) {
+  // What goes wrong in one room must neither stop the others nor undo what they have stored.
+  try {
+    Database::Transaction transaction(hub_.database());
+    room.Tick();
+    transaction.Commit();
+  } catch (const std::exception& error) {
+    hub_.environment().Log(fmt::format("error in room {}: {}", room.id(), error.what()));
+  }
 }
 
 Json RoomService::Create(UserId user, const Json& body) {

@@ -29,6 +29,7 @@ class RoomService final : public Service {
   Json Invitations(UserId user) const;
   Json Opponents(UserId user) const;
 
+  void TickRoom(Room& room);
   Room& Make(const RoomTerms& terms);
   Json Enter(Room& room, UserId user, std::int64_t mask = 0);
   std::vector<UserId> Guests(UserId inviter, const Json& body);
