@@ -167,6 +167,23 @@ TEST_F(OnlineBoardTest, PositionsAreCountsFromTheStartSquareOrThirtyNineForTheBa
     Wait(2);
     EXPECT_EQ(CountOf(kRed, 0), 8) << walking;
   }
+
+  // The grant of a move that a position called off waits for Red's next power tile.
+  Place(kRed, 0, 5);
+  Turn(kRed);
+  Rolled(kRed, 3);
+  ApplyRemoteGrant(TeamNumber(kRed), 0, static_cast<int>(PowerUpType::Shield));
+  Moved(kRed, 3, 0);
+  Place(kRed, 0, 8);
+  Wait(2);
+  EXPECT_THAT(Holder(kRed).SlotTypes(), testing::Each(PlayerPowerUpHolder::kEmpty));
+  Place(kRed, 0, 5);
+  Turn(kRed);
+  Rolled(kRed, 3);
+  Moved(kRed, 3, 0);
+  Wait(3);
+  EXPECT_EQ(std::pair(CountOf(kRed, 0), Holder(kRed).SlotTypes()[0]),
+            std::pair(8, static_cast<int>(PowerUpType::Shield)));
 }
 
 TEST_F(OnlineBoardTest, EveryDoubleTurnAndEveryNewColourMakeTheSlotsUsableAgain) {
