@@ -55,7 +55,8 @@ void AddPageButtons(Node& home, MenuShell& shell, const MenuPages& pages) {
 // always leave, and the toast over everything, even the loading overlay.
 void BuildMenuScene(Node& root) {
   const menu::HomeScreen home_screen = menu::AddHomeScreen(AddCanvas(root, "HomeCanvas", theme::kScreenLayer));
-  Node& panels = AddCanvas(root, "Panels", theme::kScreenLayer + 1);
+  // The set-up veils the menu as a dialog does, so it lies with the dialogs, over the promotion banner of the screens.
+  Node& panels = AddCanvas(root, "Panels", theme::kDialogLayer);
   const menu::SetUpPanel set_up = menu::AddSetUpPanel(panels, home_screen);
   Node& dialogs = AddCanvas(root, "Dialogs", theme::kDialogLayer);
   const menu::Dialogs settings = menu::AddDialogs(dialogs);

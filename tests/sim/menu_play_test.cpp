@@ -1,6 +1,8 @@
 // A new player's first match, by taps from the first screen to the menu after it.
 #include <gtest/gtest.h>
 
+#include "engine/scene_manager.h"
+#include "engine/widgets/canvas.h"
 #include "game/hud/in_game_ui_manager.h"
 #include "game/online/multiplayer_manager.h"
 #include "game/scene_names.h"
@@ -43,6 +45,20 @@ TEST(FirstMatch, AFreshInstallPlaysTheComputerByTapsAndComesBackToTheRightCoins)
   const std::int64_t expected = kOpeningBalance - kFeeForTwo + earned;
   EXPECT_EQ(ServerBalance(simulator), expected);
   EXPECT_EQ(CounterText(phone), std::to_string(expected));
+}
+
+// The set-up is a dialog over the menu: its veil dims everything round its card, the promotion at the top too.
+TEST(MatchSetUp, DimsThePromotionBannerWithTheMenu) {
+  Simulator simulator({.seed = 3});
+  Phone& phone = simulator.phone();
+  Table table(simulator, phone);
+  table.WaitForMenu();
+  phone.Tap("Modes/Computer");
+  phone.Inside([] {
+    const Ref<Node> banner = Scenes().lasting_root().Find("AdBanner");
+    ASSERT_TRUE(banner && banner->active());
+    EXPECT_LT(DrawOrderOf(*banner), DrawOrderOf(*Scenes().Find("SetUp")));
+  });
 }
 
 }  // namespace

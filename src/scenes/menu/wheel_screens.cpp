@@ -18,6 +18,9 @@ constexpr float kFace = 620;          // The turning disc.
 constexpr float kPrizeRadius = 200;   // Where the prize pictures sit on it.
 constexpr float kPrizeSide = 118;
 constexpr float kWheelX = -330, kRightX = 400;
+// The stand reaches further below the wheel than its pointer above, so the whole is drawn a little smaller to keep
+// its foot on the card.
+constexpr float kWheelScale = 0.92f, kWheelY = -5;
 
 struct WheelArt {
   Sprite face{"economy/wheel_face"}, stand{"economy/wheel_stand"}, pointer{"economy/wheel_pointer"};
@@ -65,7 +68,7 @@ void AddPrizes(Node& face, const WheelArt& art) {
 
 // Returns the face, which turns.
 Node& AddWheel(Node& card, const WheelArt& art) {
-  Node& wheel = card.AddChild("Wheel").SetPosition(kWheelX, -30).SetSize(Vec2(kFace));
+  Node& wheel = card.AddChild("Wheel").SetPosition(kWheelX, kWheelY).SetSize(Vec2(kFace)).SetScale(kWheelScale);
   kit::Picture(wheel, "Stand", art.stand, {kFace + 140, kFace + 200}).node().SetPosition(0, -40);
   Node& face = kit::Picture(wheel, "WheelFace", art.face, Vec2(kFace)).node();
   face.Add<RigidBody2D>(kWheelBody);

@@ -123,6 +123,17 @@ class Wheel : public testing::Test {
   sim::Table table{simulator, phone};
 };
 
+TEST_F(Wheel, StandsInsideItsCardFromPointerToFoot) {
+  phone.Tap("Wheel/Open");
+  phone.Inside([] {
+    const Rect card = Scenes().Find("WheelPanel")->Find("Card")->WorldRect();
+    for (const char* part : {"Stand", "Pointer"}) {
+      const Rect rect = Scenes().Find("WheelPanel")->Find(part)->WorldRect();
+      EXPECT_EQ(rect.Intersection(card), rect) << part;
+    }
+  });
+}
+
 TEST_F(Wheel, PaysWithTheFreeSpinFirstThenACardThenRefusesAndEverySpinRestartsTheCooldown) {
   constexpr int kCooldown = SpinnerScript::kFinalSpinTime;
   Force(4);
