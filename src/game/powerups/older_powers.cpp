@@ -67,6 +67,14 @@ OlderPowers::OlderPowers(PowerUpScript& script, const Buttons& PowerButtons)
     messileTeam.reset();
     missileTargets_.clear();
   });
+  // They go with the seats' power-ups when the match is won, out of the way of the winner's banner.
+  Listen(ControlManager::OnGameOver, [this](Colour) {
+    for (const auto& row : buttons_) {
+      for (const Ref<Button>& button : row) {
+        if (button) button->node().SetActive(false);
+      }
+    }
+  });
   Run(ShowReadiness());
   Listen(MultiplayerManager::OnPowerupActivateOnline, &OlderPowers::OnPowerupActivateOnline);
   Listen(MultiplayerManager::OnPowerupUseOnline, &OlderPowers::OnPowerupUseOnline);

@@ -58,14 +58,16 @@ struct TutorialButtons {
 };
 
 TutorialButtons AddButtons(Node& overlay, const Sprite& voice_on) {
-  // In a row at the left edge, between the pause button and the bottom left seat as it grows on its turn, and short of
-  // the panels in the middle of the screen.
+  // In a row at the right edge, under the power-up information's button and over the tutorial's powers, and short of
+  // the panels in the middle of the screen. The left edge has no room for it: between the pause button and the bottom
+  // left seat stands the player's count of tokens home, which the lessons keep open. No seat of the tutorial plays
+  // from the bottom right corner.
   constexpr Vec2 kSkipSize{190, 80};
   constexpr float kVoiceSide = 80, kGap = 12;
-  Node& row = overlay.AddChild("TutorialButtons").Place(anchor::kLeft, {20, -190}, Vec2(0));
-  Button& voice = At(kVoiceSide / 2, 0, kit::IconButton(row, "Voice", "sound", kit::Hue::kBlue, kVoiceSide));
-  Button& skip = At(kVoiceSide + kGap + kSkipSize.x / 2, 0,
-                    kit::TextButton(row, "Skip", "Skip", kit::Hue::kPurple, "skip", kSkipSize));
+  Node& row = overlay.AddChild("TutorialButtons").Place(anchor::kRight, {-20, -190}, Vec2(0));
+  Button& skip = At(-kSkipSize.x / 2, 0, kit::TextButton(row, "Skip", "Skip", kit::Hue::kPurple, "skip", kSkipSize));
+  Button& voice = At(-kSkipSize.x - kGap - kVoiceSide / 2, 0,
+                     kit::IconButton(row, "Voice", "sound", kit::Hue::kBlue, kVoiceSide));
   voice.node().Find("Icon")->Get<Image>()->SetSprite(voice_on);
   skip.node().Find("Icon")->Get<Image>()->SetSprite(Art("skip"));
   return {.skip = skip, .voice = voice};

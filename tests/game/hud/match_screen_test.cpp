@@ -3,6 +3,7 @@
 #include "game/menu/coin_format.h"
 #include "game/online/cloud_player_data.h"
 #include "game/online/multiplayer_manager.h"
+#include "game/powerups/older_powers.h"
 #include "support/match_test.h"
 #include "support/panel_titles.h"
 #include "support/temporary_folder.h"
@@ -210,6 +211,19 @@ TEST_F(MatchScreen, TheTutorialEndsInTheMenuWithItsFlagSaved) {
   OpenResults();
   EXPECT_TRUE(InMenu() && Player().IsTutorialCompleted == 1 && !GameManager::Instance()->isTutorialActive);
   EXPECT_EQ(std::pair(TimesLogged("to be saved to the cloud"), TimesLogged("Wallet credit")), std::pair(saves + 1, 0));
+}
+
+// As the seats' power-ups go with the seats, the tutorial's row of powers goes before the winner's banner shows.
+TEST_F(MatchScreen, TheTutorialsWinnerBannerLiesOverNoPowerButton) {
+  BeginTutorialBoard();
+  ControlManager::OnGameOver(kRed);
+  Wait(3.1f);
+  const Node& count_down = *Scenes().Find("CountDown");
+  ASSERT_TRUE(count_down.shown() && phone.Sees("TAP TO CONTINUE"));
+  for (int power = 1; power <= OlderPowers::kPowerCount; ++power) {
+    const Node& button = *Scenes().Find(fmt::format("RedPower{}", power));
+    EXPECT_FALSE(button.shown() && !button.WorldRect().Intersection(count_down.WorldRect()).empty()) << power;
+  }
 }
 
 // And the scripted win leaves alone the match that the player may resume.

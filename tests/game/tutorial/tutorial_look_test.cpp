@@ -52,6 +52,13 @@ TEST_P(TutorialLook, TheGuideDialogAndButtonsClearEveryTargetAndStayOnTheScreen)
     }
   }
   for (int power = 1; power <= 5; ++power) targets.emplace_back("RedPower", RectOf(fmt::format("RedPower{}", power)));
+  // The counts of tokens home, which the lessons after the first one home keep open, over the players' seats.
+  phone.Tap("TokensHome");
+  for (const int seat : {0, 2}) {
+    const Ref<Node> chip = Named("TokensInfo")->child(seat).Find("Chip");
+    ASSERT_TRUE(chip->shown());
+    targets.emplace_back(fmt::format("Count{}", seat), chip->WorldRect());
+  }
   // The home that the lesson on being killed shows.
   const Bounds home = Scenes().Find("RedHome")->GetBelow<MeshRenderer>()->WorldBounds();
   Rect home_seen{Vec2(1e9f), Vec2(-1e9f)};
