@@ -39,7 +39,7 @@ void OnlineBoard::SetTurnValues(int diceNumber, int turnByColor, float waitTime)
     return Log::Warning("The server's roll is out of range: dice {}, team {}", diceNumber, turnByColor);
   }
   match_.dice.TakeNumber(diceNumber);
-  whoseTurn = turnByColor;
+  whoseTurn_ = turnByColor;
   // A turn without time would stop the timer; it keeps the time that it had.
   if (IsTurnTime(waitTime)) match_.timer.SetWaitTime(waitTime);
 }
@@ -49,11 +49,11 @@ void OnlineBoard::WhoseTurnOnline(int whoseturnId, float turntime, bool isDouble
   if (!colour) return Log::Warning("There is no team {} to give the turn to", whoseturnId);
   if (IsTurnTime(turntime)) match_.timer.SetWaitTime(turntime);
   CallOffTheLastTurn();
-  whoseTurn = whoseturnId;
+  whoseTurn_ = whoseturnId;
   MatchPowerUps::Current()->EndDoubleTurn(*colour);
   // A double turn is a turn of its own, with the power-ups usable again.
   match_.turns.GiveTurn(*colour, isDoubleTurn || colour != match_.turns.whoseTurn());
-  isDiceRolled = false;
+  isDiceRolled_ = false;
 }
 
 void OnlineBoard::CallOffTheLastTurn() {
@@ -72,7 +72,7 @@ void OnlineBoard::StopDiceAniamtionAftxsec(int) {
 }
 
 void OnlineBoard::OnDiceRecieved(int turnByColor, int diceNumber, float) {
-  isDiceRolled = true;
+  isDiceRolled_ = true;
   const Colour local = match_.setup.myTeam;
   if (turnByColor != TeamNumber(local) || !IsFace(diceNumber)) return;
   match_.seats.ShowFace(local, diceNumber);
@@ -93,7 +93,7 @@ void OnlineBoard::DiceRollForOpponent(int turnbycolor) {
   dice_.Cancel();
   dice_ = After(kDiceTumble, [this, colour, dice = match_.dice.DiceNumber] {
     if (colour && IsFace(dice)) match_.seats.ShowFace(*colour, dice);
-    isDiceRolled = true;
+    isDiceRolled_ = true;
   });
 }
 
@@ -110,7 +110,7 @@ Routine OnlineBoard::AfterTheDice(bool ischoosetoken, Roll roll) {
     ShowChooseTokens(roll.team, roll.active[0], roll.active[1], roll.active[2], roll.active[3]);
   } else {
     OnTokenSelectRecieved(roll.dice, roll.team, 0, roll.token);
-    isDiceRolled = false;
+    isDiceRolled_ = false;
   }
 }
 
@@ -125,7 +125,7 @@ void OnlineBoard::ShowChooseTokens(int turnbycolor, int index0, int index1, int 
     match_.Token(*colour, index).CanTakeTurnOnline(ours);
     match_.chooser.AllowTouch(true);
   }
-  activeToken = {};
+  activeToken_ = {};
   Log::Debug("Finished ShowChooseTokens");
 }
 
@@ -147,8 +147,8 @@ void OnlineBoard::OnUpdateGameState(int playerlevel, const std::string& name, co
                                     const std::string& playerId, float maxTurntime) {
   const auto colour = ColourOfTeam(color);
   if (!colour) return Log::Warning("The game state names a seat of team {}", color);
-  actualusername[ColourIndex(*colour)] = name;
-  if (colour != match_.setup.myTeam) partIds[ColourIndex(*colour)] = playerId;
+  actualusername_[ColourIndex(*colour)] = name;
+  if (colour != match_.setup.myTeam) partIds_[ColourIndex(*colour)] = playerId;
   if (IsTurnTime(maxTurntime)) match_.timer.SetWaitTime(maxTurntime);
   match_.seats.SetPlayerLevel(*colour, playerlevel);
   // A seat of which nothing has been said yet keeps its character's name.

@@ -32,16 +32,27 @@ class OnlineBoard : public Owner, public OnlineTable {
   // seconds of the turn. A die or a team out of range is logged and nothing is taken; a turn of no time keeps the
   // time of the last.
   void SetTurnValues(int diceNumber, int turnByColor, float waitTime) override;
-  void SetMovedToken(int token) override { tokenId = token; }
-  void SetOfferedTokens(const std::array<int, kTokensPerColour>& offered) override { activeToken = offered; }
+  void SetMovedToken(int token) override { tokenId_ = token; }
+  void SetOfferedTokens(const std::array<int, kTokensPerColour>& offered) override { activeToken_ = offered; }
   Colour MyTeam() const override;
   bool Online() const override;
-  int whoseTurn = 0;
-  int tokenId = 0;                                  // The token that the server moved.
-  std::array<int, kTokensPerColour> activeToken{};  // 1 for each that may move.
-  bool isDiceRolled = false;                        // The die of this roll has been shown.
+
+ private:
+  int whoseTurn_ = 0;
+  int tokenId_ = 0;
+  std::array<int, kTokensPerColour> activeToken_{};
+  bool isDiceRolled_ = false;
+  std::array<std::string, kColourCount> actualusername_, partIds_;
+
+ public:
+  // What the server's messages said, to read; only the messages change it.
+  const int& whoseTurn = whoseTurn_;
+  const int& tokenId = tokenId_;                                        // The token that the server moved.
+  const std::array<int, kTokensPerColour>& activeToken = activeToken_;  // 1 for each that may move.
+  const bool& isDiceRolled = isDiceRolled_;                             // The die of this roll has been shown.
   // By colour: the seat's name, and the participant id of each opponent.
-  std::array<std::string, kColourCount> actualusername, partIds;
+  const std::array<std::string, kColourCount>& actualusername = actualusername_;
+  const std::array<std::string, kColourCount>& partIds = partIds_;
 
   // Handlers of the online manager's events.
   void WhoseTurnOnline(int whoseturnId, float turntime, bool isDoubleTurn);

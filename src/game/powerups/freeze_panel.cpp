@@ -50,8 +50,8 @@ void FreezePanel::CloseFreezePanel() {
 void FreezePanel::FreezeBase(Colour victim) {
   ControlManager& match = Match();
   SendPowerUpUse(PowerUpType::FreezeHome, victim);
-  match.turns.FreezeHome(victim);
   Hide();
+  match.turns.FreezeHome(victim);
   AudioManager::Instance()->PlaySound(AudioManager::FreezeSounds, AudioManager::FreezeApply);
   if (!match.setup.online()) ReportPowerUpUse(freezeTeam_, "Freeze");
   PowerUpEffectsHandler::Instance()->OnFreezeHomeTargetConfirmed();

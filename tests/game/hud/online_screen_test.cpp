@@ -25,8 +25,10 @@ class OnlineScreen : public MatchTest {
     for (ParticipantDetails seat : {ParticipantDetails{"p1", 1, "Me"}, ParticipantDetails{"p2", 2, "Ann"},
                                     ParticipantDetails{"p3", 3, "Bo"}, ParticipantDetails{"p4", 4, "Cleo"}})
       MultiplayerManager::Instance()->room().SeatPlayer(std::move(seat));
-    for (const Colour colour : {kGreen, kYellow, kBlue})
-      Match().online.partIds[ColourIndex(colour)] = fmt::format("p{}", TeamNumber(colour));
+    for (const Colour colour : {kGreen, kYellow, kBlue}) {
+      const int team = TeamNumber(colour);
+      MultiplayerManager::onUpdateGameStateEvent(1, "", "", team, fmt::format("p{}", team), 0);
+    }
     Wait(2.1f);  // Until the welcome has gone.
     requests_ = Sent(6);
   }

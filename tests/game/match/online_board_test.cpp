@@ -30,14 +30,14 @@ class OnlineBoardTest : public MatchTest {
   // The select message, with the kills that it announces.
   static void Moved(Colour colour, int dice, int token, const std::vector<std::pair<Colour, int>>& victims = {}) {
     Board().SetTurnValues(dice, TeamNumber(colour), kTurn);
-    Board().tokenId = token;
+    Board().SetMovedToken(token);
     Board().FireOnTokenChooseOrSelect(false);
     for (const auto& [victim, index] : victims)
       MultiplayerManager::onTokenCutEvent(TeamNumber(colour), token, TeamNumber(victim), index);
   }
   static void Offered(Colour colour, int dice, std::array<int, kTokensPerColour> tokens) {
     Board().SetTurnValues(dice, TeamNumber(colour), kTurn);
-    Board().activeToken = tokens;
+    Board().SetOfferedTokens(tokens);
     Board().FireOnTokenChooseOrSelect(true);
   }
   static void Turn(Colour colour, bool isdoubleturn = false) {

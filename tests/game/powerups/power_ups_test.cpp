@@ -177,6 +177,17 @@ TEST_F(PowerUps, FreezeHomeCostsThePickedOpponentOneTurnOrLapsesAfterTenSeconds)
   }
 }
 
+// The home freezes, and the camera draws back to show it, only once the panel of the pick has closed.
+TEST_F(PowerUps, APickedHomeFreezesAfterItsPanelHasClosed) {
+  Begin(Holding(FreezeHome, Duel(kInBase)));
+  table.UsePowerUp(0);
+  std::optional<bool> panel_open;
+  const Subscription freezing =
+      FreezeBase::OnFreezeBaseActivated.Subscribe([&] { panel_open = Scenes().Find("FreezePanel")->shown(); });
+  phone.Tap("Homes/Yellow");
+  EXPECT_EQ(panel_open, false);
+}
+
 TEST_F(PowerUps, TheComputerUsesTheOneThatHelpsMost) {
   // Yellow's token is on square 2, and threatened when Red has one on square 1.
   const struct {

@@ -237,19 +237,21 @@ TEST_F(RefereedRoom, TellsOneWhoComesBackWhatItMissedAsTheOthersWereTold) {
   }
 }
 
+// As many as the protocol promises to keep, which is a number the devices rely on, not whatever the stream keeps.
 TEST_F(RefereedRoom, TellsOneWhoComesBackAllThatIsKept) {
+  constexpr int kPromised = 512;
   const Json room = Ask(ann, "room.create", Terms())["room"];
   Ask(bob, "room.join", {{"code", room["code"]}});
   const std::int64_t heard_last = told[bob].back()["number"];
   rooms.OnOffline(bob);
-  for (std::size_t i = 0; i < server::EventStream::kMostKept; ++i) {
+  for (int i = 0; i < kPromised; ++i) {
     network_.Advance(0.02);
     Ask(ann, "room.send", Letter(room, "server", std::to_string(i)));
   }
   Ask(bob, "room.resume", {{"room", room["id"]}, {"heard", heard_last}});
-  ASSERT_EQ(heard[bob].size(), 1 + server::EventStream::kMostKept);
+  ASSERT_EQ(heard[bob].size(), 1 + kPromised);
   EXPECT_EQ(heard[bob][1], "server: 0");
-  EXPECT_EQ(heard[bob].back(), fmt::format("server: {}", server::EventStream::kMostKept - 1));
+  EXPECT_EQ(heard[bob].back(), fmt::format("server: {}", kPromised - 1));
 }
 
 TEST_F(RefereedRoom, GivesUpTheSeatOfOneWhoHasMissedMoreThanIsKept) {
