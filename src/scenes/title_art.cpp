@@ -33,6 +33,7 @@ void AddCloudBank(Node& sky, float y, Rgba tint, float drift, Seconds time) {
   for (const float place : {-1.f, 0.f, 1.f}) {
     Image& cloud = kit::Picture(bank, "Cloud", Sprite("title/clouds"), kSize);
     cloud.SetColour(tint);
+    cloud.SetWholePixels(true);  // Then a bank that drifts by less than a pixel is not drawn again.
     cloud.node().SetPosition(place * (kSize.x - 4), 0);
   }
   Drift(bank, {drift, 0}, time);

@@ -47,9 +47,16 @@ Label& Ribbon(Node& parent, std::string title, float width) {
   return text.Add<Label>(theme::Title(60, kWhite, LookOf(Hue::kGold).outline), std::move(title));
 }
 
+Image& Veil(Node& parent) {
+  Image& veil = parent.Add<Image>(Sprite(), theme::kDim);
+  veil.SetBlocksPointer(true);
+  veil.SetHoldsBelow(true);
+  return veil;
+}
+
 DialogParts Dialog(Node& parent, std::string name, std::string title, Vec2 size) {
   Node& root = parent.AddChild(std::move(name)).Stretch();
-  root.Add<Image>(Sprite(), theme::kDim).SetBlocksPointer(true);
+  Veil(root);
   Node& card = Panel(root, "Card", size);
   Node& top = card.AddChild("Top").Place(anchor::kTop, {0, -4}, Vec2(0));
   return {root, card, Ribbon(top, std::move(title), std::min(size.x - 80, 780.f))};

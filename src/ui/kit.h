@@ -37,6 +37,10 @@ Node& Well(Node& parent, std::string name, Vec2 size);
 // A golden ribbon with a title on it.
 Label& Ribbon(Node& parent, std::string title, float width);
 
+// Dims all of `parent` under a dialog and keeps the pointer from it. While the veil is shown as it is, what lies below
+// it is drawn as it was when the veil settled: the dim hides that its slow motion stops.
+Image& Veil(Node& parent);
+
 // A panel under a title ribbon, over a veil that keeps the pointer from the rest of `parent`.
 struct DialogParts {
   Ref<Node> root;
