@@ -7,7 +7,7 @@ namespace kestrune {
 namespace {
 
 void Drift(Node& node, Vec2 by, Seconds time) {
-  node.MoveTo(node.position() + Vec3(by, 0), time).Eased(EaseInOutSine).PingPong().InRealTime();
+  node.MoveTo(node.position() + Vec3(by, 0), time).Eased(EaseInOutSine).PingPong().InAmbientTime();
 }
 
 void AddIslands(Node& sky) {
@@ -48,7 +48,7 @@ void AddSky(Node& parent) {
       .Place({0.5f, 0.68f}, Vec2(0), Vec2(0))
       .Add<ParticleSystem>(ParticleSystem::Settings{
           .sprite = Sprite("effects/sparkle"),
-          .timeline = Timeline::kReal,
+          .timeline = Timeline::kAmbient,
           .rate = 12,
           .life = {1.5f, 3},
           .area = {1200, 480, 0},
