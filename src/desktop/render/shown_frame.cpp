@@ -92,12 +92,15 @@ void ShownFrame::Hold(Frame& frame, glm::ivec2 pixels) const {
   std::vector<FlatDraw>& now = frame.interface;
   const auto veil = std::find_if(now.rbegin(), now.rend(), HoldsBelow);
   if (veil == now.rend()) return;
+  // The veil that was shown as the same one of a stack of dialogs, not one above or below it that looks the same.
   const std::vector<FlatDraw>& shown = shown_->frame.interface;
-  const auto shown_veil =
-      std::find_if(shown.rbegin(), shown.rend(), [&](const FlatDraw& flat) { return Same(flat, *veil); });
-  if (shown_veil == shown.rend()) return;
+  auto shown_veil = shown.begin();
+  for (auto veils = std::count_if(now.begin(), now.end(), HoldsBelow); shown_veil != shown.end(); ++shown_veil) {
+    if (HoldsBelow(*shown_veil) && --veils == 0) break;
+  }
+  if (shown_veil == shown.end() || !Same(*shown_veil, *veil)) return;
   const auto below = now.erase(now.begin(), veil.base() - 1);
-  now.insert(below, shown.begin(), shown_veil.base() - 1);
+  now.insert(below, shown.begin(), shown_veil);
 }
 
 ShownFrame::Changes ShownFrame::Compare(const Frame& frame, glm::ivec2 pixels, const std::function<bool()>& timeless,

@@ -450,6 +450,15 @@ TEST_F(Presenting, WhatLiesBelowAVeilThatHoldsItStandsStillUntilTheVeilGoes) {
                      .SetSize({500, 120})
                      .Add<Label>(TextStyle{.size = 80, .colour = kGreen}, "One");
   EXPECT_TRUE(Present());
+  // A second dialog, over the first, with a veil that looks the same: the first one stays under it.
+  Node& second = canvas.AddChild("Second").Stretch();
+  second.Add<Image>(Sprite(), Rgba(0, 0, 0, 0.5f)).SetHoldsBelow(true);
+  second.AddChild("Box").SetPosition(300, -200).SetSize(Vec2(100)).Add<Image>(Sprite(), kGreen);
+  RunFrames();
+  EXPECT_TRUE(Present()) << "a second dialog";
+  second.Destroy();
+  RunFrames();
+  EXPECT_TRUE(Present()) << "the second dialog gone";
   const Vec3 settled = box.position();
   box.SetPosition(settled + Vec3(200, 0, 0));
   RunFrames();
