@@ -13,7 +13,7 @@ namespace {
 constexpr Seconds kLongestGameFrame = 1.f / 3;
 // How long nobody may touch the device before ambient time moves in steps, and how long each step is: slow decoration
 // moves by about a pixel in each, and so looks the same.
-constexpr Seconds kIdleBeforeAmbientSteps = 5, kAmbientStep = 1.f / 15;
+constexpr Seconds kIdleBeforeAmbientSteps = 3, kAmbientStep = 1.f / 15;
 
 Clock& CurrentClock() { return Device::Current().clock(); }
 
