@@ -41,6 +41,7 @@ void Device::Tick(Seconds elapsed) {
   const Scope scope(*this);
   clock_.BeginFrame(elapsed);
   input_.BeginFrame();
+  if (input_.touched()) clock_.Touch();
   scenes_->Advance();
   lifecycle_.RunStarts();
 

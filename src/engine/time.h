@@ -1,5 +1,7 @@
 // The current device's clock. It moves only between frames. Game time follows the time scale and stands still at
-// scale 0; real time never does.
+// scale 0; real time never does. Ambient time is real time for motion that only decorates a screen, such as drifting
+// clouds: once nobody has touched the device for a few seconds, it moves in steps of a fraction of a second, so that a
+// screen left alone is drawn only a few times a second, and a touch brings it back to every frame.
 #pragma once
 
 #include <cstdint>
@@ -11,7 +13,7 @@ using Seconds = float;
 // Seconds since the device started. A float would lose milliseconds within hours.
 using Instant = double;
 
-enum class Timeline { kGame, kReal };
+enum class Timeline { kGame, kReal, kAmbient };
 
 class Time {
  public:
@@ -35,6 +37,8 @@ class Time {
 class Clock {
  public:
   void BeginFrame(Seconds elapsed);
+  // Somebody did something in this frame: ambient time catches up with real time and keeps up with it again.
+  void Touch();
   // True once for each fixed step that the game time has covered.
   bool TakeFixedStep();
 
@@ -46,8 +50,9 @@ class Clock {
 
   std::uint64_t frame_ = 0;
   float scale_ = 1;
-  Instant game_ = 0, real_ = 0;
-  Seconds game_delta_ = 0, real_delta_ = 0;
+  Instant game_ = 0, real_ = 0, ambient_ = 0;
+  Seconds game_delta_ = 0, real_delta_ = 0, ambient_delta_ = 0;
+  Instant touched_ = 0;  // In real time.
   std::uint64_t fixed_steps_ = 0;
 };
 

@@ -409,6 +409,77 @@ TEST_F(Presenting, AStillScreenIsNotDrawnAgainAndWhatChangesOnItIsDrawnWhereItIs
   EXPECT_EQ(Redrawn([] {}), 0) << "the tween is over";
 }
 
+// A picture that keeps to whole pixels looks different only once it has moved by one: a small one, and a large one
+// that asks to. Any other may stand between pixels, and is drawn again at every step.
+TEST_F(Presenting, APictureOnWholePixelsIsDrawnAgainOnlyOnceItHasMovedByOne) {
+  canvas.AddChild("Backdrop").Stretch().Add<Image>(Sprite("title/sky"));
+  constexpr float kQuarterPixel = kUnitsPerPixel / 4.f;
+  const struct {
+    const char* picture;
+    Vec2 size;
+    bool whole_pixels;
+    int drawn;  // Of four steps of a quarter pixel each.
+  } cases[] = {{"small", Vec2(100), false, 1},
+               {"large, on whole pixels", {1800, 300}, true, 1},
+               {"large", {1800, 300}, false, 4}};
+  for (const auto& [picture, size, whole_pixels, drawn] : cases) {
+    Node& node = canvas.AddChild("Cloud").SetPosition(3.3f, -100).SetSize(size);
+    node.Add<Image>(Sprite("title/clouds")).SetWholePixels(whole_pixels);
+    EXPECT_TRUE(Present());
+    int redrawn = 0;
+    for (int step = 0; step < 4; ++step) {
+      redrawn += Redrawn([&] { node.SetPosition(node.position() + Vec3(kQuarterPixel, 0, 0)); }) > 0;
+    }
+    EXPECT_EQ(redrawn, drawn) << picture;
+    node.Destroy();
+    RunFrames();
+  }
+}
+
+// Below a veil that holds what is under it, what moves is shown as it was when the veil settled; what is over the
+// veil is drawn as it changes, and once the veil goes, all is shown as it is.
+TEST_F(Presenting, WhatLiesBelowAVeilThatHoldsItStandsStillUntilTheVeilGoes) {
+  canvas.AddChild("Backdrop").Stretch().Add<Image>(Sprite("title/sky"));
+  Node& box = canvas.AddChild("Box").SetPosition(-300, -200).SetSize(Vec2(100));
+  box.Add<Image>(Sprite(), kRed);
+  Node& dialog = canvas.AddChild("Dialog").Stretch();
+  Image& veil = dialog.Add<Image>(Sprite(), Rgba(0, 0, 0, 0.5f));
+  veil.SetHoldsBelow(true);
+  Label& label = dialog.AddChild("Label")
+                     .SetPosition(0, 200)
+                     .SetSize({500, 120})
+                     .Add<Label>(TextStyle{.size = 80, .colour = kGreen}, "One");
+  EXPECT_TRUE(Present());
+  // A second dialog, over the first, with a veil that looks the same: the first one stays under it.
+  Node& second = canvas.AddChild("Second").Stretch();
+  second.Add<Image>(Sprite(), Rgba(0, 0, 0, 0.5f)).SetHoldsBelow(true);
+  second.AddChild("Box").SetPosition(300, -200).SetSize(Vec2(100)).Add<Image>(Sprite(), kGreen);
+  RunFrames();
+  EXPECT_TRUE(Present()) << "a second dialog";
+  second.Destroy();
+  RunFrames();
+  EXPECT_TRUE(Present()) << "the second dialog gone";
+  const Vec3 settled = box.position();
+  box.SetPosition(settled + Vec3(200, 0, 0));
+  RunFrames();
+  EXPECT_FALSE(offscreen.renderer.Draw(device.Draw(), kPicture)) << "what moved below the veil was drawn";
+
+  label.SetText("Two");
+  RunFrames();
+  ASSERT_TRUE(offscreen.renderer.Draw(device.Draw(), kPicture)) << "what changed over the veil was not drawn";
+  EXPECT_LT(offscreen.renderer.stats().drawn_pixels, kPicture.x * kPicture.y / 5);
+  const Bitmap shown = ReadPixels(0, kPicture);
+  box.SetPosition(settled);
+  RunFrames();
+  EXPECT_EQ(shown.pixels, Renderer(FindAssets()).Capture(device.Draw(), kPicture).pixels)
+      << "the box below the veil where it was when the veil settled, under the new text";
+
+  box.SetPosition(settled + Vec3(200, 0, 0));
+  veil.SetHoldsBelow(false);
+  RunFrames();
+  EXPECT_TRUE(Present()) << "the box where it is now";
+}
+
 // The world is drawn whole again when anything in it changes, and the interface over a world that stands still is drawn
 // in part over the world's picture, at any scale of that picture.
 TEST_F(Presenting, AStillWorldIsNotDrawnAgainButWhatChangesInItOrOverItIs) {
