@@ -39,9 +39,9 @@ struct ImageDraw {
   // Keeps to the window's whole pixels at any size, as small pictures do: for a large one that drifts slowly, which
   // then looks different only once it has moved by a whole pixel.
   bool whole_pixels = false;
-  // A veil over the screen, under a dialog: while it stays as it is, what lies below it may go on being shown as it
-  // was when the veil settled, which the veil dims, so that only the dialog's own motion is drawn.
-  bool holds_below = false;
+  // A veil over the screen, under a dialog: while one is shown, ambient time stands still, so that the decoration
+  // that it dims stops and is not drawn again, while all else goes on.
+  bool stills_ambient = false;
   // For a shader of flat things in place of the plain one.
   std::shared_ptr<const Material> material{};
 };

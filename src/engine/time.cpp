@@ -56,15 +56,24 @@ void Clock::BeginFrame(Seconds elapsed) {
   game_delta_ = std::fmin(real_delta_, kLongestGameFrame) * scale_;
   real_ += real_delta_;
   game_ += game_delta_;
+  ambient_delta_ = 0;
+  if (ambient_still_) {
+    ambient_stood_ += real_delta_;
+    return;
+  }
   const bool idle = real_ - touched_ >= kIdleBeforeAmbientSteps;
-  ambient_delta_ = !idle || Reached(real_ - ambient_, kAmbientStep) ? static_cast<Seconds>(real_ - ambient_) : 0;
-  ambient_ += ambient_delta_;
+  if (!idle || Reached(AmbientDue() - ambient_, kAmbientStep)) CatchUpAmbient();
 }
 
 void Clock::Touch() {
   touched_ = real_;
-  ambient_delta_ += static_cast<Seconds>(real_ - ambient_);
-  ambient_ = real_;
+  if (!ambient_still_) CatchUpAmbient();
+}
+
+void Clock::CatchUpAmbient() {
+  const Instant due = AmbientDue();
+  ambient_delta_ += static_cast<Seconds>(due - ambient_);
+  ambient_ = due;
 }
 
 bool Clock::TakeFixedStep() {

@@ -60,7 +60,7 @@ Label& CardTitle(Node& card, std::string title) {
 Image& Veil(Node& parent) {
   Image& veil = parent.Add<Image>(Sprite(), theme::kDim);
   veil.SetBlocksPointer(true);
-  veil.SetHoldsBelow(true);
+  veil.SetStillsAmbient(true);
   return veil;
 }
 

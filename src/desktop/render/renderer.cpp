@@ -63,7 +63,6 @@ class Renderer::Passes {
     ShownFrame::Changes changes;
     {
       const PreparingTime preparing(stats.preparing_seconds);
-      shown_.Hold(frame, pixels);
       changes = shown_.Compare(frame, pixels, timeless);
     }
     if (changes.none()) return false;

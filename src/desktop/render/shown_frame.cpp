@@ -26,7 +26,7 @@ bool Same(const std::shared_ptr<const Material>& a, const std::shared_ptr<const 
 bool Same(const ImageDraw& a, const ImageDraw& b) {
   return a.sprite == b.sprite && a.keep_aspect == b.keep_aspect && a.fill == b.fill &&
          a.corner_radius == b.corner_radius && a.saturation == b.saturation && a.additive == b.additive &&
-         a.whole_pixels == b.whole_pixels && a.holds_below == b.holds_below && Same(a.material, b.material);
+         a.whole_pixels == b.whole_pixels && Same(a.material, b.material);
 }
 
 // All but where it is.
@@ -52,11 +52,6 @@ bool SameAsPlaced(const FlatDraw& a, const PlacedFlat& a_placed, const FlatDraw&
          glm::all(glm::lessThan(glm::abs(a_placed.corners.min - b_placed.corners.min), Vec2(kSamePlace))) &&
          glm::all(glm::lessThan(glm::abs(a_placed.corners.max - b_placed.corners.max), Vec2(kSamePlace))) &&
          glm::mat2(a.matrix) == glm::mat2(b.matrix) && SameButPlace(a, b);
-}
-
-bool HoldsBelow(const FlatDraw& flat) {
-  const auto* image = std::get_if<ImageDraw>(&flat.content);
-  return image && image->holds_below;
 }
 
 bool Same(const MeshDraw& a, const MeshDraw& b) {
@@ -86,22 +81,6 @@ Rect Union(const Rect& a, const Rect& b) { return {glm::min(a.min, b.min), glm::
 float Area(const Rect& rect) { return rect.empty() ? 0 : rect.size().x * rect.size().y; }
 
 }  // namespace
-
-void ShownFrame::Hold(Frame& frame, glm::ivec2 pixels) const {
-  if (!shown_ || shown_->pixels != pixels || shown_->frame.screen_size != frame.screen_size) return;
-  std::vector<FlatDraw>& now = frame.interface;
-  const auto veil = std::find_if(now.rbegin(), now.rend(), HoldsBelow);
-  if (veil == now.rend()) return;
-  // The veil that was shown as the same one of a stack of dialogs, not one above or below it that looks the same.
-  const std::vector<FlatDraw>& shown = shown_->frame.interface;
-  auto shown_veil = shown.begin();
-  for (auto veils = std::count_if(now.begin(), now.end(), HoldsBelow); shown_veil != shown.end(); ++shown_veil) {
-    if (HoldsBelow(*shown_veil) && --veils == 0) break;
-  }
-  if (shown_veil == shown.end() || !Same(*shown_veil, *veil)) return;
-  const auto below = now.erase(now.begin(), veil.base() - 1);
-  now.insert(below, shown.begin(), shown_veil);
-}
 
 ShownFrame::Changes ShownFrame::Compare(const Frame& frame, glm::ivec2 pixels, const std::function<bool()>& timeless,
                                         std::span<const PlacedFlat> placed) const {

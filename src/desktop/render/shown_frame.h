@@ -30,9 +30,6 @@ class ShownFrame {
     bool none() const { return !whole && shown_flats.empty() && new_flats.empty(); }
   };
 
-  // Puts in place of all that lies below the frame's topmost veil that holds what is below it what the window showed
-  // below the same veil, the one as many veils up, if it showed that veil as it is now, at the same size.
-  void Hold(Frame& frame, glm::ivec2 pixels) const;
   // `timeless` says whether the world's picture is the same at any time, with the same things in the same places.
   // `placed`, where it is given, says where each picture or text of the new frame was put; only then does a picture
   // that moved count as the same if it falls on the same pixels.

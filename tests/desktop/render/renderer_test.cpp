@@ -436,48 +436,30 @@ TEST_F(Presenting, APictureOnWholePixelsIsDrawnAgainOnlyOnceItHasMovedByOne) {
   }
 }
 
-// Below a veil that holds what is under it, what moves is shown as it was when the veil settled; what is over the
-// veil is drawn as it changes, and once the veil goes, all is shown as it is.
-TEST_F(Presenting, WhatLiesBelowAVeilThatHoldsItStandsStillUntilTheVeilGoes) {
+// Under a dialog's veil, decoration that moves in ambient time stands still and is not drawn again, while all else
+// below it, such as a counter, is drawn as it changes; once the veil goes, the decoration moves on.
+TEST_F(Presenting, BelowAVeilDecorationStandsStillAndAllElseIsDrawnAsItChanges) {
   canvas.AddChild("Backdrop").Stretch().Add<Image>(Sprite("title/sky"));
-  Node& box = canvas.AddChild("Box").SetPosition(-300, -200).SetSize(Vec2(100));
-  box.Add<Image>(Sprite(), kRed);
+  Node& cloud = canvas.AddChild("Cloud").SetPosition(-300, -200).SetSize(Vec2(100));
+  cloud.Add<Image>(Sprite(), kRed);
+  cloud.MoveTo(Vec3(300, -200, 0), 2).InAmbientTime();
+  Label& counter = canvas.AddChild("Counter")
+                       .SetPosition(-400, 200)
+                       .SetSize({500, 120})
+                       .Add<Label>(TextStyle{.size = 80, .colour = kGreen}, "10");
   Node& dialog = canvas.AddChild("Dialog").Stretch();
-  Image& veil = dialog.Add<Image>(Sprite(), Rgba(0, 0, 0, 0.5f));
-  veil.SetHoldsBelow(true);
-  Label& label = dialog.AddChild("Label")
-                     .SetPosition(0, 200)
-                     .SetSize({500, 120})
-                     .Add<Label>(TextStyle{.size = 80, .colour = kGreen}, "One");
+  dialog.Add<Image>(Sprite(), Rgba(0, 0, 0, 0.5f)).SetStillsAmbient(true);
+  RunFrames();
   EXPECT_TRUE(Present());
-  // A second dialog, over the first, with a veil that looks the same: the first one stays under it.
-  Node& second = canvas.AddChild("Second").Stretch();
-  second.Add<Image>(Sprite(), Rgba(0, 0, 0, 0.5f)).SetHoldsBelow(true);
-  second.AddChild("Box").SetPosition(300, -200).SetSize(Vec2(100)).Add<Image>(Sprite(), kGreen);
-  RunFrames();
-  EXPECT_TRUE(Present()) << "a second dialog";
-  second.Destroy();
-  RunFrames();
-  EXPECT_TRUE(Present()) << "the second dialog gone";
-  const Vec3 settled = box.position();
-  box.SetPosition(settled + Vec3(200, 0, 0));
-  RunFrames();
-  EXPECT_FALSE(offscreen.renderer.Draw(device.Draw(), kPicture)) << "what moved below the veil was drawn";
+  EXPECT_EQ(Redrawn([] {}), 0) << "the decoration moved under the veil";
+  const float counted = Redrawn([&] { counter.SetText("11"); });
+  EXPECT_GT(counted, 0) << "the counter under the veil was not drawn";
+  EXPECT_LT(counted, 0.2f);
 
-  label.SetText("Two");
+  dialog.Destroy();
   RunFrames();
-  ASSERT_TRUE(offscreen.renderer.Draw(device.Draw(), kPicture)) << "what changed over the veil was not drawn";
-  EXPECT_LT(offscreen.renderer.stats().drawn_pixels, kPicture.x * kPicture.y / 5);
-  const Bitmap shown = ReadPixels(0, kPicture);
-  box.SetPosition(settled);
-  RunFrames();
-  EXPECT_EQ(shown.pixels, Renderer(FindAssets()).Capture(device.Draw(), kPicture).pixels)
-      << "the box below the veil where it was when the veil settled, under the new text";
-
-  box.SetPosition(settled + Vec3(200, 0, 0));
-  veil.SetHoldsBelow(false);
-  RunFrames();
-  EXPECT_TRUE(Present()) << "the box where it is now";
+  EXPECT_TRUE(Present()) << "the veil gone";
+  EXPECT_GT(Redrawn([] {}), 0) << "the decoration stood still once the veil went";
 }
 
 // The world is drawn whole again when anything in it changes, and the interface over a world that stands still is drawn
