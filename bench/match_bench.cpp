@@ -222,16 +222,22 @@ void StillScreen(benchmark::State& state) {
       phone.Tap("Pause");
     }
     const Device::Scope scope(phone.device());
+    double drawn_frames = 0, drawn_pixels = 0;
     const auto frame = [&] {
       simulator.Step();
-      offscreen.renderer.Draw(phone.device().Draw(), kPixels);
+      if (offscreen.renderer.Draw(phone.device().Draw(), kPixels)) ++drawn_frames;
+      drawn_pixels += offscreen.renderer.stats().drawn_pixels;
       glFinish();
     };
     for (int settling = 0; settling < kSettling / Simulator::kFrame; ++settling) frame();
+    drawn_frames = drawn_pixels = 0;
     const double start = ProcessorSeconds(), network = simulator.network_seconds();
     for (int i = 0; i < kFrames; ++i) frame();
     const double used = ProcessorSeconds() - start - (simulator.network_seconds() - network);
     state.counters["cores"] = used / (kFrames * Simulator::kFrame);
+    // How much of the window was drawn again: in how many frames, and what share of its pixels on average.
+    state.counters["drawn_frames"] = drawn_frames / kFrames;
+    state.counters["drawn_share"] = drawn_pixels / (kFrames * double(kPixels.x) * kPixels.y);
   });
 }
 BENCHMARK(StillScreen)->DenseRange(kTermsPage, kPausedMatch)->Iterations(1)->Unit(benchmark::kSecond);

@@ -41,6 +41,7 @@ void Device::Tick(Seconds elapsed) {
   const Scope scope(*this);
   clock_.BeginFrame(elapsed);
   input_.BeginFrame();
+  if (input_.touched()) clock_.Touch();
   scenes_->Advance();
   lifecycle_.RunStarts();
 
@@ -68,6 +69,11 @@ Frame Device::Draw() {
   // Mostly they come in order already, and sorting them anyway would move every one.
   if (!std::ranges::is_sorted(frame.interface, {}, &FlatDraw::layer))
     std::ranges::stable_sort(frame.interface, {}, &FlatDraw::layer);
+  // From the next frame on, as it is this frame that shows the veil or no longer does.
+  clock_.StillAmbient(std::ranges::any_of(frame.interface, [](const FlatDraw& flat) {
+    const auto* image = std::get_if<ImageDraw>(&flat.content);
+    return image && image->stills_ambient;
+  }));
   return frame;
 }
 

@@ -36,6 +36,12 @@ struct ImageDraw {
   float corner_radius = 0;  // Rounds the rectangle; half its side makes a photograph round.
   float saturation = 1;     // 0 is grey.
   bool additive = false;    // Light: it only brightens what is behind it.
+  // Keeps to the window's whole pixels at any size, as small pictures do: for a large one that drifts slowly, which
+  // then looks different only once it has moved by a whole pixel.
+  bool whole_pixels = false;
+  // A veil over the screen, under a dialog: while one is shown, ambient time stands still, so that the decoration
+  // that it dims stops and is not drawn again, while all else goes on.
+  bool stills_ambient = false;
   // For a shader of flat things in place of the plain one.
   std::shared_ptr<const Material> material{};
 };

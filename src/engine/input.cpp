@@ -23,6 +23,7 @@ void InputState::BeginFrame() {
   went_down_ = went_up_ = false;
   wheel_ = 0;
   keystrokes_.clear();
+  touched_ = !queue_.empty();
   while (!queue_.empty() && !went_down_ && !went_up_) {
     Apply(queue_.front());
     queue_.pop_front();

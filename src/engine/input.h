@@ -62,6 +62,8 @@ class InputState {
   bool KeyWentDown(Key key) const;
   bool AnyKeyWentDown() const { return !keystrokes_.empty(); }
   std::span<const Keystroke> keystrokes() const { return keystrokes_; }
+  // Whether anything came in this frame: a move, a press, a turn of the wheel or a key.
+  bool touched() const { return touched_; }
 
   void Push(InputEvent event) { queue_.push_back(std::move(event)); }
   // Takes queued events up to the first press or release, so that even the quickest click lasts two frames and each
@@ -77,6 +79,7 @@ class InputState {
   bool held_ = false;
   bool went_down_ = false;
   bool went_up_ = false;
+  bool touched_ = false;
   float wheel_ = 0;
   float pinch_to_come_ = 0;
   std::vector<Touch> touches_;

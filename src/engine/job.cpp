@@ -47,6 +47,11 @@ Tween Tween::InRealTime() const {
   return *this;
 }
 
+Tween Tween::InAmbientTime() const {
+  Set(task_, &TweenTask::watch, Stopwatch(Timeline::kAmbient));
+  return *this;
+}
+
 Tween Tween::Eased(Easing easing) const {
   Set(task_, &TweenTask::easing, easing);
   return *this;

@@ -45,6 +45,8 @@ class Tween : public Job {
 
   Tween Named(std::string name) const;
   Tween InRealTime() const;
+  // For decoration: see Timeline::kAmbient.
+  Tween InAmbientTime() const;
   Tween Eased(Easing easing) const;
   Tween Delayed(Seconds delay) const;
   // Called after the last update, which is exactly on the target.

@@ -11,6 +11,9 @@ namespace {
 
 // After a stall the game slows down rather than leaping ahead.
 constexpr Seconds kLongestGameFrame = 1.f / 3;
+// How long nobody may touch the device before ambient time moves in steps, and how long each step is: slow decoration
+// moves by about a pixel in each, and so looks the same.
+constexpr Seconds kIdleBeforeAmbientSteps = 3, kAmbientStep = 1.f / 15;
 
 Clock& CurrentClock() { return Device::Current().clock(); }
 
@@ -18,12 +21,22 @@ Clock& CurrentClock() { return Device::Current().clock(); }
 
 Instant Time::Now(Timeline timeline) {
   const Clock& clock = CurrentClock();
-  return timeline == Timeline::kGame ? clock.game_ : clock.real_;
+  switch (timeline) {
+    case Timeline::kGame: return clock.game_;
+    case Timeline::kReal: return clock.real_;
+    case Timeline::kAmbient: return clock.ambient_;
+  }
+  throw std::invalid_argument("no such timeline");
 }
 
 Seconds Time::Delta(Timeline timeline) {
   const Clock& clock = CurrentClock();
-  return timeline == Timeline::kGame ? clock.game_delta_ : clock.real_delta_;
+  switch (timeline) {
+    case Timeline::kGame: return clock.game_delta_;
+    case Timeline::kReal: return clock.real_delta_;
+    case Timeline::kAmbient: return clock.ambient_delta_;
+  }
+  throw std::invalid_argument("no such timeline");
 }
 
 std::uint64_t Time::Frame() { return CurrentClock().frame_; }
@@ -43,6 +56,24 @@ void Clock::BeginFrame(Seconds elapsed) {
   game_delta_ = std::fmin(real_delta_, kLongestGameFrame) * scale_;
   real_ += real_delta_;
   game_ += game_delta_;
+  ambient_delta_ = 0;
+  if (ambient_still_) {
+    ambient_stood_ += real_delta_;
+    return;
+  }
+  const bool idle = real_ - touched_ >= kIdleBeforeAmbientSteps;
+  if (!idle || Reached(AmbientDue() - ambient_, kAmbientStep)) CatchUpAmbient();
+}
+
+void Clock::Touch() {
+  touched_ = real_;
+  if (!ambient_still_) CatchUpAmbient();
+}
+
+void Clock::CatchUpAmbient() {
+  const Instant due = AmbientDue();
+  ambient_delta_ += static_cast<Seconds>(due - ambient_);
+  ambient_ = due;
 }
 
 bool Clock::TakeFixedStep() {

@@ -1,5 +1,8 @@
 // The current device's clock. It moves only between frames. Game time follows the time scale and stands still at
-// scale 0; real time never does.
+// scale 0; real time never does. Ambient time is real time for motion that only decorates a screen, such as drifting
+// clouds: once nobody has touched the device for a few seconds, it moves in steps of a fraction of a second, so that a
+// screen left alone is drawn only a few times a second, and a touch brings it back to every frame. While a veil is shown
+// under a dialog, ambient time stands still, and it goes on from there once the veil goes.
 #pragma once
 
 #include <cstdint>
@@ -11,7 +14,7 @@ using Seconds = float;
 // Seconds since the device started. A float would lose milliseconds within hours.
 using Instant = double;
 
-enum class Timeline { kGame, kReal };
+enum class Timeline { kGame, kReal, kAmbient };
 
 class Time {
  public:
@@ -35,6 +38,10 @@ class Time {
 class Clock {
  public:
   void BeginFrame(Seconds elapsed);
+  // Somebody did something in this frame: ambient time catches up and keeps up with real time again.
+  void Touch();
+  // Whether ambient time stands still from the next frame on.
+  void StillAmbient(bool still) { ambient_still_ = still; }
   // True once for each fixed step that the game time has covered.
   bool TakeFixedStep();
 
@@ -44,10 +51,17 @@ class Clock {
  private:
   friend class Time;
 
+  // Where ambient time would be if it kept up.
+  Instant AmbientDue() const { return real_ - ambient_stood_; }
+  void CatchUpAmbient();
+
   std::uint64_t frame_ = 0;
   float scale_ = 1;
-  Instant game_ = 0, real_ = 0;
-  Seconds game_delta_ = 0, real_delta_ = 0;
+  Instant game_ = 0, real_ = 0, ambient_ = 0;
+  Seconds game_delta_ = 0, real_delta_ = 0, ambient_delta_ = 0;
+  Instant touched_ = 0;  // In real time.
+  bool ambient_still_ = false;
+  Seconds ambient_stood_ = 0;  // How long ambient time has stood still in all, which it keeps behind real time.
   std::uint64_t fixed_steps_ = 0;
 };
 

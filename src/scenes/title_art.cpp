@@ -7,7 +7,7 @@ namespace kestrune {
 namespace {
 
 void Drift(Node& node, Vec2 by, Seconds time) {
-  node.MoveTo(node.position() + Vec3(by, 0), time).Eased(EaseInOutSine).PingPong().InRealTime();
+  node.MoveTo(node.position() + Vec3(by, 0), time).Eased(EaseInOutSine).PingPong().InAmbientTime();
 }
 
 void AddIslands(Node& sky) {
@@ -33,6 +33,7 @@ void AddCloudBank(Node& sky, float y, Rgba tint, float drift, Seconds time) {
   for (const float place : {-1.f, 0.f, 1.f}) {
     Image& cloud = kit::Picture(bank, "Cloud", Sprite("title/clouds"), kSize);
     cloud.SetColour(tint);
+    cloud.SetWholePixels(true);  // Then a bank that drifts by less than a pixel is not drawn again.
     cloud.node().SetPosition(place * (kSize.x - 4), 0);
   }
   Drift(bank, {drift, 0}, time);
@@ -47,7 +48,7 @@ void AddSky(Node& parent) {
       .Place({0.5f, 0.68f}, Vec2(0), Vec2(0))
       .Add<ParticleSystem>(ParticleSystem::Settings{
           .sprite = Sprite("effects/sparkle"),
-          .timeline = Timeline::kReal,
+          .timeline = Timeline::kAmbient,
           .rate = 12,
           .life = {1.5f, 3},
           .area = {1200, 480, 0},

@@ -57,9 +57,16 @@ Label& CardTitle(Node& card, std::string title) {
   return Ribbon(top, std::move(title), std::min(card.Size().x - 2 * kCloseRoom, kWidestRibbon));
 }
 
+Image& Veil(Node& parent) {
+  Image& veil = parent.Add<Image>(Sprite(), theme::kDim);
+  veil.SetBlocksPointer(true);
+  veil.SetStillsAmbient(true);
+  return veil;
+}
+
 DialogParts Dialog(Node& parent, std::string name, std::string title, Vec2 size) {
   Node& root = parent.AddChild(std::move(name)).Stretch();
-  root.Add<Image>(Sprite(), theme::kDim).SetBlocksPointer(true);
+  Veil(root);
   Node& card = Panel(root, "Card", size);
   return {root, card, CardTitle(card, std::move(title))};
 }

@@ -41,6 +41,10 @@ inline constexpr float kCloseRoom = 120;
 // A ribbon over the top of a card, as wide as it may be beside a close button in either top corner.
 Label& CardTitle(Node& card, std::string title);
 
+// Dims all of `parent` under a dialog and keeps the pointer from it. While the veil is shown, decoration stands still
+// (see Timeline::kAmbient): the dim hides that it stops, and a screen under a dialog then draws only what changes.
+Image& Veil(Node& parent);
+
 // A panel under a title ribbon, over a veil that keeps the pointer from the rest of `parent`.
 struct DialogParts {
   Ref<Node> root;

@@ -177,6 +177,33 @@ std::string Wander(std::uint64_t seed, Device& neighbour) {
   return trail;
 }
 
+// Decoration keeps to real time while somebody is there, and moves in a few steps a second once nobody has touched
+// the device for a while; a touch brings it back to every frame at once.
+TEST_F(Devices, AmbientTimeMovesInStepsOnceNobodyTouchesTheDevice) {
+  // Over a second: in how many frames ambient time moved, and whether it stayed within a step of real time.
+  const auto follow = [&] {
+    int moves = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+      const Instant before = Time::Now(Timeline::kAmbient);
+      RunFrames();
+      const Instant now = Time::Now(Timeline::kAmbient);
+      EXPECT_EQ(Time::Delta(Timeline::kAmbient), static_cast<Seconds>(now - before));
+      EXPECT_LT(Time::RealNow() - now, 0.1) << "ambient time fell behind";
+      moves += now != before;
+    }
+    return moves;
+  };
+  EXPECT_EQ(follow(), 60) << "at first";
+  RunFor(5);
+  const int idle = follow();
+  EXPECT_GE(idle, 12);
+  EXPECT_LE(idle, 16);
+  device.input().Push(input::PointerMoved{{100, 100}});
+  RunFrames();
+  EXPECT_EQ(Time::Now(Timeline::kAmbient), Time::RealNow()) << "after a touch";
+  EXPECT_EQ(follow(), 60) << "after a touch";
+}
+
 TEST_F(Devices, OneSeedGivesTheSameRunTwice) {
   EXPECT_EQ(Wander(5, device), Wander(5, device));
   EXPECT_NE(Wander(5, device), Wander(6, device));

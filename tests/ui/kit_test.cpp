@@ -26,6 +26,32 @@ TEST_F(Kit, ADialogKeepsClicksFromWhatLiesBehindIt) {
   EXPECT_TRUE(inside.on());
 }
 
+// Decoration stands still under a dialog, and under a stack of them whatever the pointer does, and goes on from where
+// it stood once the last one closes.
+TEST_F(Kit, AmbientTimeStandsStillWhileADialogIsShown) {
+  // How far ambient time moved over ten frames, each drawn as the window would.
+  const auto moved = [&] {
+    const Instant before = Time::Now(Timeline::kAmbient);
+    for (int frame = 0; frame < 10; ++frame) {
+      RunFrames();
+      device.Draw();
+    }
+    return Time::Now(Timeline::kAmbient) - before;
+  };
+  EXPECT_GT(moved(), 0) << "with no dialog";
+  const kit::DialogParts lower = kit::Dialog(canvas, "Lower", "Lower", {900, 600});
+  device.Draw();
+  EXPECT_EQ(moved(), 0) << "under a dialog";
+  const kit::DialogParts upper = kit::Dialog(canvas, "Upper", "Upper", {600, 400});
+  device.Draw();
+  Send(input::PointerMoved{kMiddle + Vec2(10, 0)});
+  EXPECT_EQ(moved(), 0) << "under two dialogs, after a touch";
+  upper.root->Destroy();
+  EXPECT_EQ(moved(), 0) << "under the lower dialog";
+  lower.root->Destroy();
+  EXPECT_NEAR(moved(), 9 * kFrame, 1e-4) << "once the last dialog closed, from where it stood";
+}
+
 // A dialog's close button stays on its card, over nothing that shows round it, and clear of its title, however narrow.
 TEST_F(Kit, ADialogsCloseButtonIsOnItsCardAndClearOfItsTitle) {
   for (const float width : {760.f, 900.f, 1040.f, 1780.f}) {

@@ -14,10 +14,17 @@ void FlatBatch::Add(const State& state, const Look& look, const Rect& rect, cons
   }
 }
 
-Rect FlatBatch::PixelBounds(std::size_t from, glm::ivec2 pixels) const {
-  if (from >= corners_.size()) return {};
+namespace {
+
+// The corners that each rectangle takes: two triangles.
+constexpr int kCornersPerRectangle = 6;
+
+}  // namespace
+
+Rect FlatBatch::PixelBounds(std::size_t from, std::size_t to, glm::ivec2 pixels) const {
+  if (from >= to) return {};
   Rect bounds{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
-  for (std::size_t i = from; i < corners_.size(); ++i) {
+  for (std::size_t i = from; i < to; ++i) {
     const Vec4& position = corners_[i].position;
     const Vec2 pixel = (Vec2(position) / position.w * 0.5f + 0.5f) * Vec2(pixels);
     bounds = {glm::min(bounds.min, pixel), glm::max(bounds.max, pixel)};
@@ -25,7 +32,7 @@ Rect FlatBatch::PixelBounds(std::size_t from, glm::ivec2 pixels) const {
   return bounds;
 }
 
-void FlatBatch::Draw(ShaderLibrary& shaders, RenderStats& stats, std::span<const Rect> areas) {
+void FlatBatch::Draw(ShaderLibrary& shaders, RenderStats& stats, std::span<const Rect> areas, glm::ivec2 pixels) {
   glBindVertexArray(layout_);
   glBindBuffer(GL_ARRAY_BUFFER, buffer_);
   glBufferData(GL_ARRAY_BUFFER, std::ssize(corners_) * sizeof(Corner), corners_.data(), GL_STREAM_DRAW);
@@ -38,6 +45,14 @@ void FlatBatch::Draw(ShaderLibrary& shaders, RenderStats& stats, std::span<const
   glDisable(GL_CULL_FACE);
   glDepthMask(false);
 
+  // An area far smaller than the window is drawn with only the rectangles that reach into it, in runs of neighbours
+  // in the batch, as the rest would only cost the driver time to find that they draw nothing there.
+  std::vector<Rect> rectangles;
+  if (!areas.empty()) {
+    rectangles.reserve(corners_.size() / kCornersPerRectangle);
+    for (std::size_t i = 0; i < corners_.size(); i += kCornersPerRectangle)
+      rectangles.push_back(PixelBounds(i, i + kCornersPerRectangle, pixels));
+  }
   const auto calls = std::exchange(calls_, {});
   const auto draw = [&](const std::optional<Rect>& area) {
     int first = 0;
@@ -46,6 +61,21 @@ void FlatBatch::Draw(ShaderLibrary& shaders, RenderStats& stats, std::span<const
       std::optional<Rect> scissor = area;
       if (state.clip) scissor = scissor ? scissor->Intersection(*state.clip) : *state.clip;
       if (scissor && scissor->empty()) continue;
+      // The runs of rectangles to draw, as ranges of corners.
+      std::vector<std::pair<int, int>> runs;
+      if (!area) {
+        runs.emplace_back(start, count);
+      } else {
+        for (int corner = start; corner < start + count; corner += kCornersPerRectangle) {
+          if (scissor->Intersection(rectangles[corner / kCornersPerRectangle]).empty()) continue;
+          if (!runs.empty() && runs.back().first + runs.back().second == corner) {
+            runs.back().second += kCornersPerRectangle;
+          } else {
+            runs.emplace_back(corner, kCornersPerRectangle);
+          }
+        }
+        if (runs.empty()) continue;
+      }
       const std::string name = state.material      ? state.material->shader()
                                : state.shaped      ? "shaped"
                                : state.pictureless ? "colour"
@@ -57,9 +87,11 @@ void FlatBatch::Draw(ShaderLibrary& shaders, RenderStats& stats, std::span<const
         glEnable(GL_SCISSOR_TEST);
         glScissor(corner.x, corner.y, size.x, size.y);
       }
-      glDrawArrays(GL_TRIANGLES, start, count);
+      for (const auto& [run_start, run_count] : runs) {
+        glDrawArrays(GL_TRIANGLES, run_start, run_count);
+        stats.Count(run_count);
+      }
       glDisable(GL_SCISSOR_TEST);
-      stats.Count(count);
     }
   };
   if (areas.empty()) draw(std::nullopt);

@@ -19,7 +19,7 @@ class FlatBatch {
     std::shared_ptr<gl::Texture> texture;
     std::optional<Rect> clip;  // In pixels.
     std::shared_ptr<const Material> material;
-    bool shaped = false;  // Whether the shader has to look at Look::shape.
+    bool shaped = false;       // Whether the shader has to look at Look::shape.
     bool pictureless = false;  // Whether the texture is plain white, so that the shader need not read it.
 
     bool operator==(const State&) const = default;
@@ -38,9 +38,15 @@ class FlatBatch {
   // How many corners the batch holds: a mark from which to find the bounds of what is added next.
   std::size_t size() const { return corners_.size(); }
   // Of the rectangles added since the batch was `from` in size, in the pixels of a picture `pixels` in size.
-  Rect PixelBounds(std::size_t from, glm::ivec2 pixels) const;
-  // Into the bound framebuffer, only inside `areas`, in pixels, if any are given. Empties the batch.
-  void Draw(ShaderLibrary& shaders, RenderStats& stats, std::span<const Rect> areas = {});
+  Rect PixelBounds(std::size_t from, glm::ivec2 pixels) const { return PixelBounds(from, corners_.size(), pixels); }
+  // Forgets what was added, to draw none of it.
+  void Clear() {
+    corners_.clear();
+    calls_.clear();
+  }
+  // Into the bound framebuffer, `pixels` in size, only inside `areas`, in pixels, if any are given: then each area
+  // draws only the rectangles that reach into it. Empties the batch.
+  void Draw(ShaderLibrary& shaders, RenderStats& stats, std::span<const Rect> areas = {}, glm::ivec2 pixels = {});
 
  private:
   struct Corner {
@@ -54,6 +60,9 @@ class FlatBatch {
     State state;
     int count = 0;
   };
+
+  // Of the corners from `from` up to `to`.
+  Rect PixelBounds(std::size_t from, std::size_t to, glm::ivec2 pixels) const;
 
   std::vector<Corner> corners_;
   std::vector<Call> calls_;

@@ -78,11 +78,11 @@ Vec2 FlatPass::Placing::Snapped(Vec2 point) const {
   return grid_origin ? (glm::floor(*grid_origin + point * density + 0.51f) - *grid_origin) / density : point;
 }
 
-std::vector<Rect> FlatPass::AddInterface(FlatBatch& batch, const Frame& frame, glm::ivec2 pixels) {
+std::vector<PlacedFlat> FlatPass::AddInterface(FlatBatch& batch, const Frame& frame, glm::ivec2 pixels) {
   const float density = static_cast<float>(pixels.y) / frame.screen_size.y;
   const Mat4 to_clip_space = Compose({-1, -1, 0}, kNoRotation, Vec3(2.f / frame.screen_size, 0));
-  std::vector<Rect> bounds;
-  bounds.reserve(frame.interface.size());
+  std::vector<PlacedFlat> placed;
+  placed.reserve(frame.interface.size());
   for (const FlatDraw& flat : frame.interface) {
     const std::size_t start = batch.size();
     Placing placing{.look = {to_clip_space * flat.matrix}, .density = density * PaintingScale(flat.matrix)};
@@ -91,20 +91,22 @@ std::vector<Rect> FlatPass::AddInterface(FlatBatch& batch, const Frame& frame, g
       const Rect clip = flat.clip->Intersection({Vec2(0), frame.screen_size});
       const Bounds covered = Bounds{Vec3(flat.rect.min, 0), Vec3(flat.rect.max, 0)}.Transformed(flat.matrix);
       if (clip.Intersection({covered.min, covered.max}).empty()) {
-        bounds.emplace_back();
+        placed.emplace_back();
         continue;
       }
       placing.state.clip = {glm::round(clip.min * density), glm::round(clip.max * density)};
     }
-    Add(batch, flat, placing);
-    const Rect covered = batch.PixelBounds(start, pixels);
-    bounds.push_back(placing.state.clip ? covered.Intersection(*placing.state.clip) : covered);
+    const bool on_grid = Add(batch, flat, placing);
+    const Rect corners = batch.PixelBounds(start, pixels);
+    placed.push_back({.bounds = placing.state.clip ? corners.Intersection(*placing.state.clip) : corners,
+                      .corners = corners,
+                      .on_grid = on_grid});
   }
-  if (frame.ahead.empty()) return bounds;
+  if (frame.ahead.empty()) return placed;
   FlatBatch unseen;  // Only painted, never drawn.
   for (const FlatDraw& flat : frame.ahead)
     Add(unseen, flat, {.look = {to_clip_space * flat.matrix}, .density = density * PaintingScale(flat.matrix)});
-  return bounds;
+  return placed;
 }
 
 void FlatPass::AddWorld(FlatBatch& batch, const WorldView& world, const Mat4& view_projection) {
@@ -124,14 +126,14 @@ void FlatPass::AddWorld(FlatBatch& batch, const WorldView& world, const Mat4& vi
   }
 }
 
-void FlatPass::Add(FlatBatch& batch, const FlatDraw& flat, Placing placing) {
+bool FlatPass::Add(FlatBatch& batch, const FlatDraw& flat, Placing placing) {
   const auto* image = std::get_if<ImageDraw>(&flat.content);
   placing.look.tint = Premultiplied(flat.tint, image && image->additive);
   if (image) return AddImage(batch, *image, flat.rect, placing);
-  AddText(batch, std::get<std::shared_ptr<const TextBlock>>(flat.content), flat.rect, placing);
+  return AddText(batch, std::get<std::shared_ptr<const TextBlock>>(flat.content), flat.rect, placing);
 }
 
-void FlatPass::AddImage(FlatBatch& batch, const ImageDraw& image, Rect rect, Placing placing) {
+bool FlatPass::AddImage(FlatBatch& batch, const ImageDraw& image, Rect rect, Placing placing) {
   const auto* art = std::get_if<std::string>(&image.sprite.source());
   const Vec2 natural = art ? art_.SizeOf(*art) : rect.size();
   if (image.keep_aspect) {
@@ -140,7 +142,7 @@ void FlatPass::AddImage(FlatBatch& batch, const ImageDraw& image, Rect rect, Pla
   }
   const Insets& border = image.sprite.border();
   const bool sliced = border != Insets();
-  if (!sliced && rect.size().x * placing.density > kLargestSnapped) placing.grid_origin.reset();
+  if (!sliced && !image.whole_pixels && rect.size().x * placing.density > kLargestSnapped) placing.grid_origin.reset();
   const auto& picture = PictureOf(image.sprite, (sliced ? natural : rect.size()) * placing.density);
   rect.min = placing.Snapped(rect.min);
   if (placing.grid_origin)
@@ -178,9 +180,10 @@ void FlatPass::AddImage(FlatBatch& batch, const ImageDraw& image, Rect rect, Pla
       if (!cell.empty()) batch.Add(placing.state, placing.look, cell, uv);
     }
   }
+  return placing.grid_origin.has_value();
 }
 
-void FlatPass::AddText(FlatBatch& batch, const std::shared_ptr<const TextBlock>& text, const Rect& rect,
+bool FlatPass::AddText(FlatBatch& batch, const std::shared_ptr<const TextBlock>& text, const Rect& rect,
                        Placing placing) {
   const Vec2 box = glm::round(rect.size() * placing.density);
   const Vec2 corner = placing.Snapped({rect.min.x, rect.max.y});
@@ -204,10 +207,11 @@ void FlatPass::AddText(FlatBatch& batch, const std::shared_ptr<const TextBlock>&
     if (const auto composed = composer_.Compose(*text, box, placing.density)) {
       for (const TextComposer::Piece& piece : composed->ready) picture_of(piece.text);
       for (const TextComposer::Piece& piece : composed->pieces) add(picture_of(piece.text), piece.x);
-      return;
+      return placing.grid_origin.has_value();
     }
   }
   add(picture_of(text), 0);
+  return placing.grid_origin.has_value();
 }
 
 const TextureCache::Picture& FlatPass::PictureOf(const Sprite& sprite, Vec2 pixels) {

@@ -11,6 +11,14 @@
 
 namespace kestrune {
 
+// Where a picture or a text of the interface was put, in pixels.
+struct PlacedFlat {
+  Rect bounds;   // What it covers, inside its clip.
+  Rect corners;  // Round all its rectangles, whatever its clip.
+  // Whether it keeps to whole pixels, so that it looks the same wherever its corners fall on the same pixels.
+  bool on_grid = false;
+};
+
 class FlatPass {
  public:
   using StillPainter = std::function<Bitmap(const WorldView&, glm::ivec2 pixels)>;
@@ -21,8 +29,8 @@ class FlatPass {
   void BeginFrame() { textures_.BeginFrame(); }
 
   // These may draw stills, so they come before anything else of a frame is drawn. The interface's returns, for each of
-  // its pictures and texts, the rectangle that it covers in pixels.
-  std::vector<Rect> AddInterface(FlatBatch& batch, const Frame& frame, glm::ivec2 pixels);
+  // its pictures and texts, where it was put.
+  std::vector<PlacedFlat> AddInterface(FlatBatch& batch, const Frame& frame, glm::ivec2 pixels);
   void AddWorld(FlatBatch& batch, const WorldView& world, const Mat4& view_projection);
 
  private:
@@ -36,9 +44,10 @@ class FlatPass {
     Vec2 Snapped(Vec2 point) const;
   };
 
-  void Add(FlatBatch& batch, const FlatDraw& flat, Placing placing);
-  void AddImage(FlatBatch& batch, const ImageDraw& image, Rect rect, Placing placing);
-  void AddText(FlatBatch& batch, const std::shared_ptr<const TextBlock>& text, const Rect& rect, Placing placing);
+  // These return whether what they added keeps to the grid of pixels.
+  bool Add(FlatBatch& batch, const FlatDraw& flat, Placing placing);
+  bool AddImage(FlatBatch& batch, const ImageDraw& image, Rect rect, Placing placing);
+  bool AddText(FlatBatch& batch, const std::shared_ptr<const TextBlock>& text, const Rect& rect, Placing placing);
   const TextureCache::Picture& PictureOf(const Sprite& sprite, Vec2 pixels);
 
   ArtLibrary art_;

@@ -59,13 +59,24 @@ class Renderer::Passes {
   // Into the window, only where it would look different from what it shows. Returns whether it drew anything.
   bool Present(Frame frame, glm::ivec2 pixels) {
     stats = {};
+    const auto timeless = [&] { return Timeless(frame.world); };
     ShownFrame::Changes changes;
     {
       const PreparingTime preparing(stats.preparing_seconds);
-      changes = shown_.Compare(frame, pixels, [&] { return Timeless(frame.world); });
+      changes = shown_.Compare(frame, pixels, timeless);
     }
     if (changes.none()) return false;
-    std::vector<Rect> bounds = Prepare(frame, pixels);
+    std::vector<PlacedFlat> placed = Prepare(frame, pixels);
+    if (!changes.whole) {
+      // Now that it is known where the pictures fall, those that moved within their pixels are left out.
+      const PreparingTime preparing(stats.preparing_seconds);
+      changes = shown_.Compare(frame, pixels, timeless, placed);
+      if (changes.none()) {
+        interface_.Clear();
+        shown_.Keep(std::move(frame), std::move(placed), pixels);
+        return false;
+      }
+    }
     if (changes.world) {
       // While the world moves, every frame is drawn whole, straight into the window.
       Compose(frame, 0, pixels, true, {});
@@ -75,12 +86,12 @@ class Renderer::Passes {
       const RenderTarget& screen = RenderTarget::Ensure(screen_, pixels);
       const bool in_part = screen_kept_ && !changes.whole;
       Compose(frame, screen.framebuffer(), pixels, changes.whole,
-              in_part ? shown_.Areas(changes, bounds) : std::vector<Rect>{});
+              in_part ? shown_.Areas(changes, placed) : std::vector<Rect>{});
       screen.CopyTo(0, pixels);
       screen_kept_ = true;
     }
     const PreparingTime preparing(stats.preparing_seconds);
-    shown_.Keep(std::move(frame), std::move(bounds), pixels);
+    shown_.Keep(std::move(frame), std::move(placed), pixels);
     return true;
   }
 
@@ -96,7 +107,7 @@ class Renderer::Passes {
     });
   }
 
-  std::vector<Rect> Prepare(const Frame& frame, glm::ivec2 pixels) {
+  std::vector<PlacedFlat> Prepare(const Frame& frame, glm::ivec2 pixels) {
     const PreparingTime preparing(stats.preparing_seconds);
     flats_.BeginFrame();
     return flats_.AddInterface(interface_, frame, pixels);
@@ -127,7 +138,7 @@ class Renderer::Passes {
     }
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glDisable(GL_DEPTH_TEST);
-    interface_.Draw(shaders_, stats, areas);
+    interface_.Draw(shaders_, stats, areas, pixels);
   }
 
   const RenderTarget& DrawWorld(const Frame& frame, glm::ivec2 pixels) {

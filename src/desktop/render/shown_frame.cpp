@@ -11,8 +11,9 @@ namespace {
 // How far ahead a list is searched for the match of a picture that has no equal at the same place: far enough to step
 // over the particles that came or went, no further, as every step compares.
 constexpr int kLookAhead = 24;
-// More rectangles cost more draw calls than the pixels that they save; a few are enough for things apart on the screen.
-constexpr std::size_t kMostAreas = 6;
+// Each rectangle is drawn with only what reaches into it, but beyond a score of them their draw calls cost more than
+// the pixels that they save, and ever more rectangles take long to join.
+constexpr std::size_t kMostAreas = 24;
 // A share of the window beyond which it is drawn whole, which is cheaper than drawing most of it in pieces.
 constexpr float kMostOfTheWindow = 0.6f;
 // Beyond this many changed pictures, their rectangles are joined into one at once, as joining them by pairs takes long.
@@ -25,11 +26,12 @@ bool Same(const std::shared_ptr<const Material>& a, const std::shared_ptr<const 
 bool Same(const ImageDraw& a, const ImageDraw& b) {
   return a.sprite == b.sprite && a.keep_aspect == b.keep_aspect && a.fill == b.fill &&
          a.corner_radius == b.corner_radius && a.saturation == b.saturation && a.additive == b.additive &&
-         Same(a.material, b.material);
+         a.whole_pixels == b.whole_pixels && Same(a.material, b.material);
 }
 
-bool Same(const FlatDraw& a, const FlatDraw& b) {
-  if (a.matrix != b.matrix || a.rect != b.rect || a.tint != b.tint || a.clip != b.clip || a.layer != b.layer ||
+// All but where it is.
+bool SameButPlace(const FlatDraw& a, const FlatDraw& b) {
+  if (a.rect != b.rect || a.tint != b.tint || a.clip != b.clip || a.layer != b.layer ||
       a.content.index() != b.content.index()) {
     return false;
   }
@@ -37,6 +39,19 @@ bool Same(const FlatDraw& a, const FlatDraw& b) {
   const auto& text = std::get<std::shared_ptr<const TextBlock>>(a.content);
   const auto& other = std::get<std::shared_ptr<const TextBlock>>(b.content);
   return text == other || (text && other && *text == *other);
+}
+
+bool Same(const FlatDraw& a, const FlatDraw& b) { return a.matrix == b.matrix && SameButPlace(a, b); }
+
+// Of two pictures alike but for where they are, whether they fall on the same pixels. That needs both to keep to the
+// grid of pixels, on which a move by less than one changes nothing; elsewhere a picture can move by a fraction.
+bool SameAsPlaced(const FlatDraw& a, const PlacedFlat& a_placed, const FlatDraw& b, const PlacedFlat& b_placed) {
+  // Far below what could move a corner onto another pixel, far above the rounding of the corners' places.
+  constexpr float kSamePlace = 0.01f;
+  return a_placed.on_grid && b_placed.on_grid &&
+         glm::all(glm::lessThan(glm::abs(a_placed.corners.min - b_placed.corners.min), Vec2(kSamePlace))) &&
+         glm::all(glm::lessThan(glm::abs(a_placed.corners.max - b_placed.corners.max), Vec2(kSamePlace))) &&
+         glm::mat2(a.matrix) == glm::mat2(b.matrix) && SameButPlace(a, b);
 }
 
 bool Same(const MeshDraw& a, const MeshDraw& b) {
@@ -67,8 +82,8 @@ float Area(const Rect& rect) { return rect.empty() ? 0 : rect.size().x * rect.si
 
 }  // namespace
 
-ShownFrame::Changes ShownFrame::Compare(const Frame& frame, glm::ivec2 pixels,
-                                        const std::function<bool()>& timeless) const {
+ShownFrame::Changes ShownFrame::Compare(const Frame& frame, glm::ivec2 pixels, const std::function<bool()>& timeless,
+                                        std::span<const PlacedFlat> placed) const {
   Changes changes;
   if (!shown_ || shown_->pixels != pixels || shown_->frame.screen_size != frame.screen_size ||
       shown_->frame.quality_level != frame.quality_level || shown_->frame.background != frame.background) {
@@ -83,17 +98,20 @@ ShownFrame::Changes ShownFrame::Compare(const Frame& frame, glm::ivec2 pixels,
   // the same pictures, in the same order, in both frames.
   const std::vector<FlatDraw>&shown = shown_->frame.interface, &now = frame.interface;
   const int shown_count = static_cast<int>(shown.size()), now_count = static_cast<int>(now.size());
+  const auto same = [&](int i, int j) {
+    return Same(shown[i], now[j]) || (!placed.empty() && SameAsPlaced(shown[i], shown_->placed[i], now[j], placed[j]));
+  };
   int i = 0, j = 0;
   while (i < shown_count && j < now_count) {
-    if (Same(shown[i], now[j])) {
+    if (same(i, j)) {
       ++i, ++j;
       continue;
     }
     // The nearest match ahead in either list, the pictures skipped on the way being the ones that came or went.
     int skip_shown = -1, skip_now = -1;
     for (int step = 1; step <= kLookAhead && skip_shown < 0 && skip_now < 0; ++step) {
-      if (j + step < now_count && Same(shown[i], now[j + step])) skip_now = step;
-      if (i + step < shown_count && Same(shown[i + step], now[j])) skip_shown = step;
+      if (j + step < now_count && same(i, j + step)) skip_now = step;
+      if (i + step < shown_count && same(i + step, j)) skip_shown = step;
     }
     if (skip_now > 0) {
       for (const int end = j + skip_now; j < end; ++j) changes.new_flats.push_back(j);
@@ -109,7 +127,7 @@ ShownFrame::Changes ShownFrame::Compare(const Frame& frame, glm::ivec2 pixels,
   return changes;
 }
 
-std::vector<Rect> ShownFrame::Areas(const Changes& changes, const std::vector<Rect>& new_bounds) const {
+std::vector<Rect> ShownFrame::Areas(const Changes& changes, std::span<const PlacedFlat> placed) const {
   const Rect window{Vec2(0), Vec2(shown_ ? shown_->pixels : glm::ivec2(0))};
   if (changes.whole || !shown_) return {window};
   std::vector<Rect> areas;
@@ -119,8 +137,8 @@ std::vector<Rect> ShownFrame::Areas(const Changes& changes, const std::vector<Re
     const Rect area = Rect{glm::floor(bounds.min) - 1.f, glm::ceil(bounds.max) + 1.f}.Intersection(window);
     if (!area.empty()) areas.push_back(area);
   };
-  for (const int flat : changes.shown_flats) add(shown_->bounds.at(flat));
-  for (const int flat : changes.new_flats) add(new_bounds.at(flat));
+  for (const int flat : changes.shown_flats) add(shown_->placed.at(flat).bounds);
+  for (const int flat : changes.new_flats) add(placed[flat].bounds);
 
   if (areas.size() > kMostJoinedByPairs) {
     areas = {std::accumulate(areas.begin(), areas.end(), areas.front(), Union)};
@@ -146,7 +164,7 @@ std::vector<Rect> ShownFrame::Areas(const Changes& changes, const std::vector<Re
   return areas;
 }
 
-void ShownFrame::Keep(Frame frame, std::vector<Rect> bounds, glm::ivec2 pixels) {
+void ShownFrame::Keep(Frame frame, std::vector<PlacedFlat> placed, glm::ivec2 pixels) {
   // Copies of materials that are still equal are kept rather than made again, and those of materials no longer seen go.
   const auto earlier = std::exchange(copies_, {});
   const auto copy = [&](std::shared_ptr<const Material>& material) {
@@ -166,7 +184,7 @@ void ShownFrame::Keep(Frame frame, std::vector<Rect> bounds, glm::ivec2 pixels) 
   }
   for (MeshDraw& mesh : frame.world.meshes) copy(mesh.material);
   frame.ahead.clear();
-  shown_ = Shown{std::move(frame), std::move(bounds), pixels};
+  shown_ = Shown{std::move(frame), std::move(placed), pixels};
 }
 
 }  // namespace kestrune

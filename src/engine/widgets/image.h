@@ -26,6 +26,8 @@ class Image final : public Graphic {
   void SetCornerRadius(float radius) { look_.corner_radius = radius; }
   void SetSaturation(float saturation) { look_.saturation = saturation; }
   void SetAdditive(bool additive) { look_.additive = additive; }
+  void SetWholePixels(bool whole) { look_.whole_pixels = whole; }
+  void SetStillsAmbient(bool stills) { look_.stills_ambient = stills; }
   void SetMaterial(std::shared_ptr<const Material> material) { look_.material = std::move(material); }
 
   void Draw(DrawContext& context) override {

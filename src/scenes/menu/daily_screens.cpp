@@ -111,7 +111,7 @@ struct ChestOpening {
 
 ChestOpening AddChestOpening(Node& parent) {
   Node& panel = parent.AddChild("ChestAnimationPanel").Stretch();
-  panel.Add<Image>(Sprite(), theme::kDim).SetBlocksPointer(true);
+  kit::Veil(panel);
   Button& tap = panel.Add<Button>();
   Image& rays = kit::Picture(panel, "Rays", Sprite("effects/rays"), Vec2(900));
   rays.SetAdditive(true);

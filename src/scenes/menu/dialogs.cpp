@@ -100,7 +100,7 @@ QuitPanel::View AddQuitPanel(Node& canvas) {
 
 LoadingOverlay AddLoadingOverlay(Node& canvas) {
   Node& overlay = canvas.AddChild("LoadingPanel").Stretch().SetActive(false);
-  overlay.Add<Image>(Sprite(), theme::kDim).SetBlocksPointer(true);
+  kit::Veil(overlay);
   Node& die = kit::Picture(overlay, "Die", Sprite("hud/die_tumbling"), Vec2(150)).node().SetPosition(0, 70);
   constexpr Seconds kTurn = 1.2f;
   die.TweenValue(0.f, -360.f, kTurn, [&die](float angle) { die.SetRotation(Euler(0, 0, angle)); })

@@ -170,7 +170,7 @@ struct Searching {
 
 Searching AddSearching(Node& canvas) {
   Node& overlay = canvas.AddChild("Searching").Stretch().SetActive(false);
-  overlay.Add<Image>(Sprite(), theme::kDim).SetBlocksPointer(true);
+  kit::Veil(overlay);
   Node& card = kit::Panel(overlay, "Card", {820, 520});
   Node& die = kit::Picture(card, "Die", Sprite("hud/die_tumbling"), Vec2(170)).node().SetPosition(0, 110);
   constexpr Seconds kTurn = 1.2f;

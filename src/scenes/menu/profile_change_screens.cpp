@@ -102,7 +102,7 @@ NamePanel AddNamePanel(Node& backdrop) {
 
 ProfileChange::View AddProfileChangePanels(Node& canvas) {
   Node& backdrop = canvas.AddChild("ProfileChange").Stretch().SetActive(false);
-  backdrop.Add<Image>(Sprite(), theme::kDim).SetBlocksPointer(true);
+  kit::Veil(backdrop);
   const AvatarPanel avatar = AddAvatarPanel(backdrop);
   const NamePanel name = AddNamePanel(backdrop);
   return {.ProfileUpdatePanelBg = backdrop,

@@ -69,7 +69,7 @@ Start AddStart(Node& card) {
 SetUpPanel AddSetUpPanel(Node& canvas, const HomeScreen& home) {
   Node& panel = canvas.AddChild("SetUp").Stretch().SetActive(false);
   // Over a veil, as a dialog is: on a wide screen the buttons at the top of the menu show round the card.
-  panel.Add<Image>(Sprite(), theme::kDim).SetBlocksPointer(true);
+  kit::Veil(panel);
   Node& card = kit::Panel(panel, "Card", kCard).SetPosition(0, -50);
   Node& top = card.AddChild("Top").Place(anchor::kTop, {0, -4}, Vec2(0));
   Label& title = kit::Ribbon(top, "", 780);

@@ -117,7 +117,7 @@ struct Result {
 
 Result AddResult(Node& canvas, const WheelArt& art) {
   Node& root = canvas.AddChild("SpinResult").Stretch().SetActive(false);
-  root.Add<Image>(Sprite(), theme::kDim).SetBlocksPointer(true);
+  kit::Veil(root);
   Node& prize_card = kit::Panel(root, "Prize", {680, 640});
   kit::Ribbon(prize_card.AddChild("Top").Place(anchor::kTop, {0, -4}, Vec2(0)), "Your Prize", 600);
   kit::Picture(prize_card, "Burst", art.burst, Vec2(460)).node().SetPosition(0, 40);

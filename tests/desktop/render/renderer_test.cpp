@@ -409,6 +409,59 @@ TEST_F(Presenting, AStillScreenIsNotDrawnAgainAndWhatChangesOnItIsDrawnWhereItIs
   EXPECT_EQ(Redrawn([] {}), 0) << "the tween is over";
 }
 
+// A picture that keeps to whole pixels looks different only once it has moved by one: a small one, and a large one
+// that asks to. Any other may stand between pixels, and is drawn again at every step.
+TEST_F(Presenting, APictureOnWholePixelsIsDrawnAgainOnlyOnceItHasMovedByOne) {
+  canvas.AddChild("Backdrop").Stretch().Add<Image>(Sprite("title/sky"));
+  constexpr float kQuarterPixel = kUnitsPerPixel / 4.f;
+  const struct {
+    const char* picture;
+    Vec2 size;
+    bool whole_pixels;
+    int drawn;  // Of four steps of a quarter pixel each.
+  } cases[] = {{"small", Vec2(100), false, 1},
+               {"large, on whole pixels", {1800, 300}, true, 1},
+               {"large", {1800, 300}, false, 4}};
+  for (const auto& [picture, size, whole_pixels, drawn] : cases) {
+    Node& node = canvas.AddChild("Cloud").SetPosition(3.3f, -100).SetSize(size);
+    node.Add<Image>(Sprite("title/clouds")).SetWholePixels(whole_pixels);
+    EXPECT_TRUE(Present());
+    int redrawn = 0;
+    for (int step = 0; step < 4; ++step) {
+      redrawn += Redrawn([&] { node.SetPosition(node.position() + Vec3(kQuarterPixel, 0, 0)); }) > 0;
+    }
+    EXPECT_EQ(redrawn, drawn) << picture;
+    node.Destroy();
+    RunFrames();
+  }
+}
+
+// Under a dialog's veil, decoration that moves in ambient time stands still and is not drawn again, while all else
+// below it, such as a counter, is drawn as it changes; once the veil goes, the decoration moves on.
+TEST_F(Presenting, BelowAVeilDecorationStandsStillAndAllElseIsDrawnAsItChanges) {
+  canvas.AddChild("Backdrop").Stretch().Add<Image>(Sprite("title/sky"));
+  Node& cloud = canvas.AddChild("Cloud").SetPosition(-300, -200).SetSize(Vec2(100));
+  cloud.Add<Image>(Sprite(), kRed);
+  cloud.MoveTo(Vec3(300, -200, 0), 2).InAmbientTime();
+  Label& counter = canvas.AddChild("Counter")
+                       .SetPosition(-400, 200)
+                       .SetSize({500, 120})
+                       .Add<Label>(TextStyle{.size = 80, .colour = kGreen}, "10");
+  Node& dialog = canvas.AddChild("Dialog").Stretch();
+  dialog.Add<Image>(Sprite(), Rgba(0, 0, 0, 0.5f)).SetStillsAmbient(true);
+  RunFrames();
+  EXPECT_TRUE(Present());
+  EXPECT_EQ(Redrawn([] {}), 0) << "the decoration moved under the veil";
+  const float counted = Redrawn([&] { counter.SetText("11"); });
+  EXPECT_GT(counted, 0) << "the counter under the veil was not drawn";
+  EXPECT_LT(counted, 0.2f);
+
+  dialog.Destroy();
+  RunFrames();
+  EXPECT_TRUE(Present()) << "the veil gone";
+  EXPECT_GT(Redrawn([] {}), 0) << "the decoration stood still once the veil went";
+}
+
 // The world is drawn whole again when anything in it changes, and the interface over a world that stands still is drawn
 // in part over the world's picture, at any scale of that picture.
 TEST_F(Presenting, AStillWorldIsNotDrawnAgainButWhatChangesInItOrOverItIs) {
