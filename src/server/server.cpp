@@ -90,6 +90,8 @@ class Server::Switchboard final : public Hub {
       last_sweep_ = now;
       std::vector<ConnectionId> silent;
       for (const auto& [id, line] : lines_) {
+        // A sign-in that waits for its password to be hashed waits on the server, not on the device.
+        if (!line.user && line.signing_in > 0) continue;
         if (now - line.heard > (line.user ? wire::kLongestSilence : kLongestSignIn)) silent.push_back(id);
       }
       for (const ConnectionId id : silent) Drop(id, "fell silent");
@@ -127,8 +129,10 @@ class Server::Switchboard final : public Hub {
   struct Line {
     Connection& connection;
     std::string address;
-    double heard;  // Until it has signed in, when it was opened.
+    double heard;  // Until it has signed in, when it was opened, later by the time that its sign-ins waited.
     std::optional<UserId> user;
+    int signing_in = 0;  // Sign-ins that wait for their verdict, and since when the first of them has waited.
+    double signing_in_since = 0;
     std::string token;
   };
 
@@ -214,17 +218,26 @@ class Server::Switchboard final : public Hub {
   }
 
   void SignIn(ConnectionId id, const wire::Request& request) {
+    Line& line = lines_.at(id);
+    if (line.signing_in++ == 0) line.signing_in_since = environment_.Now();
     try {
       const bool yields = request.body.contains("yield") && wire::Flag(request.body, "yield");
-      gate_.Admit(request, lines_.at(id).address,
-                  std::bind_front(&Switchboard::Conclude, this, id, request.id, yields));
+      gate_.Admit(request, line.address, std::bind_front(&Switchboard::Conclude, this, id, request.id, yields));
     } catch (const std::exception&) {
+      StopWaiting(line);
       Reply(id, request.id, Attempt("sign-in", []() -> Json { throw; }));
     }
   }
 
+  // The time for signing in is the device's own: what the server took over its sign-ins is given back.
+  void StopWaiting(Line& line) {
+    if (--line.signing_in == 0 && !line.user) line.heard += environment_.Now() - line.signing_in_since;
+  }
+
   void Conclude(ConnectionId id, std::int64_t request, bool yields, const Gate::Verdict& verdict) {
-    if (!lines_.contains(id) || lines_.at(id).user) return;
+    if (!lines_.contains(id)) return;
+    StopWaiting(lines_.at(id));
+    if (lines_.at(id).user) return;
     Gate::Pass pass{};
     wire::Answer answer = Attempt("sign-in", [&] {
       pass = verdict();
