@@ -4,9 +4,11 @@
 
 #include <algorithm>
 #include <array>
+#include <tuple>
 
 #include <glm/ext/matrix_clip_space.hpp>
 #include <glm/matrix.hpp>
+#include <glm/vector_relational.hpp>
 
 namespace kestrune {
 namespace {
@@ -146,12 +148,18 @@ void MeshPass::DrawShadow(const MeshDraw& draw) {
 
 void MeshPass::Draw(const WorldView& world, const Mat4& view_projection) {
   std::erase_if(meshes_, [](const auto& entry) { return entry.first.expired(); });
-  std::vector<std::pair<std::pair<bool, float>, const MeshDraw*>> order;
+  // Solids go from the front to the back by their middles, but one round the eye, such as the sky, goes after them
+  // all: its middle may be near, but what shows of it is far, and mostly hidden by the others.
+  std::vector<std::pair<std::tuple<bool, bool, float>, const MeshDraw*>> order;
+  const Vec3 eye = world.camera->position;
   for (const MeshDraw& draw : world.meshes) {
     if (Opacity(draw) <= 0 || !InSight(draw, view_projection)) continue;
-    const float distance =
-        SquaredDistance(TransformPoint(draw.joints.at(0), Upload(draw.mesh).bounds.centre()), world.camera->position);
-    order.push_back({{!IsSolid(draw), IsSolid(draw) ? distance : -distance}, &draw});
+    const Bounds bounds = Upload(draw.mesh).bounds.Transformed(draw.joints.at(0));
+    const float distance = SquaredDistance(bounds.centre(), eye);
+    const bool solid = IsSolid(draw);
+    const bool round_eye =
+        glm::all(glm::lessThanEqual(bounds.min, eye)) && glm::all(glm::lessThanEqual(eye, bounds.max));
+    order.push_back({{!solid, solid && round_eye, solid ? distance : -distance}, &draw});
   }
   std::ranges::sort(order);
 
