@@ -328,8 +328,13 @@ TEST_F(Rendering, TheShadowsOfWhatStandsStillAreKeptUntilItMoves) {
 // box; a jointed mesh is drawn while one of its joints brings some of it into view.
 TEST_F(Rendering, WhatLiesOutOfSightIsNotDrawn) {
   BuildWorld();
-  Render();
-  const int world = offscreen.renderer.stats().triangles;
+  // By a renderer that has kept no shadows, which draws every caster's.
+  const auto drawn = [&] {
+    Renderer renderer(FindAssets());
+    picture = renderer.Capture(device.Draw(), kPicture);
+    return renderer.stats().triangles;
+  };
+  const int world = drawn();
   const MeshBuilder block;
   block.Paint(kGreen).Box(Vec3(1));
   const auto add = [&](Vec3 place) { return &NewNode().SetPosition(place).Add<MeshRenderer>(block.Build()); };
@@ -337,9 +342,8 @@ TEST_F(Rendering, WhatLiesOutOfSightIsNotDrawn) {
   add({0, 12, -20});
   add({0, 1, -9});
   ASSERT_FALSE(Rect(Vec2(0), Screen::kLayout).Contains(Camera::Main()->WorldToScreen({0, 1, -9})));
-  Render();
   constexpr int kBlock = 12;
-  EXPECT_EQ(offscreen.renderer.stats().triangles, world + kBlock) << "only the shadow of the one below";
+  EXPECT_EQ(drawn(), world + kBlock) << "only the shadow of the one below";
 
   // Its mesh is modelled out of sight, and its second joint then brings the second block into the middle.
   const MeshBuilder model;
@@ -351,9 +355,8 @@ TEST_F(Rendering, WhatLiesOutOfSightIsNotDrawn) {
   Node& joint = figure.AddChild("Joint");
   jointed.SetJoints({figure, joint});
   joint.SetPosition(Vec3(0, 3, 0) - figure.position() + Vec3(0, 0, 2));
-  Render();
+  EXPECT_EQ(drawn(), world + 3 * kBlock) << "the jointed mesh, whole";
   EXPECT_THAT(Seen({0, 3.5f, 0}), Is(kGreen));
-  EXPECT_EQ(offscreen.renderer.stats().triangles, world + 3 * kBlock);
 }
 
 TEST_F(Rendering, ParticlesAndTextStandInTheWorldBehindWhatIsNearer) {
