@@ -154,8 +154,9 @@ void MeshPass::Draw(const WorldView& world, const Mat4& view_projection) {
   const Vec3 eye = world.camera->position;
   for (const MeshDraw& draw : world.meshes) {
     if (Opacity(draw) <= 0 || !InSight(draw, view_projection)) continue;
-    const Bounds bounds = Upload(draw.mesh).bounds.Transformed(draw.joints.at(0));
-    const float distance = SquaredDistance(bounds.centre(), eye);
+    const Bounds& local = Upload(draw.mesh).bounds;
+    const Bounds bounds = local.Transformed(draw.joints.at(0));
+    const float distance = SquaredDistance(TransformPoint(draw.joints.at(0), local.centre()), eye);
     const bool solid = IsSolid(draw);
     const bool round_eye =
         glm::all(glm::lessThanEqual(bounds.min, eye)) && glm::all(glm::lessThanEqual(eye, bounds.max));
