@@ -3,9 +3,12 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <array>
+#include <tuple>
 
 #include <glm/ext/matrix_clip_space.hpp>
 #include <glm/matrix.hpp>
+#include <glm/vector_relational.hpp>
 
 namespace kestrune {
 namespace {
@@ -29,6 +32,21 @@ bool AwayFromDefault(const Material& material, const Material::Properties& defau
   if (given == material.properties().end()) return false;
   const auto fallback = defaults.find(property);
   return given->second != (fallback == defaults.end() ? Material::Properties::mapped_type(0.f) : fallback->second);
+}
+
+// Whether `box`, taken to clip space by `to_clip`, lies wholly beyond one of the planes that bound what is drawn.
+bool OutOfSight(const Bounds& box, const Mat4& to_clip) {
+  std::array<int, 6> beyond{};
+  for (int corner = 0; corner < 8; ++corner) {
+    const Vec3 point(corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
+                     corner & 4 ? box.max.z : box.min.z);
+    const Vec4 clip = to_clip * Vec4(point, 1);
+    for (int axis = 0; axis < 3; ++axis) {
+      beyond[2 * axis] += clip[axis] < -clip.w;
+      beyond[2 * axis + 1] += clip[axis] > clip.w;
+    }
+  }
+  return std::ranges::any_of(beyond, [](int corners) { return corners == 8; });
 }
 
 }  // namespace
@@ -56,7 +74,8 @@ void MeshPass::DrawShadows(const WorldView& world, const Quality& quality) {
       glm::orthoLH_NO(-r, r, -r, r, -2 * r, 2 * r) * LookFrom(light.shadow_centre, LookRotation(light.direction));
   std::vector<const MeshDraw*> casters;
   for (const MeshDraw& draw : world.meshes) {
-    if (draw.casts_shadow && draw.material->blend() == Blend::kOpaque && Opacity(draw) >= 0.5f)
+    if (draw.casts_shadow && draw.material->blend() == Blend::kOpaque && Opacity(draw) >= 0.5f &&
+        InSight(draw, sun_view_))
       casters.push_back(&draw);
   }
 
@@ -129,11 +148,19 @@ void MeshPass::DrawShadow(const MeshDraw& draw) {
 
 void MeshPass::Draw(const WorldView& world, const Mat4& view_projection) {
   std::erase_if(meshes_, [](const auto& entry) { return entry.first.expired(); });
-  std::vector<std::pair<std::pair<bool, float>, const MeshDraw*>> order;
+  // Solids go from the front to the back by their middles, but one round the eye, such as the sky, goes after them
+  // all: its middle may be near, but what shows of it is far, and mostly hidden by the others.
+  std::vector<std::pair<std::tuple<bool, bool, float>, const MeshDraw*>> order;
+  const Vec3 eye = world.camera->position;
   for (const MeshDraw& draw : world.meshes) {
-    const float distance =
-        SquaredDistance(TransformPoint(draw.joints.at(0), Upload(draw.mesh).centre), world.camera->position);
-    if (Opacity(draw) > 0) order.push_back({{!IsSolid(draw), IsSolid(draw) ? distance : -distance}, &draw});
+    if (Opacity(draw) <= 0 || !InSight(draw, view_projection)) continue;
+    const Bounds& local = Upload(draw.mesh).bounds;
+    const Bounds bounds = local.Transformed(draw.joints.at(0));
+    const float distance = SquaredDistance(TransformPoint(draw.joints.at(0), local.centre()), eye);
+    const bool solid = IsSolid(draw);
+    const bool round_eye =
+        glm::all(glm::lessThanEqual(bounds.min, eye)) && glm::all(glm::lessThanEqual(eye, bounds.max));
+    order.push_back({{!solid, solid && round_eye, solid ? distance : -distance}, &draw});
   }
   std::ranges::sort(order);
 
@@ -196,11 +223,29 @@ void MeshPass::Submit(const MeshDraw& draw) {
   stats_.Count(count);
 }
 
+bool MeshPass::InSight(const MeshDraw& draw, const Mat4& to_clip) {
+  const GpuMesh& gpu = Upload(draw.mesh);
+  if (draw.joints.size() == 1) return !OutOfSight(gpu.bounds, to_clip * draw.joints[0]);
+  // The shader moves each vertex by its own joint; one beyond those given is not placed by this draw.
+  const std::size_t given = std::min<std::size_t>(draw.joints.size(), Mesh::kMaxJoints);
+  return std::ranges::any_of(gpu.parts, [&](const auto& part) {
+    return part.first >= given || !OutOfSight(part.second, to_clip * draw.joints[part.first]);
+  });
+}
+
 const MeshPass::GpuMesh& MeshPass::Upload(const std::shared_ptr<const Mesh>& mesh) {
   const auto [entry, added] = meshes_.try_emplace(mesh);
   GpuMesh& gpu = entry->second;
   if (!added) return gpu;
-  gpu.centre = mesh->bounds().centre();
+  gpu.bounds = mesh->bounds();
+  for (const Vertex& vertex : mesh->vertices) {
+    const auto part = std::ranges::find(gpu.parts, vertex.joint, &std::pair<std::uint32_t, Bounds>::first);
+    if (part == gpu.parts.end()) {
+      gpu.parts.emplace_back(vertex.joint, Bounds{vertex.position, vertex.position});
+    } else {
+      part->second = {glm::min(part->second.min, vertex.position), glm::max(part->second.max, vertex.position)};
+    }
+  }
   glBindVertexArray(gpu.layout);
   glBindBuffer(GL_ARRAY_BUFFER, gpu.vertices);
   glBufferData(GL_ARRAY_BUFFER, std::ssize(mesh->vertices) * sizeof(Vertex), mesh->vertices.data(), GL_STATIC_DRAW);

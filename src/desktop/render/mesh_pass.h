@@ -1,5 +1,6 @@
 // Draws the meshes of a world: first into the shadow map, then the solid ones from the front to the back, then those
-// that can be seen through from the back to the front. The shadows of what stands still are drawn once and kept.
+// that can be seen through from the back to the front. The shadows of what stands still are drawn once and kept. A
+// mesh that lies wholly outside the camera's view, or outside the sun's box for its shadow, is not drawn at all.
 #pragma once
 
 #include <map>
@@ -28,7 +29,9 @@ class MeshPass {
   struct GpuMesh {
     gl::VertexArray layout;
     gl::Buffer vertices, indices;
-    Vec3 centre{0};
+    Bounds bounds;
+    // Round the vertices that follow each joint, by joint, for a mesh that is drawn with more than one.
+    std::vector<std::pair<std::uint32_t, Bounds>> parts;
   };
   struct ShadowMap {
     explicit ShadowMap(int side);
@@ -48,6 +51,8 @@ class MeshPass {
   void DrawShadow(const MeshDraw& draw);
 
   const GpuMesh& Upload(const std::shared_ptr<const Mesh>& mesh);
+  // Whether some of `draw` may fall inside the clip space of `to_clip`.
+  bool InSight(const MeshDraw& draw, const Mat4& to_clip);
   Shader& UseSurface(const std::string& name, const MeshDraw& draw, const Mat4& view_projection, int shadow_taps);
   void Shade(const MeshDraw& draw, const WorldView& world, const Mat4& view_projection);
   void Submit(const MeshDraw& draw);

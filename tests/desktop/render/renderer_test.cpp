@@ -324,6 +324,41 @@ TEST_F(Rendering, TheShadowsOfWhatStandsStillAreKeptUntilItMoves) {
   stay("the shadow map's size changed");
 }
 
+// Nothing is drawn of what lies wholly outside the camera's view, nor into the shadows of what lies outside the sun's
+// box; a jointed mesh is drawn while one of its joints brings some of it into view.
+TEST_F(Rendering, WhatLiesOutOfSightIsNotDrawn) {
+  BuildWorld();
+  // By a renderer that has kept no shadows, which draws every caster's.
+  const auto drawn = [&] {
+    Renderer renderer(FindAssets());
+    picture = renderer.Capture(device.Draw(), kPicture);
+    return renderer.stats().triangles;
+  };
+  const int world = drawn();
+  const MeshBuilder block;
+  block.Paint(kGreen).Box(Vec3(1));
+  const auto add = [&](Vec3 place) { return &NewNode().SetPosition(place).Add<MeshRenderer>(block.Build()); };
+  // Behind the camera and beyond the sun's box; below the camera, out of its view but inside the sun's box.
+  add({0, 12, -20});
+  add({0, 1, -9});
+  ASSERT_FALSE(Rect(Vec2(0), Screen::kLayout).Contains(Camera::Main()->WorldToScreen({0, 1, -9})));
+  constexpr int kBlock = 12;
+  EXPECT_EQ(drawn(), world + kBlock) << "only the shadow of the one below";
+
+  // Its mesh is modelled out of sight, and its second joint then brings the second block into the middle.
+  const MeshBuilder model;
+  model.Joint(0).Paint(kGreen).Box(Vec3(1));
+  model.Joint(1).Paint(kGreen).At(0, 0, -2).Box(Vec3(1));
+  Node& figure = NewNode().SetPosition({0, 12, -20});
+  MeshRenderer& jointed = figure.Add<MeshRenderer>(model.Build());
+  jointed.SetCastsShadow(false);
+  Node& joint = figure.AddChild("Joint");
+  jointed.SetJoints({figure, joint});
+  joint.SetPosition(Vec3(0, 3, 0) - figure.position() + Vec3(0, 0, 2));
+  EXPECT_EQ(drawn(), world + 3 * kBlock) << "the jointed mesh, whole";
+  EXPECT_THAT(Seen({0, 3.5f, 0}), Is(kGreen));
+}
+
 TEST_F(Rendering, ParticlesAndTextStandInTheWorldBehindWhatIsNearer) {
   BuildWorld();
   for (const Vec3 place : {Vec3(-3, 1, 0), Vec3(0, 1, 0.8f)}) {
