@@ -15,32 +15,48 @@ constexpr int kWindowBits = 12, kMemoryLevel = 6;
 
 const Bytef* Bytes(std::string_view text) { return reinterpret_cast<const Bytef*>(text.data()); }
 
-// A deflater holds tens of kilobytes, which are better kept from one message to the next than made for each.
+// A deflater holds tens of kilobytes, which are better kept from one message to the next than made for each. Taking
+// in the vocabulary costs more than packing a message against it, so that is done once, into a deflater that is then
+// copied for each message.
 class Deflater {
  public:
   Deflater() {
-    if (deflateInit2(&stream_, Z_BEST_SPEED, Z_DEFLATED, -kWindowBits, kMemoryLevel, Z_DEFAULT_STRATEGY) != Z_OK)
+    if (deflateInit2(&primed_, Z_BEST_SPEED, Z_DEFLATED, -kWindowBits, kMemoryLevel, Z_DEFAULT_STRATEGY) != Z_OK)
       throw std::runtime_error("a room message could not be packed");
   }
   Deflater(const Deflater&) = delete;
   Deflater& operator=(const Deflater&) = delete;
-  ~Deflater() { deflateEnd(&stream_); }
+  ~Deflater() { deflateEnd(&primed_); }
 
   std::string Pack(std::span<const std::uint8_t> bytes, std::string_view vocabulary) {
-    deflateReset(&stream_);
-    if (!vocabulary.empty()) deflateSetDictionary(&stream_, Bytes(vocabulary), static_cast<uInt>(vocabulary.size()));
-    scratch_.resize(deflateBound(&stream_, bytes.size()));
-    stream_.next_in = const_cast<Bytef*>(bytes.data());
-    stream_.avail_in = static_cast<uInt>(bytes.size());
-    stream_.next_out = scratch_.data();
-    stream_.avail_out = static_cast<uInt>(scratch_.size());
-    if (deflate(&stream_, Z_FINISH) != Z_STREAM_END) throw std::runtime_error("a room message could not be packed");
+    Prime(vocabulary);
+    z_stream stream{};
+    if (deflateCopy(&stream, &primed_) != Z_OK) throw std::runtime_error("a room message could not be packed");
+    const std::unique_ptr<z_stream, int (*)(z_stream*)> end(&stream, deflateEnd);
+    scratch_.resize(deflateBound(&stream, bytes.size()));
+    stream.next_in = const_cast<Bytef*>(bytes.data());
+    stream.avail_in = static_cast<uInt>(bytes.size());
+    stream.next_out = scratch_.data();
+    stream.avail_out = static_cast<uInt>(scratch_.size());
+    if (deflate(&stream, Z_FINISH) != Z_STREAM_END) throw std::runtime_error("a room message could not be packed");
     // Of the exact size, since thousands are kept.
-    return {reinterpret_cast<const char*>(scratch_.data()), stream_.total_out};
+    return {reinterpret_cast<const char*>(scratch_.data()), stream.total_out};
   }
 
  private:
-  z_stream stream_{};
+  // All the rooms of a kind share one vocabulary, so this is seldom done again.
+  void Prime(std::string_view vocabulary) {
+    if (vocabulary == primed_for_) return;
+    primed_for_.clear();
+    deflateReset(&primed_);
+    if (!vocabulary.empty() &&
+        deflateSetDictionary(&primed_, Bytes(vocabulary), static_cast<uInt>(vocabulary.size())) != Z_OK)
+      throw std::runtime_error("a room message could not be packed");
+    primed_for_ = vocabulary;
+  }
+
+  z_stream primed_{};
+  std::string primed_for_;  // A copy: the vocabulary that it was primed with may since be gone.
   std::vector<Bytef> scratch_;
 };
 
