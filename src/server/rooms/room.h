@@ -37,8 +37,9 @@ class Room {
   // The room of each player who is in one, which the rooms keep as their members come and go.
   using Directory = std::unordered_map<UserId, Room*>;
 
+  // `wake` is called whenever something happens that may make the room need a tick sooner than Due said before.
   Room(Hub& hub, std::string id, std::string code, RoomTerms terms, const RefereeMaker& make_referee,
-       Directory& directory);
+       Directory& directory, std::function<void()> wake);
   Room(const Room&) = delete;
   Room& operator=(const Room&) = delete;
 
@@ -69,7 +70,8 @@ class Room {
   // Returns the number of the last message that arrived from the device, or nothing if the seat had to be given up.
   std::optional<std::int64_t> Resume(UserId user, std::int64_t heard);
   void Tick();
-  // The earliest time at which Tick has something to do; until then it does nothing.
+  // The earliest time at which Tick has something to do; until then it does nothing. It only comes sooner after a call
+  // to `wake`.
   double Due() const;
 
   // Refuses in a refereed room that is open to strangers, where one player could keep the others waiting for ever.
@@ -109,9 +111,12 @@ class Room {
   void WithdrawAll();
   void TimeOut();
   void RequireOwner(UserId user) const;
+  // Something has happened that the referee must hear of at the next tick.
+  void StirReferee();
 
   Hub& hub_;
   Directory& directory_;
+  std::function<void()> wake_;
   std::string id_, code_;
   RoomTerms terms_;
   double made_at_;
