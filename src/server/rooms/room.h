@@ -46,6 +46,8 @@ class Room {
   const std::string& id() const { return id_; }
   const std::string& code() const { return code_; }
   const RoomTerms& terms() const { return terms_; }
+  // Once it has, only an endless room lets anybody in.
+  bool started() const { return started_; }
   const std::vector<Member>& members() const { return members_; }
   std::string ParticipantId(UserId user) const { return wire::ParticipantId(id_, std::to_string(user)); }
   Json Describe() const;

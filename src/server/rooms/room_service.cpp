@@ -82,6 +82,8 @@ void RoomService::Tick() {
     listing.woken = false;
     if (room.Due() <= now) TickRoom(room);
     if (room.members().empty()) {
+      by_code_.erase(room.code());
+      for_strangers_.erase(number);
       rooms_.erase(listing.room);
       listings_.erase(number);
     } else {
@@ -121,8 +123,14 @@ Json RoomService::Create(UserId user, const Json& body) {
   Charge(entries_, user);
 
   if (terms.automatch && guests.empty()) {
-    for (Room& room : rooms_) {
+    for (auto entry = for_strangers_.begin(); entry != for_strangers_.end();) {
+      Room& room = *entry->second;
+      if (room.started() && !room.terms().endless) {
+        entry = for_strangers_.erase(entry);
+        continue;
+      }
       if (room.Admits(user) && room.Suits(terms, mask)) return Enter(room, user, mask);
+      ++entry;
     }
   }
   Room& room = Make(terms);
@@ -135,8 +143,9 @@ Json RoomService::Create(UserId user, const Json& body) {
 Json RoomService::JoinByCode(UserId user, const Json& body) {
   const std::string code = wire::Text(body, "code", kMostIdBytes);
   Charge(code_guesses_, user);
-  const auto room = std::ranges::find(rooms_, code, &Room::code);
-  if (room == rooms_.end() || room->members().empty()) throw Refusal(Status::kNotFound, "No room has that code.");
+  const auto found = by_code_.find(code);
+  Room* room = found == by_code_.end() ? nullptr : found->second;
+  if (!room || room->members().empty()) throw Refusal(Status::kNotFound, "No room has that code.");
   code_guesses_.Refund(std::to_string(user));
   Charge(entries_, user);
   return Enter(*room, user);
@@ -182,13 +191,15 @@ Room& RoomService::Make(const RoomTerms& terms) {
   std::string code;
   do {
     code = std::to_string(kFirstCode + RandomNumber() % kCodes);
-  } while (std::ranges::count(rooms_, code, &Room::code) > 0);
+  } while (by_code_.contains(code));
   // Random, so that a device cannot mistake a room for one from before a restart.
   const std::uint64_t number = ++last_room_;
   Room& room = rooms_.emplace_back(hub_, fmt::format("{:016x}", RandomNumber()), std::move(code), terms, make_referee_,
                                    directory_, [this, number] { Wake(number); });
   Listing& listing = listings_[number];
   listing.room = std::prev(rooms_.end());
+  by_code_[room.code()] = &room;
+  if (terms.automatch) for_strangers_[number] = &room;
   // Until it is ticked, which puts it away if nobody has come in after all.
   SetAlarm(number, listing, kAtOnce);
   return room;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <list>
+#include <map>
 #include <queue>
 
 #include "server/rate_limit.h"
@@ -61,6 +62,9 @@ class RoomService final : public Service {
   std::list<Room> rooms_;        // The oldest first, which is the order in which they are filled.
   std::uint64_t last_room_ = 0;  // Rooms are numbered in the order in which they are made.
   std::unordered_map<std::uint64_t, Listing> listings_;
+  // Rooms by code; and, by number, those open to strangers that may still let anybody in.
+  std::unordered_map<std::string, Room*> by_code_;
+  std::map<std::uint64_t, Room*> for_strangers_;
   std::priority_queue<Alarm, std::vector<Alarm>, std::greater<>> alarms_;
   std::deque<UserId> visitors_;  // Who signed in lately, the latest first.
   RateLimit code_guesses_{5, 12}, entries_{20, 1}, invitations_{20, 5}, messages_{100, 0.02};

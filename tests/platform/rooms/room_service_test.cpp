@@ -298,5 +298,18 @@ TEST_F(PlainRoom, IsPutAwayAtTheTickAfterTheLastHasGone) {
   EXPECT_TRUE(put_away()) << "when it timed out with too few in it";
 }
 
+// A room that has started is open to strangers again when a seat frees up only if it is endless.
+TEST_F(PlainRoom, LetsStrangersIntoAStartedRoomOnlyIfItIsEndless) {
+  for (const bool endless : {false, true}) {
+    const Json terms = Terms({{"automatch", true}, {"endless", endless}, {"size", 2}});
+    const server::UserId first = accounts_.CreateGuest(), second = accounts_.CreateGuest(),
+                         third = accounts_.CreateGuest();
+    const Json room = Ask(first, "room.create", terms)["room"];
+    ASSERT_EQ(Ask(second, "room.create", terms)["room"]["id"], room["id"]);
+    Ask(second, "room.leave", {{"room", room["id"]}});
+    EXPECT_EQ(Ask(third, "room.create", terms)["room"]["id"] == room["id"], endless) << endless;
+  }
+}
+
 }  // namespace
 }  // namespace kestrune
