@@ -42,13 +42,14 @@ class BeastChannel final : public Channel, public std::enable_shared_from_this<B
   }
   void Request(const std::string& host) { socket_.async_handshake(host, "/", Then(&BeastChannel::OnHandshake)); }
 
-  void Send(std::string text) override {
+  void Send(std::shared_ptr<const std::string> head, std::string tail) override {
     if (closing_) return;
-    queued_bytes_ += text.size();
-    if (budget_) budget_->Take(text.size());
+    Message message{std::move(head), std::move(tail)};
+    queued_bytes_ += message.size();
+    if (budget_) budget_->Take(message.size());
     // One message always goes, however large: a player's own record may be.
     const bool over_share = budget_ && !queue_.empty() && budget_->Overdrawn(queued_bytes_);
-    queue_.push_back(std::move(text));
+    queue_.push_back(std::move(message));
     if (queued_bytes_ > kLargestSendQueue || over_share) return Drop();
     if (queue_.size() > 1) return;
     if (!gathers_writes_) return Write();
@@ -66,6 +67,17 @@ class BeastChannel final : public Channel, public std::enable_shared_from_this<B
   }
 
  private:
+  // What Send was given. Only its own part is the channel's; the head may be shared with other channels.
+  struct Message {
+    std::shared_ptr<const std::string> head;
+    std::string tail;
+
+    std::size_t size() const { return (head ? head->size() : 0) + tail.size(); }
+    std::array<asio::const_buffer, 2> buffers() const {
+      return {head ? asio::buffer(*head) : asio::const_buffer(), asio::buffer(tail)};
+    }
+  };
+
   using Step = void (BeastChannel::*)(Error);
   // The one completion handler, so that Beast's operations are compiled once.
   struct Completion {
@@ -107,7 +119,7 @@ class BeastChannel final : public Channel, public std::enable_shared_from_this<B
     write_began_ = Clock::now();
     if (!watching_writes_) WatchWrites(write_began_ + kSendTimeout);
     socket_.next_layer().HoldForMore(queue_.size() > 1);
-    socket_.async_write(asio::buffer(queue_.front()), Then(&BeastChannel::OnWrite));
+    socket_.async_write(queue_.front().buffers(), Then(&BeastChannel::OnWrite));
   }
   void OnWrite(Error error) {
     if (error || dropped_) return Drop();
@@ -153,7 +165,7 @@ class BeastChannel final : public Channel, public std::enable_shared_from_this<B
   SendBudget* budget_;
   ReadPace* pace_;
   beast::flat_buffer incoming_;
-  std::deque<std::string> queue_;  // The first is being written.
+  std::deque<Message> queue_;  // The first is being written.
   std::size_t queued_bytes_ = 0;
   Clock::time_point write_began_;
   bool closing_ = false, dropped_ = false, watching_writes_ = false, gathers_writes_ = false;

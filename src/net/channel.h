@@ -88,7 +88,9 @@ class Channel {
   static void Request(Stream stream, const std::string& host, Events events);
 
   virtual ~Channel() = default;
-  virtual void Send(std::string text) = 0;
+  void Send(std::string text) { Send(nullptr, std::move(text)); }
+  // One message: `head`, which may be null and may be sent on other channels too, and then `tail`.
+  virtual void Send(std::shared_ptr<const std::string> head, std::string tail) = 0;
   // Sends what is queued and then ends. Nothing more is received.
   virtual void Close() = 0;
 };

@@ -250,6 +250,10 @@ void Listener::Send(ConnectionId id, std::string text) {
   if (Channel* channel = loop_->Find(id)) channel->Send(std::move(text));
 }
 
+void Listener::Send(ConnectionId id, std::shared_ptr<const std::string> head, std::string tail) {
+  if (Channel* channel = loop_->Find(id)) channel->Send(std::move(head), std::move(tail));
+}
+
 void Listener::Close(ConnectionId id) {
   if (Channel* channel = loop_->Find(id)) channel->Close();
 }

@@ -58,6 +58,8 @@ class Listener {
 
   // These do nothing for a connection that has closed.
   void Send(ConnectionId id, std::string text);
+  // `head` and then `tail`, as one message: `head` may be sent to others too, and is not copied for each.
+  void Send(ConnectionId id, std::shared_ptr<const std::string> head, std::string tail);
   void Close(ConnectionId id);
 
  private:

@@ -31,6 +31,9 @@ class ServerHost final : private Listener::Handler, private server::Environment 
   struct Peer final : server::Connection {
     Peer(Listener& listener, Listener::ConnectionId id) : listener(listener), listener_id(id) {}
     void Send(std::string message) override { listener.Send(listener_id, std::move(message)); }
+    void SendShared(const std::shared_ptr<const std::string>& head, std::string tail) override {
+      listener.Send(listener_id, head, std::move(tail));
+    }
     void Close() override { listener.Close(listener_id); }
 
     Listener& listener;

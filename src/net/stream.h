@@ -6,11 +6,15 @@
 #include <utility>  // Asio uses std::exchange without including it.
 // clang-format on
 
+#include <boost/asio/post.hpp>
 #include <boost/asio/ssl/context.hpp>
+#include <boost/beast/core/bind_handler.hpp>
+#include <boost/beast/core/buffers_cat.hpp>
 #include <boost/beast/core/tcp_stream.hpp>
 #include <boost/beast/ssl/ssl_stream.hpp>
 #include <boost/beast/websocket/teardown.hpp>
 #include <memory>
+#include <string>
 
 namespace kestrune::net {
 
@@ -31,9 +35,9 @@ class Stream {
 
   Tls* tls() { return tls_.get(); }
 
-  // Says that what is written next is followed at once by more, so that the system may hold it back and send it
-  // with the rest in one packet; the first write after this is turned off sends everything held. Over TLS it does
-  // nothing.
+  // Says that what is written next is followed at once by more. It is then held back, here or, when it is large, by
+  // the system, and sent with the rest in one call and one packet: the first write after this is turned off sends
+  // everything held. Over TLS it does nothing.
   void HoldForMore(bool more) { more_ = more; }
 
   // The rest is what Beast asks of a stream, under its names.
@@ -48,6 +52,15 @@ class Stream {
   template <class Buffers, class Handler>
   void async_write_some(const Buffers& buffers, Handler&& handler) {
     if (tls_) return tls_->async_write_some(buffers, std::forward<Handler>(handler));
+    const std::size_t size = asio::buffer_size(buffers);
+    if (more_ && held_.size() + size <= kMostHeld) {
+      const std::size_t start = held_.size();
+      held_.resize(start + size);
+      asio::buffer_copy(asio::buffer(held_.data() + start, size), buffers);
+      return asio::post(tcp_->get_executor(),
+                        beast::bind_front_handler(std::forward<Handler>(handler), Error(), size));
+    }
+    if (!held_.empty()) return SendHeld(buffers, std::forward<Handler>(handler));
     // A connection whose writes are held back has no time limit of its own on the stream: its channel keeps one.
     if (more_) return tcp_->socket().async_send(buffers, MSG_MORE, std::forward<Handler>(handler));
     tcp_->async_write_some(buffers, std::forward<Handler>(handler));
@@ -59,9 +72,34 @@ class Stream {
   }
 
  private:
+  // Past this, what is held goes to the system at once, with the write that would take it further.
+  static constexpr std::size_t kMostHeld = 16 << 10;
+
+  // Writes what is held, ahead of `buffers` and in the same call, and tells `handler` only of what went of `buffers`.
+  template <class Buffers, class Handler>
+  void SendHeld(const Buffers& buffers, Handler&& handler) {
+    const std::size_t held = held_.size() - held_sent_;
+    tcp_->socket().async_send(
+        beast::buffers_cat(asio::buffer(held_.data() + held_sent_, held), buffers), more_ ? MSG_MORE : 0,
+        [this, buffers, held, handler = std::forward<Handler>(handler)](Error error, std::size_t sent) mutable {
+          if (error) return handler(error, 0);
+          if (sent < held) {
+            held_sent_ += sent;
+            return SendHeld(buffers, std::move(handler));
+          }
+          // Not kept: thousands of connections would each hold a buffer that they seldom need.
+          std::string().swap(held_);
+          held_sent_ = 0;
+          if (sent == held) return async_write_some(buffers, std::move(handler));
+          handler(error, sent - held);
+        });
+  }
+
   std::unique_ptr<beast::tcp_stream> tcp_;  // On the heap, where `tls_` still finds it after a move.
   std::unique_ptr<Tls> tls_;
   bool more_ = false;
+  std::string held_;  // Written, as far as its callers know, but not yet sent.
+  std::size_t held_sent_ = 0;  // Of `held_`, what the system has taken.
 };
 
 // TLS 1.2 or later, for either end.

@@ -78,7 +78,13 @@ class Server::Switchboard final : public Hub {
       } else if (!committed && !out.closes) {
         continue;  // An event, of what may have been undone.
       }
-      out.closes ? out.connection->Close() : out.connection->Send(std::move(out.text));
+      if (out.closes) {
+        out.connection->Close();
+      } else if (out.head) {
+        out.connection->SendShared(out.head, std::move(out.text));
+      } else {
+        out.connection->Send(std::move(out.text));
+      }
     }
     return committed;
   }
@@ -105,10 +111,13 @@ class Server::Switchboard final : public Hub {
   void Route(std::string path, HttpHandler handler) override { routes_[std::move(path)] = std::move(handler); }
   void Send(UserId user, std::string event, Json body) override {
     if (IsOnline(user))
-      events_.emplace_back(online_.at(user), wire::Encode(wire::Event{std::move(event), std::move(body)}));
+      events_.push_back({online_.at(user), nullptr, wire::Encode(wire::Event{std::move(event), std::move(body)})});
   }
   void SendWritten(UserId user, std::string text) override {
-    if (IsOnline(user)) events_.emplace_back(online_.at(user), std::move(text));
+    if (IsOnline(user)) events_.push_back({online_.at(user), nullptr, std::move(text)});
+  }
+  void SendShared(UserId user, const std::shared_ptr<const std::string>& head, std::string tail) override {
+    if (IsOnline(user)) events_.push_back({online_.at(user), head, std::move(tail)});
   }
   bool IsOnline(UserId user) const override { return online_.contains(user); }
   const Settings& settings() const override { return settings_; }
@@ -136,10 +145,18 @@ class Server::Switchboard final : public Hub {
     std::string token;
   };
 
+  // An event, written out: `text` alone, or after a `head` that others are sent too.
+  struct Event {
+    ConnectionId to;
+    std::shared_ptr<const std::string> head;
+    std::string text;
+  };
+
   // What the server sends waits for the commit of the turn, in order: a message, or the closing of its connection.
   struct Outgoing {
     ConnectionId to;
     Connection* connection;
+    std::shared_ptr<const std::string> head;  // As in an Event.
     std::string text;
     std::optional<std::int64_t> answers;  // The request's id, for an answer.
     bool closes = false;
@@ -164,8 +181,10 @@ class Server::Switchboard final : public Hub {
     Post(id, wire::Encode(std::move(answer)), request);
   }
 
-  void Post(ConnectionId id, std::string text, std::optional<std::int64_t> answers = std::nullopt) {
-    if (lines_.contains(id)) outbox_.push_back({id, &lines_.at(id).connection, std::move(text), answers});
+  void Post(ConnectionId id, std::string text, std::optional<std::int64_t> answers = std::nullopt,
+            std::shared_ptr<const std::string> head = nullptr) {
+    if (const auto line = lines_.find(id); line != lines_.end())
+      outbox_.push_back({id, &line->second.connection, std::move(head), std::move(text), answers});
   }
 
   static wire::Answer Busy() { return {.status = Status::kTooMany, .message = "The server is busy. Try again."}; }
@@ -287,7 +306,7 @@ class Server::Switchboard final : public Hub {
   }
 
   void Flush() {
-    for (auto& [id, event] : std::exchange(events_, {})) Post(id, std::move(event));
+    for (Event& event : std::exchange(events_, {})) Post(event.to, std::move(event.text), {}, std::move(event.head));
   }
 
   Settings settings_;
@@ -300,7 +319,7 @@ class Server::Switchboard final : public Hub {
   std::unordered_map<ConnectionId, Line> lines_;
   std::unordered_map<UserId, ConnectionId> online_;
   double last_sweep_ = -kSweepPeriod;
-  std::vector<std::pair<ConnectionId, std::string>> events_;  // Written out, to be sent after the answer.
+  std::vector<Event> events_;  // To be sent after the answer.
   std::optional<Database::Transaction> turn_;  // From the first work of a turn to its end.
   std::vector<Outgoing> outbox_;
 

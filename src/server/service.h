@@ -52,6 +52,10 @@ class Hub {
     if (const auto* event = message ? std::get_if<wire::Event>(&*message) : nullptr)
       Send(user, event->name, event->body);
   }
+  // The same, for an event that several users are told alike but for its end: `head` is shared by all of them.
+  virtual void SendShared(UserId user, const std::shared_ptr<const std::string>& head, std::string tail) {
+    SendWritten(user, *head + tail);
+  }
   virtual bool IsOnline(UserId user) const = 0;
 
   virtual const Settings& settings() const = 0;

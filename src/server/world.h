@@ -34,6 +34,8 @@ class Connection {
  public:
   virtual ~Connection() = default;
   virtual void Send(std::string message) = 0;
+  // A message that others are sent too: `head`, written out once for all of them, and then this one's own `tail`.
+  virtual void SendShared(const std::shared_ptr<const std::string>& head, std::string tail) { Send(*head + tail); }
   // After what was sent has gone out. The server has then forgotten the connection.
   virtual void Close() = 0;
 };

@@ -92,14 +92,26 @@ std::string ToBase64(std::span<const std::uint8_t> bytes) {
 }
 
 void AppendBase64(std::string& text, std::span<const std::uint8_t> bytes) {
-  // Written in place rather than a character at a time: every room message that the server passes on is encoded.
-  std::size_t out = text.size();
-  text.resize(out + (bytes.size() + 2) / 3 * 4);
-  for (std::size_t at = 0; at < bytes.size(); at += 3, out += 4) {
-    const std::size_t whole = std::min<std::size_t>(3, bytes.size() - at);
-    std::uint32_t bits = 0;
-    for (std::size_t i = 0; i < 3; ++i) bits = bits << 8 | (i < whole ? bytes[at + i] : 0);
-    for (std::size_t i = 0; i < 4; ++i) text[out + i] = i <= whole ? kDigits[bits >> (18 - 6 * i) & 0x3F] : '=';
+  // Written in place, three bytes at a time, rather than a character at a time: every room message that the server
+  // passes on is encoded.
+  const std::size_t start = text.size(), whole = bytes.size() / 3 * 3;
+  text.resize(start + (bytes.size() + 2) / 3 * 4);
+  char* out = text.data() + start;
+  const std::uint8_t* in = bytes.data();
+  const auto digit = [](std::uint32_t bits, int shift) { return kDigits.data()[bits >> shift & 0x3F]; };
+  for (const std::uint8_t* end = in + whole; in < end; in += 3, out += 4) {
+    const std::uint32_t bits = std::uint32_t{in[0]} << 16 | std::uint32_t{in[1]} << 8 | in[2];
+    out[0] = digit(bits, 18);
+    out[1] = digit(bits, 12);
+    out[2] = digit(bits, 6);
+    out[3] = digit(bits, 0);
+  }
+  if (const std::size_t left = bytes.size() - whole; left > 0) {
+    const std::uint32_t bits = std::uint32_t{in[0]} << 16 | (left > 1 ? std::uint32_t{in[1]} << 8 : 0);
+    out[0] = digit(bits, 18);
+    out[1] = digit(bits, 12);
+    out[2] = left > 1 ? digit(bits, 6) : '=';
+    out[3] = '=';
   }
 }
 

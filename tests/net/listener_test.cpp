@@ -42,7 +42,12 @@ class Echo final : public Listener::Handler {
     for (int i = 0; text == "flood" && i < 64; ++i) listener_.Send(id, std::string(wire::kMostMessageBytes, 'x'));
     if (text == "more") return listener_.Send(id, std::string(wire::kMostMessageBytes, 'x'));
     if (text == "count") {
-      for (const char* number : {"1", "2"}) listener_.Send(id, number);
+      // Some as a head that other messages share, with an end of their own.
+      const auto head = std::make_shared<const std::string>("2");
+      listener_.Send(id, "1");
+      listener_.Send(id, head, "");
+      listener_.Send(id, std::make_shared<const std::string>(wire::kMostMessageBytes - 1, 'x'), "3");
+      listener_.Send(id, head, "b");
     }
     listener_.Send(id, text);
     if (text == "bye") listener_.Close(id);
@@ -125,7 +130,13 @@ TEST_F(Network, MessagesGivenAtOnceAllArrive) {
   const auto socket = Open(echo.Url());
   ASSERT_TRUE(socket);
   socket->Send("count");
-  for (const char* message : {"1", "2", "count"}) EXPECT_EQ(Next(*socket), message);
+  const std::string large = std::string(wire::kMostMessageBytes - 1, 'x') + "3";
+  for (const std::string message : {"1", "2", large.c_str(), "2b", "count"}) {
+    const auto arrived = Next(*socket);
+    ASSERT_TRUE(arrived);
+    EXPECT_EQ(arrived->size(), message.size());
+    EXPECT_TRUE(*arrived == message) << arrived->substr(0, 20);
+  }
 }
 
 TEST_F(Network, ABadConnectionIsClosedAndHarmsNoOther) {

@@ -34,6 +34,8 @@ constexpr auto kProgressEvery = 10s;
 constexpr auto kLongestWaitForMatches = 60s;
 constexpr double kTapAimMilliseconds = 20, kTapShare = 0.99;
 constexpr std::int64_t kResidentAimKib = 1 << 20;
+// All of the crowd on one processor.
+constexpr double kProcessorAimCores = 1;
 // Under an attack: what still lets the players' phones play, and the stalled connections' hold on memory.
 constexpr double kAttackedTapAimMilliseconds = 100;
 constexpr std::int64_t kStalledResidentAimKib = 380 << 10;  // Below 400 MB.
@@ -209,6 +211,7 @@ LoadReport RunLoad(const LoadOptions& options, std::ostream& progress) {
   }
 
   census.measuring = true;
+  const std::optional<double> processor_before = server ? ProcessorSeconds(*server) : std::nullopt;
   const auto start = std::chrono::steady_clock::now();
   const auto end = start + std::chrono::duration<double>(options.seconds);
   report.least_in_matches = census.in_matches;
@@ -218,7 +221,12 @@ LoadReport RunLoad(const LoadOptions& options, std::ostream& progress) {
   }
   census.measuring = false;
   report.seconds_measured = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  if (server) report.server_peak_kib = PeakResidentKib(*server);
+  if (server) {
+    report.server_peak_kib = PeakResidentKib(*server);
+    const std::optional<double> processor_after = ProcessorSeconds(*server);
+    if (processor_before && processor_after) report.server_processor_seconds = *processor_after - *processor_before;
+  }
+  report.host_load = HostLoad();
   report.attack = options.attack;
   if (attackers) {
     const Attackers::Counts& counts = attackers->counts();
@@ -262,6 +270,15 @@ std::vector<Figure> Figures(const LoadReport& report, int players_aimed_at) {
   figures.push_back({under + "server resident at peak, MB",
                      peak ? fmt::format("{:.0f}", *peak / 1024.0) : "not known",
                      fmt::format("under {}", resident_aim / 1024), peak && *peak < resident_aim});
+
+  const auto& processor = report.server_processor_seconds;
+  const double cores = processor && report.seconds_measured > 0 ? *processor / report.seconds_measured : INFINITY;
+  const std::string load = report.host_load ? fmt::format(", host load {:.1f}", *report.host_load) : "";
+  figures.push_back({under + "server processor, cores",
+                     std::isinf(cores) ? "not known"
+                                       : fmt::format("{:.2f}, {:.3f} per 1,000 players{}", cores,
+                                                     cores * 1000 / std::max(report.players, 1), load),
+                     fmt::format("under {:g}", kProcessorAimCores), cores < kProcessorAimCores});
   return figures;
 }
 

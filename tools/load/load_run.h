@@ -1,6 +1,6 @@
 // A crowd of players against the server, over loopback, each playing its matches at a person's pace. Once they are
 // all in matches it measures for a while: how many stay in them, how soon each dice tap is answered, and how much
-// memory the server has taken at its peak.
+// memory the server has taken at its peak, and how much processor time it took.
 #pragma once
 
 #include <cstdint>
@@ -37,6 +37,8 @@ struct LoadReport {
   int least_in_matches = 0;  // While measuring.
   double seconds_measured = 0;
   std::optional<std::int64_t> server_peak_kib;
+  std::optional<double> server_processor_seconds;  // Taken while measuring.
+  std::optional<double> host_load;                 // The machine's load average, as the measuring ended.
   Tally tally;  // Its tap times are sorted.
   Attack attack = Attack::kNone;
   std::int64_t attack_requests = 0, attackers_cut_off = 0, attack_busy = 0, attack_accepted = 0;
@@ -50,7 +52,8 @@ struct Figure {
   bool ok = false;
 };
 
-// Players in live matches, the dice taps answered in time, and the server's peak resident size. A tap left
+// Players in live matches, the dice taps answered in time, the server's peak resident size, and the share of one
+// processor that the server took while measuring, beside how busy the machine was. A tap left
 // unanswered counts as later than any. Under an attack the figures say so, and their aims are those that the
 // players must still have.
 std::vector<Figure> Figures(const LoadReport& report, int players_aimed_at);

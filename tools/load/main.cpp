@@ -38,6 +38,10 @@ int main(int argc, char** argv) try {
       ->check(CLI::NonNegativeNumber);
   app.add_option("--data", options.data, "Where the players' sessions, and the started server's database, are kept")
       ->capture_default_str();
+  bool fewer = false;
+  app.add_flag("--or-fewer", fewer,
+               "When the limit of open files does not allow so many players, measure as many as it allows as well, "
+               "and say so beside each of their figures");
   app.add_option("--threads", options.threads, "The threads that the players share")
       ->capture_default_str()
       ->check(CLI::PositiveNumber);
@@ -51,6 +55,8 @@ int main(int argc, char** argv) try {
 
   // The players' sockets are all in this process, and a server started here has the same limit.
   const std::uint64_t descriptors = kestrune::load::RaiseDescriptorLimit();
+  std::string beside;  // Before the name of each figure.
+  bool all_ok = true;
   if (const std::uint64_t needed = static_cast<std::uint64_t>(options.players) + kDescriptorsBeside;
       descriptors < needed) {
     std::cerr << fmt::format("kestrune-load: {} players need {} open files, past the limit of {} (ulimit -Hn)\n",
@@ -58,12 +64,15 @@ int main(int argc, char** argv) try {
     // The table that this goes into shows the figure as missed, with why.
     std::cout << fmt::format("players in live matches\tnot measured: {} open files needed, {} allowed\t{}\tMISSED\n",
                              needed, descriptors, options.players);
-    return 1;
+    if (!fewer || descriptors <= kDescriptorsBeside) return 1;
+    options.players = static_cast<int>(descriptors - kDescriptorsBeside);
+    beside = fmt::format("at {} players, the most that {} open files allow: ", options.players, descriptors);
+    all_ok = false;
   }
   const auto report = kestrune::load::RunLoad(options, std::cerr);
-  bool all_ok = true;
   for (const auto& figure : kestrune::load::Figures(report, options.players)) {
-    std::cout << fmt::format("{}\t{}\t{}\t{}\n", figure.name, figure.measured, figure.aim, figure.ok ? "ok" : "MISSED");
+    std::cout << fmt::format("{}{}\t{}\t{}\t{}\n", beside, figure.name, figure.measured, figure.aim,
+                             figure.ok ? "ok" : "MISSED");
     all_ok = all_ok && figure.ok;
   }
   const auto& tally = report.tally;

@@ -123,6 +123,25 @@ std::optional<std::int64_t> PeakResidentKib(pid_t process) {
   return std::nullopt;
 }
 
+std::optional<double> ProcessorSeconds(pid_t process) {
+  std::ifstream stat(fmt::format("/proc/{}/stat", process));
+  std::string line;
+  if (!std::getline(stat, line)) return std::nullopt;
+  // The name, second, is in brackets and may hold spaces; user and system time are the 12th and 13th fields after it.
+  std::istringstream fields(line.substr(line.rfind(')') + 1));
+  std::string field;
+  for (int skipped = 0; skipped < 11; ++skipped) fields >> field;
+  long long user = 0, system = 0;
+  if (!(fields >> user >> system)) return std::nullopt;
+  return static_cast<double>(user + system) / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+std::optional<double> HostLoad() {
+  double minute = 0;
+  if (std::ifstream("/proc/loadavg") >> minute) return minute;
+  return std::nullopt;
+}
+
 int LastCore() {
   cpu_set_t cores;
   CPU_ZERO(&cores);

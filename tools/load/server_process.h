@@ -32,6 +32,10 @@ class ServerProcess {
 std::optional<pid_t> ListeningProcess(std::uint16_t port);
 // VmHWM, in KiB.
 std::optional<std::int64_t> PeakResidentKib(pid_t process);
+// The processor time that the process has had so far, its own and the system's on its behalf, in seconds.
+std::optional<double> ProcessorSeconds(pid_t process);
+// The system's load average over the last minute: how busy the machine that the figures were measured on was.
+std::optional<double> HostLoad();
 
 // The processor that the server is given unless another is asked for: the last that this process may use.
 int LastCore();

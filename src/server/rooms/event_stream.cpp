@@ -7,39 +7,36 @@ namespace {
 
 constexpr char kEvent[] = "room.event";
 
+// The event as wire::Encode writes it, without what follows its last member: the end of the event, and of the
+// envelope.
+std::string HeadOf(const Json& event) {
+  constexpr std::string_view kEnd = "}}";
+  std::string text = wire::Encode(wire::Event{kEvent, event});
+  text.resize(text.size() - kEnd.size());
+  return text;
+}
+
 }  // namespace
 
-Telling::Telling(const Json& event) {
-  head_ = wire::Encode(wire::Event{kEvent, event});
-  // What follows the event's last member: the end of the event, and of the envelope.
-  constexpr std::string_view kEnd = "}}";
-  head_.resize(head_.size() - kEnd.size());
-}
+Telling::Telling(const Json& event) : Telling(HeadOf(event)) {}
 
 Telling Telling::Message(const std::string& from, std::span<const std::uint8_t> bytes, bool reliable) {
   wire::JsonWriter out(bytes.size() * 4 / 3 + 96);
   out.OpenObject().Member("event", kEvent).Key("body").OpenObject();
   out.Member("kind", "message").Member("from", from).Key("data").Base64(bytes).Member("reliable", reliable);
-  Telling told;
-  told.head_ = out.Take();
-  return told;
+  return Telling(out.Take());
 }
 
-std::string Telling::With(std::int64_t number) const {
-  const std::string tail = std::to_string(number) + "}}";
-  constexpr std::string_view kNumber = "\"number\":";
-  std::string text;
-  text.reserve(head_.size() + 1 + kNumber.size() + tail.size());
-  text += head_;
-  if (!head_.ends_with('{')) text += ',';
-  text += kNumber;
-  text += tail;
-  return text;
+std::string Telling::Tail(std::int64_t number) const {
+  std::string tail = head_->ends_with('{') ? "\"number\":" : ",\"number\":";
+  tail += std::to_string(number);
+  tail += "}}";
+  return tail;
 }
 
 void EventStream::Push(const Telling& told, std::shared_ptr<const KeptEvent> kept) {
   ++count_;
-  if (!paused_at_) hub_->SendWritten(user_, told.With(count_));
+  if (!paused_at_) hub_->SendShared(user_, told.head(), told.Tail(count_));
   kept_.push_back(std::move(kept));
   if (kept_.size() > kMostKept) kept_.pop_front();
 }

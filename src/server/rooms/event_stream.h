@@ -15,13 +15,15 @@ class Telling {
   explicit Telling(const Json& event);
   // The same as Telling(MessageEvent(from, bytes, reliable)), written out directly, since most events are these.
   static Telling Message(const std::string& from, std::span<const std::uint8_t> bytes, bool reliable);
-  // As wire::Encode writes the event with its number.
-  std::string With(std::int64_t number) const;
+  // All of the event but its number and the closing brackets, which `Tail` gives: together, they are the event as
+  // wire::Encode writes it with its number.
+  const std::shared_ptr<const std::string>& head() const { return head_; }
+  std::string Tail(std::int64_t number) const;
 
  private:
-  Telling() = default;
+  explicit Telling(std::string head) : head_(std::make_shared<const std::string>(std::move(head))) {}
 
-  std::string head_;  // All but the number and the closing brackets.
+  std::shared_ptr<const std::string> head_;
 };
 
 class EventStream {

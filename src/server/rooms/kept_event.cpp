@@ -1,6 +1,6 @@
 #include "server/rooms/kept_event.h"
 
-#include <zlib.h>
+#include <zstd.h>
 
 #include <stdexcept>
 #include <vector>
@@ -10,58 +10,58 @@
 namespace kestrune::server {
 namespace {
 
-// A window as large as the largest message of a room, and no header, which would only repeat what is known.
-constexpr int kWindowBits = 12, kMemoryLevel = 6;
+// The fastest, which packs a room message against its vocabulary as small as the slower levels do.
+constexpr int kLevel = 1;
 
-const Bytef* Bytes(std::string_view text) { return reinterpret_cast<const Bytef*>(text.data()); }
-
-// A deflater holds tens of kilobytes, which are better kept from one message to the next than made for each.
-class Deflater {
+// Packs messages against one vocabulary after another. Taking a vocabulary in costs more than packing a message
+// against it, so that is done once, and again only when the vocabulary changes; and the context, which holds tens of
+// kilobytes, is kept from one message to the next.
+class Packer {
  public:
-  Deflater() {
-    if (deflateInit2(&stream_, Z_BEST_SPEED, Z_DEFLATED, -kWindowBits, kMemoryLevel, Z_DEFAULT_STRATEGY) != Z_OK)
-      throw std::runtime_error("a room message could not be packed");
-  }
-  Deflater(const Deflater&) = delete;
-  Deflater& operator=(const Deflater&) = delete;
-  ~Deflater() { deflateEnd(&stream_); }
-
   std::string Pack(std::span<const std::uint8_t> bytes, std::string_view vocabulary) {
-    deflateReset(&stream_);
-    if (!vocabulary.empty()) deflateSetDictionary(&stream_, Bytes(vocabulary), static_cast<uInt>(vocabulary.size()));
-    scratch_.resize(deflateBound(&stream_, bytes.size()));
-    stream_.next_in = const_cast<Bytef*>(bytes.data());
-    stream_.avail_in = static_cast<uInt>(bytes.size());
-    stream_.next_out = scratch_.data();
-    stream_.avail_out = static_cast<uInt>(scratch_.size());
-    if (deflate(&stream_, Z_FINISH) != Z_STREAM_END) throw std::runtime_error("a room message could not be packed");
+    Prime(vocabulary);
+    scratch_.resize(ZSTD_compressBound(bytes.size()));
+    const std::size_t size =
+        dictionary_ ? ZSTD_compress_usingCDict(context_.get(), scratch_.data(), scratch_.size(), bytes.data(),
+                                               bytes.size(), dictionary_.get())
+                    : ZSTD_compressCCtx(context_.get(), scratch_.data(), scratch_.size(), bytes.data(), bytes.size(),
+                                        kLevel);
+    if (ZSTD_isError(size)) throw std::runtime_error("a room message could not be packed");
     // Of the exact size, since thousands are kept.
-    return {reinterpret_cast<const char*>(scratch_.data()), stream_.total_out};
+    return {scratch_.data(), size};
   }
 
  private:
-  z_stream stream_{};
-  std::vector<Bytef> scratch_;
+  // All the rooms of a kind share one vocabulary, so this is seldom done again.
+  void Prime(std::string_view vocabulary) {
+    if (vocabulary == primed_for_) return;
+    primed_for_.clear();
+    dictionary_.reset(vocabulary.empty() ? nullptr
+                                         : ZSTD_createCDict(vocabulary.data(), vocabulary.size(), kLevel));
+    if (!vocabulary.empty() && !dictionary_) throw std::runtime_error("a room message could not be packed");
+    primed_for_ = vocabulary;
+  }
+
+  std::unique_ptr<ZSTD_CCtx, std::size_t (*)(ZSTD_CCtx*)> context_{ZSTD_createCCtx(), ZSTD_freeCCtx};
+  std::unique_ptr<ZSTD_CDict, std::size_t (*)(ZSTD_CDict*)> dictionary_{nullptr, ZSTD_freeCDict};  // Null for none.
+  std::string primed_for_;  // A copy: the vocabulary that it was primed with may since be gone.
+  std::vector<char> scratch_;
 };
 
-std::string Deflate(std::span<const std::uint8_t> bytes, std::string_view vocabulary) {
-  thread_local Deflater deflater;
-  return deflater.Pack(bytes, vocabulary);
+std::string Pack(std::span<const std::uint8_t> bytes, std::string_view vocabulary) {
+  thread_local Packer packer;
+  return packer.Pack(bytes, vocabulary);
 }
 
-std::vector<std::uint8_t> Inflate(std::string_view packed, std::size_t size, std::string_view vocabulary) {
+// Seldom needed, for a player who comes back, and so done without keeping anything.
+std::vector<std::uint8_t> Unpack(std::string_view packed, std::size_t size, std::string_view vocabulary) {
   if (size == 0) return {};
-  z_stream stream{};
-  if (inflateInit2(&stream, -kWindowBits) != Z_OK) throw std::runtime_error("a room message could not be unpacked");
-  const std::unique_ptr<z_stream, int (*)(z_stream*)> end(&stream, inflateEnd);
-  if (!vocabulary.empty()) inflateSetDictionary(&stream, Bytes(vocabulary), static_cast<uInt>(vocabulary.size()));
+  const std::unique_ptr<ZSTD_DCtx, std::size_t (*)(ZSTD_DCtx*)> context(ZSTD_createDCtx(), ZSTD_freeDCtx);
+  if (!context) throw std::runtime_error("a room message could not be unpacked");
   std::vector<std::uint8_t> bytes(size);
-  stream.next_in = const_cast<Bytef*>(Bytes(packed));
-  stream.avail_in = static_cast<uInt>(packed.size());
-  stream.next_out = bytes.data();
-  stream.avail_out = static_cast<uInt>(bytes.size());
-  if (inflate(&stream, Z_FINISH) != Z_STREAM_END || stream.total_out != size)
-    throw std::runtime_error("a room message could not be unpacked");
+  const std::size_t unpacked = ZSTD_decompress_usingDict(context.get(), bytes.data(), bytes.size(), packed.data(),
+                                                         packed.size(), vocabulary.data(), vocabulary.size());
+  if (ZSTD_isError(unpacked) || unpacked != size) throw std::runtime_error("a room message could not be unpacked");
   return bytes;
 }
 
@@ -71,7 +71,7 @@ std::shared_ptr<const KeptEvent> KeptEvent::Message(std::string from, std::span<
                                                     bool reliable, std::string_view vocabulary) {
   auto event = std::shared_ptr<KeptEvent>(new KeptEvent());
   event->from_ = std::move(from);
-  event->packed_ = Deflate(bytes, vocabulary);
+  event->packed_ = Pack(bytes, vocabulary);
   event->vocabulary_ = vocabulary;
   event->size_ = static_cast<std::uint32_t>(bytes.size());
   event->reliable_ = reliable;
@@ -86,7 +86,7 @@ std::shared_ptr<const KeptEvent> KeptEvent::Other(Json event) {
 
 Json KeptEvent::Told() const {
   if (!other_.is_null()) return other_;
-  return MessageEvent(from_, Inflate(packed_, size_, vocabulary_), reliable_);
+  return MessageEvent(from_, Unpack(packed_, size_, vocabulary_), reliable_);
 }
 
 Json MessageEvent(const std::string& from, std::span<const std::uint8_t> bytes, bool reliable) {

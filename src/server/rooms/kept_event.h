@@ -1,5 +1,5 @@
 // An event as the streams of a room keep it for a member who may come back. Most are room messages, which go to
-// every member alike: one is kept once for all of them, as its bytes deflated, against text that the room's
+// every member alike: one is kept once for all of them, as its bytes packed against text that the room's
 // messages are likely to hold.
 #pragma once
 

@@ -12,9 +12,10 @@ constexpr int kRealTimeInvitation = 0;
 }  // namespace
 
 Room::Room(Hub& hub, std::string id, std::string code, RoomTerms terms, const RefereeMaker& make_referee,
-           Directory& directory)
+           Directory& directory, std::function<void()> wake)
     : hub_(hub),
       directory_(directory),
+      wake_(std::move(wake)),
       id_(std::move(id)),
       code_(std::move(code)),
       terms_(terms),
@@ -98,7 +99,7 @@ Json Room::Join(UserId user, std::int64_t mask) {
   if (started_) members_.back().events.Push(News("started"));
   try {
     if (referee_) {
-      referee_due_ = 0;
+      StirReferee();
       referee_->OnJoined(user);
     }
   } catch (const std::exception&) {
@@ -114,7 +115,7 @@ void Room::Leave(UserId user) {
   if (!Has(user)) return;
   Remove(user);
   if (referee_) {
-    referee_due_ = 0;
+    StirReferee();
     referee_->OnLeft(user);
   }
 }
@@ -124,6 +125,7 @@ void Room::LoseLink(UserId user) {
   if (!member.reachable()) return;
   member.events.Pause();
   seats_due_ = std::min(seats_due_, *member.events.paused_at() + kSeatHeldSeconds);
+  wake_();
   TellOthers(user, "unreachable");
 }
 
@@ -207,7 +209,7 @@ void Room::Pass(UserId from, std::int64_t number, const std::string& to, const B
   MemberOf(from).last_message = number;
   if (to == wire::kToServer) {
     if (!referee_) throw Refusal(Status::kNotFound, "This room has no referee.");
-    referee_due_ = 0;
+    StirReferee();
     return referee_->OnMessage(from, std::string(message.begin(), message.end()));
   }
   // It could pose as the referee's.
@@ -260,7 +262,10 @@ void Room::Unlist(UserId user) {
 void Room::Remove(UserId user) {
   std::erase_if(members_, [&](const Member& member) { return member.user == user; });
   Unlist(user);
-  if (members_.empty()) WithdrawAll();
+  if (members_.empty()) {
+    WithdrawAll();
+    wake_();  // To be put away.
+  }
   TellOthers(user, "left");
 }
 
@@ -281,6 +286,11 @@ void Room::TimeOut() {
     Unlist(member.user);
     member.events.Push(news);
   }
+}
+
+void Room::StirReferee() {
+  referee_due_ = 0;
+  wake_();
 }
 
 void Room::RequireOwner(UserId user) const {

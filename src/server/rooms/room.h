@@ -37,14 +37,17 @@ class Room {
   // The room of each player who is in one, which the rooms keep as their members come and go.
   using Directory = std::unordered_map<UserId, Room*>;
 
+  // `wake` is called whenever something happens that may make the room need a tick sooner than Due said before.
   Room(Hub& hub, std::string id, std::string code, RoomTerms terms, const RefereeMaker& make_referee,
-       Directory& directory);
+       Directory& directory, std::function<void()> wake);
   Room(const Room&) = delete;
   Room& operator=(const Room&) = delete;
 
   const std::string& id() const { return id_; }
   const std::string& code() const { return code_; }
   const RoomTerms& terms() const { return terms_; }
+  // Once it has, only an endless room lets anybody in.
+  bool started() const { return started_; }
   const std::vector<Member>& members() const { return members_; }
   std::string ParticipantId(UserId user) const { return wire::ParticipantId(id_, std::to_string(user)); }
   Json Describe() const;
@@ -69,7 +72,8 @@ class Room {
   // Returns the number of the last message that arrived from the device, or nothing if the seat had to be given up.
   std::optional<std::int64_t> Resume(UserId user, std::int64_t heard);
   void Tick();
-  // The earliest time at which Tick has something to do; until then it does nothing.
+  // The earliest time at which Tick has something to do; until then it does nothing. It only comes sooner after a call
+  // to `wake`.
   double Due() const;
 
   // Refuses in a refereed room that is open to strangers, where one player could keep the others waiting for ever.
@@ -109,9 +113,12 @@ class Room {
   void WithdrawAll();
   void TimeOut();
   void RequireOwner(UserId user) const;
+  // Something has happened that the referee must hear of at the next tick.
+  void StirReferee();
 
   Hub& hub_;
   Directory& directory_;
+  std::function<void()> wake_;
   std::string id_, code_;
   RoomTerms terms_;
   double made_at_;

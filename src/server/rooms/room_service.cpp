@@ -10,6 +10,8 @@ namespace kestrune::server {
 namespace {
 
 constexpr std::size_t kMostIdBytes = 64;
+// For an alarm: at the next tick, whatever the time; and never, which sets none.
+constexpr double kAtOnce = -std::numeric_limits<double>::infinity(), kNever = std::numeric_limits<double>::infinity();
 constexpr std::size_t kMostVisitors = 50;
 constexpr std::size_t kMostRooms = 10'000;
 constexpr int kLongestTimeout = 3600;
@@ -64,12 +66,42 @@ void RoomService::OnOffline(UserId user) {
 }
 
 void RoomService::Tick() {
-  // Thousands of rooms are passed at every tick, and most have nothing to do until a later one.
   const double now = hub_.environment().Now();
-  for (auto room = rooms_.begin(); room != rooms_.end();) {
-    if (room->Due() <= now) TickRoom(*room);
-    room = room->members().empty() ? rooms_.erase(room) : std::next(room);
+  std::vector<std::uint64_t> due;
+  for (; !alarms_.empty() && alarms_.top().at <= now; alarms_.pop()) {
+    const Alarm& alarm = alarms_.top();
+    if (const auto listing = listings_.find(alarm.room);
+        listing != listings_.end() && listing->second.setting == alarm.setting)
+      due.push_back(alarm.room);
   }
+  // The oldest first, as they are filled.
+  std::ranges::sort(due);
+  for (const std::uint64_t number : due) {
+    Listing& listing = listings_.at(number);
+    Room& room = *listing.room;
+    listing.woken = false;
+    if (room.Due() <= now) TickRoom(room);
+    if (room.members().empty()) {
+      by_code_.erase(room.code());
+      for_strangers_.erase(number);
+      rooms_.erase(listing.room);
+      listings_.erase(number);
+    } else {
+      SetAlarm(number, listing, room.Due());
+    }
+  }
+}
+
+void RoomService::Wake(std::uint64_t room) {
+  const auto listing = listings_.find(room);
+  // One that is still being made is ticked first thing anyway.
+  if (listing == listings_.end() || std::exchange(listing->second.woken, true)) return;
+  SetAlarm(room, listing->second, kAtOnce);
+}
+
+void RoomService::SetAlarm(std::uint64_t room, Listing& listing, double at) {
+  ++listing.setting;
+  if (at < kNever) alarms_.push({at, room, listing.setting});
 }
 
 void RoomService::TickRoom(Room& room) {
@@ -91,8 +123,14 @@ Json RoomService::Create(UserId user, const Json& body) {
   Charge(entries_, user);
 
   if (terms.automatch && guests.empty()) {
-    for (Room& room : rooms_) {
+    for (auto entry = for_strangers_.begin(); entry != for_strangers_.end();) {
+      Room& room = *entry->second;
+      if (room.started() && !room.terms().endless) {
+        entry = for_strangers_.erase(entry);
+        continue;
+      }
       if (room.Admits(user) && room.Suits(terms, mask)) return Enter(room, user, mask);
+      ++entry;
     }
   }
   Room& room = Make(terms);
@@ -105,8 +143,9 @@ Json RoomService::Create(UserId user, const Json& body) {
 Json RoomService::JoinByCode(UserId user, const Json& body) {
   const std::string code = wire::Text(body, "code", kMostIdBytes);
   Charge(code_guesses_, user);
-  const auto room = std::ranges::find(rooms_, code, &Room::code);
-  if (room == rooms_.end() || room->members().empty()) throw Refusal(Status::kNotFound, "No room has that code.");
+  const auto found = by_code_.find(code);
+  Room* room = found == by_code_.end() ? nullptr : found->second;
+  if (!room || room->members().empty()) throw Refusal(Status::kNotFound, "No room has that code.");
   code_guesses_.Refund(std::to_string(user));
   Charge(entries_, user);
   return Enter(*room, user);
@@ -152,10 +191,18 @@ Room& RoomService::Make(const RoomTerms& terms) {
   std::string code;
   do {
     code = std::to_string(kFirstCode + RandomNumber() % kCodes);
-  } while (std::ranges::count(rooms_, code, &Room::code) > 0);
+  } while (by_code_.contains(code));
   // Random, so that a device cannot mistake a room for one from before a restart.
-  return rooms_.emplace_back(hub_, fmt::format("{:016x}", RandomNumber()), std::move(code), terms, make_referee_,
-                             directory_);
+  const std::uint64_t number = ++last_room_;
+  Room& room = rooms_.emplace_back(hub_, fmt::format("{:016x}", RandomNumber()), std::move(code), terms, make_referee_,
+                                   directory_, [this, number] { Wake(number); });
+  Listing& listing = listings_[number];
+  listing.room = std::prev(rooms_.end());
+  by_code_[room.code()] = &room;
+  if (terms.automatch) for_strangers_[number] = &room;
+  // Until it is ticked, which puts it away if nobody has come in after all.
+  SetAlarm(number, listing, kAtOnce);
+  return room;
 }
 
 Json RoomService::Enter(Room& room, UserId user, std::int64_t mask) {

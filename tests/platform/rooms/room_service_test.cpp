@@ -267,5 +267,49 @@ TEST_F(RefereedRoom, GivesUpTheSeatOfOneWhoHasMissedMoreThanIsKept) {
   EXPECT_EQ(heard[ann].back(), "server: gone");
 }
 
+// Rooms without a referee, which only pass messages on; they are made on the same hub, and take its operations over.
+class PlainRoom : public RefereedRoom {
+ protected:
+  server::RoomService plain{*this};
+};
+
+// However it empties, an empty room is put away at the next tick, so that rooms nobody is in do not fill the server.
+TEST_F(PlainRoom, IsPutAwayAtTheTickAfterTheLastHasGone) {
+  const auto put_away = [&] {
+    plain.Tick();
+    return plain.rooms().empty();
+  };
+  const Json left = Ask(ann, "room.create", Terms())["room"];
+  Ask(bob, "room.join", {{"code", left["code"]}});
+  Ask(ann, "room.leave", {{"room", left["id"]}});
+  EXPECT_FALSE(put_away());
+  Ask(bob, "room.leave", {{"room", left["id"]}});
+  EXPECT_TRUE(put_away()) << "when the last has left";
+
+  const Json lost = Ask(ann, "room.create", Terms())["room"];
+  plain.OnOffline(ann);
+  network_.Advance(server::Room::kSeatHeldSeconds - 1);
+  EXPECT_FALSE(put_away());
+  network_.Advance(1);
+  EXPECT_TRUE(put_away()) << "when the seat of the last, who had lost the link, was given up";
+
+  const Json timed = Ask(ann, "room.create", Terms({{"timeout", 5}}))["room"];
+  network_.Advance(5);
+  EXPECT_TRUE(put_away()) << "when it timed out with too few in it";
+}
+
+// A room that has started is open to strangers again when a seat frees up only if it is endless.
+TEST_F(PlainRoom, LetsStrangersIntoAStartedRoomOnlyIfItIsEndless) {
+  for (const bool endless : {false, true}) {
+    const Json terms = Terms({{"automatch", true}, {"endless", endless}, {"size", 2}});
+    const server::UserId first = accounts_.CreateGuest(), second = accounts_.CreateGuest(),
+                         third = accounts_.CreateGuest();
+    const Json room = Ask(first, "room.create", terms)["room"];
+    ASSERT_EQ(Ask(second, "room.create", terms)["room"]["id"], room["id"]);
+    Ask(second, "room.leave", {{"room", room["id"]}});
+    EXPECT_EQ(Ask(third, "room.create", terms)["room"]["id"] == room["id"], endless) << endless;
+  }
+}
+
 }  // namespace
 }  // namespace kestrune
