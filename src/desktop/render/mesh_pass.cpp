@@ -65,6 +65,7 @@ MeshPass::ShadowMap::ShadowMap(int side) : side(side), depth(gl::MakeTexture(GL_
 void MeshPass::DrawShadows(const WorldView& world, const Quality& quality) {
   const Lighting& light = world.lighting;
   shadow_taps_ = light.shadow_strength > 0 ? quality.shadow_taps : 0;
+  hand_over_ = quality.hand_over;
   if (shadow_taps_ == 0) return;
   const int side = quality.shadow_side;
   if (!shadow_map_ || shadow_map_->side != side) shadow_map_.emplace(side);
@@ -112,6 +113,7 @@ void MeshPass::DrawShadows(const WorldView& world, const Quality& quality) {
     if (!still[i]) DrawShadow(*casters[i]);
   }
   glDisable(GL_POLYGON_OFFSET_FILL);
+  if (hand_over_ > 0) glFlush();
   last_casters_ = std::move(seen);
 }
 
@@ -168,6 +170,7 @@ void MeshPass::Draw(const WorldView& world, const Mat4& view_projection) {
   glEnable(GL_CULL_FACE);
   glDepthFunc(GL_LEQUAL);
   if (shadow_taps_ > 0) glBindTexture(GL_TEXTURE_2D, shadow_map_->depth);
+  std::size_t unhanded = 0;  // Triangles given since the driver was last handed what it has.
   for (const auto& [key, draw] : order) {
     Shade(*draw, world, view_projection);
     const bool has_inside = draw->material->blend() == Blend::kOpaque;
@@ -180,6 +183,11 @@ void MeshPass::Draw(const WorldView& world, const Mat4& view_projection) {
       glColorMask(true, true, true, true);
     }
     Submit(*draw);
+    unhanded += draw->mesh->indices.size() / 3;
+    if (hand_over_ > 0 && unhanded >= static_cast<std::size_t>(hand_over_)) {
+      glFlush();
+      unhanded = 0;
+    }
   }
   glDepthMask(true);
 }

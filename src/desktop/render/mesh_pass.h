@@ -20,7 +20,7 @@ class MeshPass {
  public:
   MeshPass(ShaderLibrary& shaders, RenderStats& stats) : shaders_(shaders), stats_(stats) {}
 
-  // Leaves another framebuffer bound.
+  // Leaves another framebuffer bound. Takes from `quality` what `Draw` does too.
   void DrawShadows(const WorldView& world, const Quality& quality);
   // Into the bound framebuffer, with the shadows that were drawn last.
   void Draw(const WorldView& world, const Mat4& view_projection);
@@ -68,6 +68,7 @@ class MeshPass {
   Mat4 still_sun_view_{1};
   std::vector<Caster> last_casters_;
   int shadow_taps_ = 0;
+  int hand_over_ = 0;  // Of the quality level.
 };
 
 }  // namespace kestrune

@@ -10,15 +10,20 @@ struct Quality {
   int shadow_side;  // Of the shadow map; 0 for no shadows.
   int shadow_taps;  // 1, or 4 for soft edges.
   int samples;      // For smooth edges.
+  // Triangles handed to the driver at a time, or 0 to hand it the frame whole. The software renderer prepares
+  // triangles on the calling thread and fills them in on its own threads; handing them over in parts lets it fill in
+  // one part while the next is prepared. That pays where the preparing is the slower, without smoothed edges; with
+  // them, filling in is the slower, and each part costs its threads more.
+  int hand_over;
 };
 
 inline constexpr std::array<Quality, 6> kQualityLevels{{
-    {0.5f, 0, 0, 0},
-    {0.75f, 512, 1, 0},
-    {1, 1024, 1, 0},
-    {1, 1024, 4, 0},
-    {1, 768, 1, 4},
-    {1, 1024, 4, 2},
+    {0.5f, 0, 0, 0, 5000},
+    {0.75f, 512, 1, 0, 5000},
+    {1, 1024, 1, 0, 5000},
+    {1, 1024, 4, 0, 5000},
+    {1, 768, 1, 4, 0},
+    {1, 1024, 4, 2, 0},
 }};
 
 struct RenderStats {
