@@ -21,6 +21,7 @@ namespace {
 namespace http = beast::http;
 
 constexpr std::chrono::milliseconds kTickPeriod{50};
+constexpr int kTicksPerSweep = 20;
 // What a turn of the loop may take on before it ends, so that a flood of work cannot hold back its end for long.
 constexpr int kMostWorkInATurn = 1000;
 // Accepting fails when descriptors run out, and would go on failing as fast as it is tried.
@@ -169,7 +170,9 @@ class Listener::Loop {
     ticker_.expires_after(kTickPeriod);
     ticker_.async_wait([this](Error) {
       Tick();
-      std::erase_if(tickets_, [](const auto& entry) { return entry.second.use_count() == 1; });
+      // An address that nobody uses any more is forgotten now and then: it is a pass over every address.
+      if (++ticks_ % kTicksPerSweep == 0)
+        std::erase_if(tickets_, [](const auto& entry) { return entry.second.use_count() == 1; });
       handler_->Tick();
     });
   }
@@ -235,6 +238,7 @@ class Listener::Loop {
   std::map<std::string, Ticket> tickets_;
   std::unordered_map<ConnectionId, std::shared_ptr<Channel>> channels_;
   ConnectionId last_id_ = 0;
+  int ticks_ = 0;
 };
 
 Listener::Listener(const Options& options) : loop_(std::make_unique<Loop>(options)) {}

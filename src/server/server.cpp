@@ -71,7 +71,10 @@ class Server::Switchboard final : public Hub {
       }
       turn_.reset();
     }
-    for (Outgoing& out : std::exchange(outbox_, {})) {
+    // The vectors trade places, so that each turn fills one that has the room for it already.
+    sending_.clear();
+    std::swap(sending_, outbox_);
+    for (Outgoing& out : sending_) {
       // Without the commit, any answer of the turn may tell of undone work, even one that only read it.
       if (!committed && out.answers) {
         out.text = wire::Encode(wire::Answer{.id = *out.answers, .status = Status::kInternal, .message = kCouldNot});
@@ -86,6 +89,7 @@ class Server::Switchboard final : public Hub {
         out.connection->Send(std::move(out.text));
       }
     }
+    sending_.clear();
     return committed;
   }
 
@@ -110,14 +114,16 @@ class Server::Switchboard final : public Hub {
   void HandleLater(std::string op, DeferringHandler start) override { deferred_[std::move(op)] = std::move(start); }
   void Route(std::string path, HttpHandler handler) override { routes_[std::move(path)] = std::move(handler); }
   void Send(UserId user, std::string event, Json body) override {
-    if (IsOnline(user))
-      events_.push_back({online_.at(user), nullptr, wire::Encode(wire::Event{std::move(event), std::move(body)})});
+    if (const auto found = online_.find(user); found != online_.end())
+      events_.push_back({found->second, nullptr, wire::Encode(wire::Event{std::move(event), std::move(body)})});
   }
   void SendWritten(UserId user, std::string text) override {
-    if (IsOnline(user)) events_.push_back({online_.at(user), nullptr, std::move(text)});
+    if (const auto found = online_.find(user); found != online_.end())
+      events_.push_back({found->second, nullptr, std::move(text)});
   }
   void SendShared(UserId user, const std::shared_ptr<const std::string>& head, std::string tail) override {
-    if (IsOnline(user)) events_.push_back({online_.at(user), head, std::move(tail)});
+    if (const auto found = online_.find(user); found != online_.end())
+      events_.push_back({found->second, head, std::move(tail)});
   }
   bool IsOnline(UserId user) const override { return online_.contains(user); }
   const Settings& settings() const override { return settings_; }
@@ -306,7 +312,8 @@ class Server::Switchboard final : public Hub {
   }
 
   void Flush() {
-    for (Event& event : std::exchange(events_, {})) Post(event.to, std::move(event.text), {}, std::move(event.head));
+    for (Event& event : events_) Post(event.to, std::move(event.text), {}, std::move(event.head));
+    events_.clear();  // Keeping its room for the next.
   }
 
   Settings settings_;
@@ -322,6 +329,7 @@ class Server::Switchboard final : public Hub {
   std::vector<Event> events_;  // To be sent after the answer.
   std::optional<Database::Transaction> turn_;  // From the first work of a turn to its end.
   std::vector<Outgoing> outbox_;
+  std::vector<Outgoing> sending_;  // The outbox of the turn that is ending, and empty otherwise.
 
   std::unordered_map<std::string, Handler> handlers_;
   std::unordered_map<std::string, DeferringHandler> deferred_;

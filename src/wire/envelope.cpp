@@ -28,8 +28,34 @@ Json Envelope(Answer&& answer) {
   return envelope;
 }
 
+// How deeply the text's objects and arrays lie within each other, what is inside its strings aside.
+int Nesting(std::string_view text) {
+  int depth = 0, deepest = 0;
+  bool quoted = false;
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    const char c = text[at];
+    if (quoted) {
+      if (c == '\\') {
+        ++at;  // What is escaped cannot end the string.
+      } else if (c == '"') {
+        quoted = false;
+      }
+    } else if (c == '"') {
+      quoted = true;
+    } else if (c == '{' || c == '[') {
+      deepest = std::max(deepest, ++depth);
+    } else if (c == '}' || c == ']') {
+      --depth;
+    }
+  }
+  return deepest;
+}
+
 // Copying a value recurses and adding a key searches, so a small hostile text could cost the stack or minutes.
 Json ParseBounded(std::string_view text, int most_tokens) {
+  // Each token takes at least a character, and the parser reports no depth beyond the nesting: a short text that nests
+  // little, as nearly every request is, is within the bounds, and is spared counting as it is read.
+  if (std::cmp_less_equal(text.size(), most_tokens) && Nesting(text) <= kMostDepth) return Json::parse(text);
   return Json::parse(text, [&most_tokens](int depth, Json::parse_event_t, Json&) {
     if (depth > kMostDepth || --most_tokens < 0) throw Refusal(Status::kBadRequest, "The message is too involved.");
     return true;

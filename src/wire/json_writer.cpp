@@ -42,9 +42,25 @@ JsonWriter& JsonWriter::Value(std::int64_t number) {
 }
 
 JsonWriter& JsonWriter::Value(const Json& value) {
-  Next();
-  text_ += value.dump(-1, ' ', false, Json::error_handler_t::replace);
-  return *this;
+  // The kinds that messages are made of are written here, as dump would write them, sparing its serialiser; the rest,
+  // such as numbers with a point, are left to it.
+  switch (value.type()) {
+    case Json::value_t::boolean: return Value(value.get<bool>());
+    case Json::value_t::number_integer: return Value(value.get<std::int64_t>());
+    case Json::value_t::string: return Value(value.get_ref<const std::string&>());
+    case Json::value_t::array:
+      OpenArray();
+      for (const Json& item : value) Value(item);
+      return CloseArray();
+    case Json::value_t::object:
+      OpenObject();
+      for (const auto& [key, item] : value.items()) Key(key).Value(item);
+      return CloseObject();
+    default:
+      Next();
+      text_ += value.dump(-1, ' ', false, Json::error_handler_t::replace);
+      return *this;
+  }
 }
 
 JsonWriter& JsonWriter::Base64(std::span<const std::uint8_t> bytes) {

@@ -63,6 +63,23 @@ TEST(Encode, WritesAnAnswerAsTheEnvelopeReadsWithItsBodyLast) {
   for (const auto& c : cases) EXPECT_EQ(Encode(c.answer), c.text) << c.text;
 }
 
+TEST(Decode, RefusesTooDeepOrTooManyTokensHoweverShortTheText) {
+  const std::string head = R"({"id":1,"op":"ping","body":{"a":)";
+  const auto nested = [&](int depth) {
+    return head + std::string(depth - 2, '[') + '0' + std::string(depth - 2, ']') + "}}";
+  };
+  // An escaped backslash ends the string that it is in, and the brackets after it nest.
+  const std::string after_escape = head + R"(["\"",)" + std::string(14, '[') + '0' + std::string(14, ']') + "]}}";
+  const std::string listed = head + "[1,2,3]}}";  // Fifteen tokens.
+  const struct {
+    std::string text;
+    int most_tokens;
+    bool read;
+  } cases[] = {{nested(16), kMostRequestTokens, true}, {nested(17), kMostRequestTokens, false},
+               {after_escape, kMostRequestTokens, false}, {listed, 15, true}, {listed, 14, false}};
+  for (const auto& c : cases) EXPECT_EQ(Decode(c.text, c.most_tokens).has_value(), c.read) << c.text;
+}
+
 TEST(PeekRequest, ReadsTheIdAndOperationBeforeTheBodyAndNothingElse) {
   const struct {
     const char* text;

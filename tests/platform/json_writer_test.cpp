@@ -36,6 +36,22 @@ TEST(JsonWriter, ReadsBackAsTheJsonItWrote) {
   EXPECT_EQ(out.text(), expected.dump());
 }
 
+TEST(JsonWriter, WritesAJsonValueAsDumpDoes) {
+  const Json values[] = {nullptr,
+                         Json::object(),
+                         Json::array(),
+                         std::uint64_t{1} << 63,
+                         -0.5,
+                         1e300,
+                         "A\xff" "B",
+                         {{"quoted", "say \"hi\""}, {"list", {1, -2, true, nullptr, 2.5, "é"}}, {"deep", {{"x", {{"y", {}}}}}}}};
+  for (const Json& value : values) {
+    JsonWriter out;
+    out.OpenArray().Value(1).Value(value).CloseArray();
+    EXPECT_EQ(out.text(), Json::array({1, value}).dump(-1, ' ', false, Json::error_handler_t::replace)) << value;
+  }
+}
+
 TEST(JsonWriter, ReplacesWhatIsNotUtf8AsEncodeDoes) {
   JsonWriter out;
   out.OpenObject().Member("name", std::string_view("A\xff" "B")).CloseObject();

@@ -12,9 +12,10 @@ using wire::match::ToDevice;
 struct MessageWriter::Extras {
   std::string sender;  // The top-level "senderid", if any.
   const Seat* actor = nullptr;
-  Json actor_members = Json::object();  // Laid over the actor's seat.
-  Json room_members = Json::object();   // Laid over "gameroom".
-  Json top_members = Json::object();    // After "tip", for a message that carries its values there.
+  // Null where there are none, which costs nothing to make.
+  Json actor_members;  // Laid over the actor's seat.
+  Json room_members;   // Laid over "gameroom".
+  Json top_members;    // After "tip", for a message that carries its values there.
   int countdown = kTurnSeconds;
 };
 
@@ -23,17 +24,27 @@ namespace {
 // The largest message, four seats and the room, is a little over two kilobytes.
 constexpr std::size_t kMessageBytes = 2560;
 
+// An empty list, written as it stands rather than made and written as a Json value.
+struct NoList {};
+constexpr NoList kNoList;
+
 // Writes an object's usual members, any of which `over` may replace with its own value, and then those members of
 // `over` that are not among them.
 class Overlaid {
  public:
+  // `over` is an object, or null for none.
   Overlaid(wire::JsonWriter& out, const Json& over) : out_(out), over_(over) { out_.OpenObject(); }
 
   template <class Value>
   Overlaid& Add(const char* key, const Value& value) {
+    // Looking a key up makes a string of it, and most messages replace nothing.
+    if (over_.empty()) {
+      Put(key, value);
+      return *this;
+    }
     const auto replaced = over_.find(key);
     if (replaced == over_.end()) {
-      out_.Member(key, value);
+      Put(key, value);
     } else {
       out_.Member(key, *replaced);
       replaced_.push_back(key);
@@ -51,6 +62,12 @@ class Overlaid {
   }
 
  private:
+  template <class Value>
+  void Put(const char* key, const Value& value) {
+    out_.Member(key, value);
+  }
+  void Put(const char* key, NoList) { out_.Key(key).OpenArray().CloseArray(); }
+
   wire::JsonWriter& out_;
   const Json& over_;
   std::vector<std::string_view> replaced_;  // Empty, and so never allocated, for most messages.
@@ -105,7 +122,7 @@ std::string MessageWriter::Write(int tip, const Extras& extras) const {
   if (!extras.sender.empty()) out.Member("senderid", extras.sender);
 
   out.Key("playerdata").OpenArray();
-  const Json none = Json::object();
+  const Json none;
   for (const Seat& seat : state_.seats) {
     if (seat.present) WriteSeat(out, state_, seat, &seat == extras.actor ? extras.actor_members : none);
   }
@@ -121,8 +138,8 @@ std::string MessageWriter::Write(int tip, const Extras& extras) const {
       .Add("maxturntime", kTurnSeconds)
       .Add("cutKillerColor", 0)
       .Add("cutKillerToken", -1)
-      .Add("cutVictimColors", Json::array())
-      .Add("cutVictimTokens", Json::array())
+      .Add("cutVictimColors", kNoList)
+      .Add("cutVictimTokens", kNoList)
       .Close();
   out.CloseObject();
   return out.Take();
