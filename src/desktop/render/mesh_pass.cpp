@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <ranges>
 #include <tuple>
 
 #include <glm/ext/matrix_clip_space.hpp>
@@ -18,6 +19,10 @@ constexpr float kShadowLift = 1.5f;
 // The kept shadows of the casters that stand still are drawn again, to take in those that have come to rest since,
 // when these are more than one caster in this many.
 constexpr std::ptrdiff_t kNewlySettledShare = 4;
+// How far apart, in the world, two solids' boxes must be for the order in which they are drawn not to matter. Of two
+// surfaces at one depth in the depth buffer, the one drawn later shows; up to the far plane, the depth buffer tells
+// apart points this far from each other many times over.
+constexpr float kApart = 0.1f;
 
 Mat4 LookFrom(Vec3 position, Quat rotation) { return glm::inverse(Compose(position, rotation, Vec3(1))); }
 
@@ -32,6 +37,10 @@ bool AwayFromDefault(const Material& material, const Material::Properties& defau
   if (given == material.properties().end()) return false;
   const auto fallback = defaults.find(property);
   return given->second != (fallback == defaults.end() ? Material::Properties::mapped_type(0.f) : fallback->second);
+}
+
+bool Overlap(const Bounds& a, const Bounds& b) {
+  return glm::all(glm::lessThan(a.min, b.max + kApart)) && glm::all(glm::lessThan(b.min, a.max + kApart));
 }
 
 // Whether `box`, taken to clip space by `to_clip`, lies wholly beyond one of the planes that bound what is drawn.
@@ -62,11 +71,38 @@ MeshPass::ShadowMap::ShadowMap(int side) : side(side), depth(gl::MakeTexture(GL_
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, depth, 0);
 }
 
-void MeshPass::DrawShadows(const WorldView& world, const Quality& quality) {
+void MeshPass::Draw(const WorldView& world, const Quality& quality, const Mat4& view_projection,
+                    const Target& target) {
+  std::erase_if(meshes_, [](const auto& entry) { return entry.first.expired(); });
+  const std::vector<const MeshDraw*> moving = BeginShadows(world, quality);
+  // Handed over in parts, the triangles of the shadows of what moves are prepared while the driver's threads would
+  // have nothing to fill in, unless they are given what needs no shadows first.
+  const bool shadows_between = shadow_taps_ > 0 && hand_over_ > 0;
+  const Order order = Arrange(world, view_projection, shadows_between);
+  const bool any_early = std::ranges::any_of(order, [](const auto& entry) { return entry.second; });
+  const auto bind = [&](bool clear) {
+    glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+    glViewport(0, 0, target.size.x, target.size.y);
+    if (!clear) return;
+    glClearColor(target.background.r, target.background.g, target.background.b, target.background.a);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  };
+  if (any_early) {
+    bind(true);
+    DrawInOrder(order, true, world, view_projection);
+    glFlush();
+  }
+  DrawShadows(moving);
+  bind(!any_early);
+  if (shadow_taps_ > 0) glBindTexture(GL_TEXTURE_2D, shadow_map_->depth);
+  DrawInOrder(order, any_early ? std::optional(false) : std::nullopt, world, view_projection);
+}
+
+std::vector<const MeshDraw*> MeshPass::BeginShadows(const WorldView& world, const Quality& quality) {
   const Lighting& light = world.lighting;
   shadow_taps_ = light.shadow_strength > 0 ? quality.shadow_taps : 0;
   hand_over_ = quality.hand_over;
-  if (shadow_taps_ == 0) return;
+  if (shadow_taps_ == 0) return {};
   const int side = quality.shadow_side;
   if (!shadow_map_ || shadow_map_->side != side) shadow_map_.emplace(side);
 
@@ -98,23 +134,32 @@ void MeshPass::DrawShadows(const WorldView& world, const Quality& quality) {
     if (!still_shadows_ || still_shadows_->side != side) still_shadows_.emplace(side);
     still_sun_view_ = sun_view_;
     still_casters_.clear();
-    BeginShadows(*still_shadows_);
+    BindShadows(*still_shadows_, true);
     for (std::size_t i = 0; i < casters.size(); ++i) {
       if (!still[i]) continue;
       DrawShadow(*casters[i]);
       still_casters_.push_back(seen[i]);
     }
+    glDisable(GL_POLYGON_OFFSET_FILL);
   }
+  // The copy waits for what the driver is still drawing, so it comes before anything else is handed over.
   glBindFramebuffer(GL_READ_FRAMEBUFFER, still_shadows_->framebuffer);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, shadow_map_->framebuffer);
   glBlitFramebuffer(0, 0, side, side, 0, 0, side, side, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
-  BeginShadows(*shadow_map_, false);
+  last_casters_ = std::move(seen);
+  std::vector<const MeshDraw*> moving;
   for (std::size_t i = 0; i < casters.size(); ++i) {
-    if (!still[i]) DrawShadow(*casters[i]);
+    if (!still[i]) moving.push_back(casters[i]);
   }
+  return moving;
+}
+
+void MeshPass::DrawShadows(const std::vector<const MeshDraw*>& moving) {
+  if (shadow_taps_ == 0) return;
+  BindShadows(*shadow_map_, false);
+  for (const MeshDraw* draw : moving) DrawShadow(*draw);
   glDisable(GL_POLYGON_OFFSET_FILL);
   if (hand_over_ > 0) glFlush();
-  last_casters_ = std::move(seen);
 }
 
 std::vector<bool> MeshPass::Unmoved(const std::vector<Caster>& before, const std::vector<Caster>& now) {
@@ -133,7 +178,7 @@ std::vector<bool> MeshPass::Unmoved(const std::vector<Caster>& before, const std
   return unmoved;
 }
 
-void MeshPass::BeginShadows(const ShadowMap& map, bool clear) {
+void MeshPass::BindShadows(const ShadowMap& map, bool clear) {
   glBindFramebuffer(GL_FRAMEBUFFER, map.framebuffer);
   glViewport(0, 0, map.side, map.side);
   if (clear) glClear(GL_DEPTH_BUFFER_BIT);
@@ -148,11 +193,15 @@ void MeshPass::DrawShadow(const MeshDraw& draw) {
   Submit(draw);
 }
 
-void MeshPass::Draw(const WorldView& world, const Mat4& view_projection) {
-  std::erase_if(meshes_, [](const auto& entry) { return entry.first.expired(); });
+MeshPass::Order MeshPass::Arrange(const WorldView& world, const Mat4& view_projection, bool shadows_between) {
   // Solids go from the front to the back by their middles, but one round the eye, such as the sky, goes after them
   // all: its middle may be near, but what shows of it is far, and mostly hidden by the others.
-  std::vector<std::pair<std::tuple<bool, bool, float>, const MeshDraw*>> order;
+  struct Entry {
+    std::tuple<bool, bool, float> key;
+    const MeshDraw* draw;
+    std::optional<Bounds> bounds;  // In the world, of a solid; none where it is not known.
+  };
+  std::vector<Entry> entries;
   const Vec3 eye = world.camera->position;
   for (const MeshDraw& draw : world.meshes) {
     if (Opacity(draw) <= 0 || !InSight(draw, view_projection)) continue;
@@ -162,16 +211,35 @@ void MeshPass::Draw(const WorldView& world, const Mat4& view_projection) {
     const bool solid = IsSolid(draw);
     const bool round_eye =
         glm::all(glm::lessThanEqual(bounds.min, eye)) && glm::all(glm::lessThanEqual(eye, bounds.max));
-    order.push_back({{!solid, solid && round_eye, solid ? distance : -distance}, &draw});
+    entries.push_back({{!solid, solid && round_eye, solid ? distance : -distance}, &draw, std::nullopt});
+    if (solid && shadows_between) entries.back().bounds = WorldBounds(draw);
   }
-  std::ranges::sort(order);
+  // Of two at one distance, the one listed first goes first, as it always has.
+  std::ranges::sort(entries, {}, [](const Entry& entry) { return std::pair(entry.key, entry.draw); });
 
+  // A solid that takes no shadows may go before the solids ahead of it that stay where they are only where it cannot
+  // meet one of them at a depth that both share, and so the same solid shows wherever they overlap on the screen.
+  Order order;
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    const Entry& entry = entries[i];
+    const bool early =
+        entry.bounds && !Surface(entry.draw->material->shader(), *entry.draw, shadow_taps_).Has("u_shadow_map") &&
+        std::ranges::none_of(std::views::iota(std::size_t{0}, i), [&](std::size_t ahead) {
+          return !order[ahead].second && (!entries[ahead].bounds || Overlap(*entry.bounds, *entries[ahead].bounds));
+        });
+    order.emplace_back(entry.draw, early);
+  }
+  return order;
+}
+
+void MeshPass::DrawInOrder(const Order& order, std::optional<bool> early, const WorldView& world,
+                           const Mat4& view_projection) {
   glEnable(GL_DEPTH_TEST);
   glEnable(GL_CULL_FACE);
   glDepthFunc(GL_LEQUAL);
-  if (shadow_taps_ > 0) glBindTexture(GL_TEXTURE_2D, shadow_map_->depth);
   std::size_t unhanded = 0;  // Triangles given since the driver was last handed what it has.
-  for (const auto& [key, draw] : order) {
+  for (const auto& [draw, is_early] : order) {
+    if (early && is_early != *early) continue;
     Shade(*draw, world, view_projection);
     const bool has_inside = draw->material->blend() == Blend::kOpaque;
     glDepthMask(has_inside);
@@ -192,8 +260,7 @@ void MeshPass::Draw(const WorldView& world, const Mat4& view_projection) {
   glDepthMask(true);
 }
 
-Shader& MeshPass::UseSurface(const std::string& name, const MeshDraw& draw, const Mat4& view_projection,
-                             int shadow_taps) {
+Shader& MeshPass::Surface(const std::string& name, const MeshDraw& draw, int shadow_taps) {
   const int joints = std::min<int>(std::ssize(draw.joints), Mesh::kMaxJoints);
   const Material& material = *draw.material;
   const Material::Properties& defaults = shaders_.Defaults("surface", name);
@@ -201,8 +268,14 @@ Shader& MeshPass::UseSurface(const std::string& name, const MeshDraw& draw, cons
       "#define JOINTS {}\n#define SHADOW_TAPS {}\n#define ADDITIVE {:d}\n#define ICED {:d}\n#define CHARRED {:d}\n",
       joints > 1 ? Mesh::kMaxJoints : 1, shadow_taps, material.blend() == Blend::kAdditive,
       AwayFromDefault(material, defaults, "_IceFactor"), AwayFromDefault(material, defaults, "_Cutoff"));
-  Shader& shader = shaders_.Get("surface", name, defines);
-  shader.Use(&material);
+  return shaders_.Get("surface", name, defines);
+}
+
+Shader& MeshPass::UseSurface(const std::string& name, const MeshDraw& draw, const Mat4& view_projection,
+                             int shadow_taps) {
+  const int joints = std::min<int>(std::ssize(draw.joints), Mesh::kMaxJoints);
+  Shader& shader = Surface(name, draw, shadow_taps);
+  shader.Use(draw.material.get());
   shader.Set("u_joints", draw.joints.data(), joints);
   shader.Set("u_view_projection", &view_projection);
   return shader;
@@ -239,6 +312,19 @@ bool MeshPass::InSight(const MeshDraw& draw, const Mat4& to_clip) {
   return std::ranges::any_of(gpu.parts, [&](const auto& part) {
     return part.first >= given || !OutOfSight(part.second, to_clip * draw.joints[part.first]);
   });
+}
+
+std::optional<Bounds> MeshPass::WorldBounds(const MeshDraw& draw) {
+  const GpuMesh& gpu = Upload(draw.mesh);
+  if (draw.joints.size() == 1) return gpu.bounds.Transformed(draw.joints[0]);
+  const std::size_t given = std::min<std::size_t>(draw.joints.size(), Mesh::kMaxJoints);
+  std::optional<Bounds> all;
+  for (const auto& [joint, bounds] : gpu.parts) {
+    if (joint >= given) return std::nullopt;
+    const Bounds part = bounds.Transformed(draw.joints[joint]);
+    all = all ? Bounds{glm::min(all->min, part.min), glm::max(all->max, part.max)} : part;
+  }
+  return all;
 }
 
 const MeshPass::GpuMesh& MeshPass::Upload(const std::shared_ptr<const Mesh>& mesh) {

@@ -11,13 +11,6 @@
 namespace kestrune {
 namespace {
 
-void BindAndClear(GLuint framebuffer, glm::ivec2 size, Rgba colour) {
-  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-  glViewport(0, 0, size.x, size.y);
-  glClearColor(colour.r, colour.g, colour.b, colour.a);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-}
-
 float Aspect(Vec2 size) { return size.x / size.y; }
 
 // Adds the processor time of this thread from its making to its end to `total`, in seconds.
@@ -151,9 +144,7 @@ class Renderer::Passes {
 
     const glm::ivec2 size = glm::max(glm::ivec2(Vec2(pixels) * quality.scale), 1);
     const RenderTarget& target = RenderTarget::Ensure(world_, size, quality.samples);
-    meshes_.DrawShadows(frame.world, quality);
-    BindAndClear(target.framebuffer(), size, frame.background);
-    meshes_.Draw(frame.world, view_projection);
+    meshes_.Draw(frame.world, quality, view_projection, {target.framebuffer(), size, frame.background});
     in_world_.Draw(shaders_, stats);
     if (quality.samples == 0) return target;
     target.CopyTo(RenderTarget::Ensure(resolved_, size).framebuffer(), size);
@@ -163,9 +154,8 @@ class Renderer::Passes {
   Bitmap PaintStill(const WorldView& world, glm::ivec2 pixels) {
     const Quality& best = kQualityLevels.back();
     const RenderTarget sampled(pixels, best.samples), resolved(pixels, 0);
-    meshes_.DrawShadows(world, best);
-    BindAndClear(sampled.framebuffer(), pixels, kTransparent);
-    meshes_.Draw(world, ViewProjection(world.camera.value(), Aspect(pixels)));
+    meshes_.Draw(world, best, ViewProjection(world.camera.value(), Aspect(pixels)),
+                 {sampled.framebuffer(), pixels, kTransparent});
     sampled.CopyTo(resolved.framebuffer(), pixels);
     return resolved.Read();
   }

@@ -21,6 +21,9 @@ class Shader {
   // Makes this the program in use, with each of its properties at the material's value or else at its default.
   void Use(const Material* material = nullptr);
 
+  // Whether the program reads the uniform: one that no path of it reads is left out when it is put together.
+  bool Has(const std::string& name) { return Location(name) >= 0; }
+
   // For the program in use. A uniform that it lacks is ignored.
   void Set(const std::string& name, float value) { glUniform1f(Location(name), value); }
   void Set(const std::string& name, Vec3 value) { glUniform3fv(Location(name), 1, &value.x); }

@@ -17,7 +17,7 @@
 namespace kestrune {
 namespace {
 
-constexpr Rgba kRed{1, 0, 0, 1}, kGreen{0, 1, 0, 1};
+constexpr Rgba kRed{1, 0, 0, 1}, kGreen{0, 1, 0, 1}, kBlue{0, 0, 1, 1};
 constexpr int kUnitsPerPixel = 4;
 constexpr glm::ivec2 kPicture = glm::ivec2(Screen::kLayout) / kUnitsPerPixel;
 
@@ -357,6 +357,36 @@ TEST_F(Rendering, WhatLiesOutOfSightIsNotDrawn) {
   joint.SetPosition(Vec3(0, 3, 0) - figure.position() + Vec3(0, 0, 2));
   EXPECT_EQ(drawn(), world + 3 * kBlock) << "the jointed mesh, whole";
   EXPECT_THAT(Seen({0, 3.5f, 0}), Is(kGreen));
+}
+
+// Where the triangles are handed to the driver in parts, a solid that takes no shadows is drawn before the shadows of
+// what moves if it cannot meet a solid that it then goes before; the picture is the one that drawing all in order gives.
+TEST_F(Rendering, WhatTakesNoShadowsIsDrawnEarlyOnlyWhereThatLooksTheSame) {
+  BuildWorld();
+  const auto add = [&](const MeshBuilder& model) {
+    NewNode().Add<MeshRenderer>(model.Build(), std::make_shared<Material>("unshadowed"));
+  };
+  // Far below all else, as the sea is.
+  const MeshBuilder sea;
+  sea.Paint(kBlue).At(0, -3, 0).Disc(30);
+  add(sea);
+  // The box again, with a block far behind that takes its middle behind the box's. Drawn after the box, it shows
+  // wherever the two share a depth, which is all over the box.
+  const MeshBuilder twin;
+  twin.Paint(kGreen).At(0, 2, 0).Turned(0, 20, 0).Box(Vec3(1));
+  twin.Paint(kGreen).At(0, 0, 14).Box(Vec3(0.5f));
+  add(twin);
+  const Vec3 beyond_the_floor{11, -3, 4};
+  ASSERT_TRUE(Rect(Vec2(0), Screen::kLayout).Contains(Camera::Main()->WorldToScreen(beyond_the_floor)));
+  for (int level = 0; level < std::ssize(kQualityLevels); ++level) {
+    if (kQualityLevels[level].hand_over == 0 || kQualityLevels[level].shadow_taps == 0) continue;
+    Application::SetQualityLevel(level);
+    Render();
+    EXPECT_THAT(Seen({0, 2.5f, 0}), Is(kGreen)) << level;
+    EXPECT_GT(Seen({-2, 0, 0}).g, 0.9f) << level;
+    EXPECT_LT(Seen({2, 0, 0}).g, 0.4f) << "the box's shadow, at " << level;
+    EXPECT_THAT(Seen(beyond_the_floor), Is(kBlue)) << level;
+  }
 }
 
 TEST_F(Rendering, ParticlesAndTextStandInTheWorldBehindWhatIsNearer) {
