@@ -202,12 +202,13 @@ void GameWork(benchmark::State& state) {
 BENCHMARK(GameWork)->Iterations(1)->Unit(benchmark::kSecond);
 
 // A screen left alone, drawn as the window draws it, 60 frames a second: the processor time of the whole process, the
-// renderer's threads too but less the simulator's server, in cores, over ten seconds.
+// renderer's threads too but less the simulator's server, in cores, over ten seconds. It presents as a window on screen
+// does, which loses its picture with each swap.
 enum StillScreenKind { kTermsPage, kMenu, kPausedMatch };
 void StillScreen(benchmark::State& state) {
   constexpr int kFrames = 600;
   constexpr Seconds kSettling = 3;
-  Offscreen offscreen(kPixels);
+  Offscreen offscreen(kPixels, Renderer::Window::kLosesPicture);
   Measure(state, [&] {
     Simulator simulator;
     Phone& phone = simulator.phone();

@@ -1,5 +1,6 @@
 #include "desktop/render/flat_batch.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace kestrune {
@@ -30,6 +31,27 @@ Rect FlatBatch::PixelBounds(std::size_t from, std::size_t to, glm::ivec2 pixels)
     bounds = {glm::min(bounds.min, pixel), glm::max(bounds.max, pixel)};
   }
   return bounds;
+}
+
+bool FlatBatch::HidesBelow(const Rect& area, glm::ivec2 pixels) const {
+  std::size_t corner = 0;
+  for (const auto& [state, count] : calls_) {
+    const Rect inside = state.clip ? area.Intersection(*state.clip) : area;
+    for (int i = 0; i < count; i += kCornersPerRectangle, corner += kCornersPerRectangle) {
+      if (inside.empty()) continue;
+      const Rect bounds = PixelBounds(corner, corner + kCornersPerRectangle, pixels);
+      if (bounds.Intersection(inside).empty()) continue;
+      // The first to be drawn there: its bounds are all that it covers only if it stands square on the screen.
+      const auto first = corners_.begin() + static_cast<std::ptrdiff_t>(corner);
+      const bool square = std::all_of(first, first + kCornersPerRectangle, [&](const Corner& each) {
+        const Vec2 pixel = (Vec2(each.position) / each.position.w * 0.5f + 0.5f) * Vec2(pixels);
+        return (pixel.x == bounds.min.x || pixel.x == bounds.max.x) &&
+               (pixel.y == bounds.min.y || pixel.y == bounds.max.y);
+      });
+      return state.opaque && square && inside == area && bounds.Intersection(area) == area;
+    }
+  }
+  return false;
 }
 
 void FlatBatch::Draw(ShaderLibrary& shaders, RenderStats& stats, std::span<const Rect> areas, glm::ivec2 pixels) {

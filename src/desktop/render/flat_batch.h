@@ -21,6 +21,7 @@ class FlatBatch {
     std::shared_ptr<const Material> material;
     bool shaped = false;       // Whether the shader has to look at Look::shape.
     bool pictureless = false;  // Whether the texture is plain white, so that the shader need not read it.
+    bool opaque = false;       // Whether every pixel that the rectangles draw is, hiding all that was drawn before.
 
     bool operator==(const State&) const = default;
   };
@@ -39,6 +40,9 @@ class FlatBatch {
   std::size_t size() const { return corners_.size(); }
   // Of the rectangles added since the batch was `from` in size, in the pixels of a picture `pixels` in size.
   Rect PixelBounds(std::size_t from, glm::ivec2 pixels) const { return PixelBounds(from, corners_.size(), pixels); }
+  // Whether the first of the rectangles that reach into `area`, in whole pixels of a picture `pixels` in size, covers
+  // it whole and is opaque, so that nothing drawn there before them shows.
+  bool HidesBelow(const Rect& area, glm::ivec2 pixels) const;
   // Forgets what was added, to draw none of it.
   void Clear() {
     corners_.clear();

@@ -171,6 +171,7 @@ bool FlatPass::AddImage(FlatBatch& batch, const ImageDraw& image, Rect rect, Pla
   placing.state.material = image.material;
   placing.state.shaped = image.corner_radius > 0 || std::abs(radial) < 1 || image.saturation != 1;
   placing.state.pictureless = !image.sprite;
+  placing.state.opaque = picture.opaque && placing.look.tint.a == 1 && !placing.state.shaped && !image.material;
 
   const auto& [x, y] = cuts;
   for (std::size_t row = 0; row < 3; ++row) {

@@ -30,6 +30,10 @@ struct RenderStats {
   int draw_calls = 0;
   int triangles = 0;
   int drawn_pixels = 0;  // Of the window: all of them, those that changed, or none for a frame that looks as the last.
+  // Copied into the window from the renderer's own picture of it, when the world stands still.
+  int copied_pixels = 0;
+  // Of those drawn, the ones where the world or the background was laid under the interface.
+  int underlaid_pixels = 0;
   // The processor time spent in turning the pictures and texts of the frame into batches, painting what is new: the
   // renderer's own work, apart from the drawing that it asks of the graphics driver.
   double preparing_seconds = 0;

@@ -4,22 +4,29 @@
 
 namespace kestrune {
 
-RenderTarget::RenderTarget(glm::ivec2 size, int samples) : size_(size), samples_(samples) {
+RenderTarget::RenderTarget(glm::ivec2 size, int samples, bool textured) : size_(size), samples_(samples) {
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
   const auto attach = [&](GLuint buffer, GLenum format, GLenum attachment) {
     glBindRenderbuffer(GL_RENDERBUFFER, buffer);
     glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, size.x, size.y);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
   };
-  attach(colour_, GL_RGBA8, GL_COLOR_ATTACHMENT0);
+  if (textured) {
+    texture_.emplace(gl::MakeTexture(GL_RGBA8, size));
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, *texture_, 0);
+  } else {
+    attach(colour_, GL_RGBA8, GL_COLOR_ATTACHMENT0);
+  }
   attach(depth_, GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
   if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
     throw std::runtime_error("the graphics driver cannot draw a picture of that size");
   }
 }
 
-RenderTarget& RenderTarget::Ensure(std::optional<RenderTarget>& target, glm::ivec2 size, int samples) {
-  return target && target->size_ == size && target->samples_ == samples ? *target : target.emplace(size, samples);
+RenderTarget& RenderTarget::Ensure(std::optional<RenderTarget>& target, glm::ivec2 size, int samples, bool textured) {
+  return target && target->size_ == size && target->samples_ == samples && target->texture_.has_value() == textured
+             ? *target
+             : target.emplace(size, samples, textured);
 }
 
 void RenderTarget::CopyTo(GLuint framebuffer, glm::ivec2 size) const {

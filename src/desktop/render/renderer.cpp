@@ -36,8 +36,10 @@ class PreparingTime {
 
 class Renderer::Passes {
  public:
-  explicit Passes(const std::filesystem::path& assets)
-      : shaders_(assets / "shaders"), flats_(assets / "art", std::bind_front(&Passes::PaintStill, this)) {
+  Passes(const std::filesystem::path& assets, Window window)
+      : window_(window),
+        shaders_(assets / "shaders"),
+        flats_(assets / "art", std::bind_front(&Passes::PaintStill, this)) {
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);  // Everything is premultiplied; light simply has no alpha.
   }
 
@@ -75,12 +77,20 @@ class Renderer::Passes {
       Compose(frame, 0, pixels, true, {});
       screen_kept_ = false;
     } else {
-      // The picture is kept, to be drawn again in part, and copied to the window, whose own is lost with each swap.
-      const RenderTarget& screen = RenderTarget::Ensure(screen_, pixels);
+      // The picture is kept, to be drawn again in part, and copied to the window: only where it changed, if the
+      // window still shows the last one, or else whole. The window's own is not drawn into in part, as the driver may
+      // blend into it in another way than into a picture of our own, by a shade, so that a frame drawn in part
+      // would not look as it would drawn whole.
+      const RenderTarget& screen = RenderTarget::Ensure(screen_, pixels, 0, true);
       const bool in_part = screen_kept_ && !changes.whole;
-      Compose(frame, screen.framebuffer(), pixels, changes.whole,
-              in_part ? shown_.Areas(changes, placed) : std::vector<Rect>{});
-      screen.CopyTo(0, pixels);
+      const std::vector<Rect> areas = in_part ? shown_.Areas(changes, placed) : std::vector<Rect>{};
+      Compose(frame, screen.framebuffer(), pixels, changes.whole, areas);
+      if (window_ == Window::kKeepsPicture && in_part) {
+        CopyToWindow(screen, areas, pixels);
+      } else {
+        screen.CopyTo(0, pixels);
+        stats.copied_pixels = pixels.x * pixels.y;
+      }
       screen_kept_ = true;
     }
     const PreparingTime preparing(stats.preparing_seconds);
@@ -116,6 +126,9 @@ class Renderer::Passes {
     glViewport(0, 0, pixels.x, pixels.y);
     for (const Rect& area : areas.empty() ? std::span(&whole, 1) : areas) {
       stats.drawn_pixels += static_cast<int>(area.size().x * area.size().y);
+      // Where the interface's first picture covers all, whatever lies below it would not show.
+      if (interface_.HidesBelow(area, pixels)) continue;
+      stats.underlaid_pixels += static_cast<int>(area.size().x * area.size().y);
       if (!areas.empty()) {
         const glm::ivec2 corner(area.min), size(area.size());
         glEnable(GL_SCISSOR_TEST);
@@ -132,6 +145,27 @@ class Renderer::Passes {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glDisable(GL_DEPTH_TEST);
     interface_.Draw(shaders_, stats, areas, pixels);
+  }
+
+  // Into the window, in one draw call, as a copy each would wake all the software renderer's threads.
+  void CopyToWindow(const RenderTarget& screen, std::span<const Rect> areas, glm::ivec2 pixels) {
+    std::vector<Vec2> corners;
+    for (const Rect& area : areas) {
+      for (const Vec2 corner : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 0), Vec2(1, 1), Vec2(0, 1)})
+        corners.push_back(glm::mix(area.min, area.max, corner) / Vec2(pixels) * 2.f - 1.f);
+      stats.copied_pixels += static_cast<int>(area.size().x * area.size().y);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, pixels.x, pixels.y);
+    glDisable(GL_BLEND);
+    glBindVertexArray(copy_layout_);
+    glBindBuffer(GL_ARRAY_BUFFER, copy_corners_);
+    glBufferData(GL_ARRAY_BUFFER, std::ssize(corners) * sizeof(Vec2), corners.data(), GL_STREAM_DRAW);
+    gl::Attribute(0, 2, sizeof(Vec2), 0);
+    shaders_.Get("flat", "copy").Use();
+    glBindTexture(GL_TEXTURE_2D, screen.texture());
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(corners.size()));
+    stats.Count(static_cast<int>(corners.size()));
   }
 
   const RenderTarget& DrawWorld(const Frame& frame, glm::ivec2 pixels) {
@@ -160,6 +194,7 @@ class Renderer::Passes {
     return resolved.Read();
   }
 
+  Window window_;
   ShaderLibrary shaders_;
   MeshPass meshes_{shaders_, stats};
   FlatPass flats_;
@@ -170,9 +205,12 @@ class Renderer::Passes {
   // What the window shows, when the world stands still.
   std::optional<RenderTarget> screen_;
   bool screen_kept_ = false;
+  gl::VertexArray copy_layout_;
+  gl::Buffer copy_corners_;
 };
 
-Renderer::Renderer(const std::filesystem::path& assets) : passes_(std::make_unique<Passes>(assets)) {}
+Renderer::Renderer(const std::filesystem::path& assets, Window window)
+    : passes_(std::make_unique<Passes>(assets, window)) {}
 
 Renderer::~Renderer() = default;
 

@@ -14,7 +14,16 @@ struct Frame;
 
 class Renderer {
  public:
-  explicit Renderer(const std::filesystem::path& assets);
+  // What the window's own picture holds from one draw to the next.
+  enum class Window {
+    // Nothing that can be counted on once it has been swapped, as with most windows on a screen. While the world
+    // stands still, the renderer draws in part into a picture of its own, and copies that to the window whole.
+    kLosesPicture,
+    // What was last drawn into it, as a window that is never swapped keeps: then only what changed is copied.
+    kKeepsPicture,
+  };
+
+  explicit Renderer(const std::filesystem::path& assets, Window window = Window::kLosesPicture);
   ~Renderer();
 
   // Into the window, which is that many pixels in size: only where the frame looks different from the one that the

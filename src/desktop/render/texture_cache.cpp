@@ -1,5 +1,7 @@
 #include "desktop/render/texture_cache.h"
 
+#include <algorithm>
+
 namespace kestrune {
 namespace {
 
@@ -90,7 +92,11 @@ TextureCache::Picture TextureCache::Upload(const Bitmap& bitmap) {
 
   const Vec2 whole = shared ? Vec2(kPageSide) : Vec2(size);
   const Vec2 top_left = Vec2(corner + 1) / whole, bottom_right = Vec2(corner + 1 + bitmap.size) / whole;
-  return {texture, {{top_left.x, bottom_right.y}, {bottom_right.x, top_left.y}}, bitmap.size, bitmap.offset};
+  return {.texture = texture,
+          .uv = {{top_left.x, bottom_right.y}, {bottom_right.x, top_left.y}},
+          .size = bitmap.size,
+          .offset = bitmap.offset,
+          .opaque = std::ranges::all_of(bitmap.pixels, [](std::uint32_t pixel) { return pixel >> 24 == 0xFF; })};
 }
 
 glm::ivec2 TextureCache::Allocate(glm::ivec2 size) {

@@ -31,6 +31,7 @@ class TextureCache {
     glm::ivec2 size{0};
     glm::ivec2 offset{0};
     std::uint64_t last_used = 0;
+    bool opaque = false;  // Whether every pixel of it is.
   };
 
   const Picture& Get(const Key& key, const std::function<Bitmap()>& paint);

@@ -1,3 +1,4 @@
+#include <optional>
 #include <set>
 
 #include "desktop/render/offscreen.h"
@@ -59,12 +60,18 @@ class Rendering : public InterfaceTest {
   Node* sun = nullptr;  // The light's, once there is a world.
 };
 
-// The renderer draws into the window only what changed since the frame that it shows.
-class Presenting : public Rendering {
+// The renderer draws into the window only what changed since the frame that it shows, whether the window keeps its
+// picture from one draw to the next or the renderer keeps one for it.
+class Presenting : public Rendering, public testing::WithParamInterface<Renderer::Window> {
  protected:
+  Renderer& renderer() {
+    if (GetParam() == Renderer::Window::kKeepsPicture) return offscreen.renderer;
+    if (!losing_) losing_.emplace(FindAssets(), Renderer::Window::kLosesPicture);
+    return *losing_;
+  }
   // After a frame: whether it was drawn, and then that the window shows what a picture of it drawn whole would.
   bool Present() {
-    if (!offscreen.renderer.Draw(device.Draw(), kPicture)) return false;
+    if (!renderer().Draw(device.Draw(), kPicture)) return false;
     ExpectShownAsDrawnWhole();
     return true;
   }
@@ -72,26 +79,43 @@ class Presenting : public Rendering {
   float Redrawn(const std::function<void()>& change) {
     change();
     RunFrames();
-    if (!offscreen.renderer.Draw(device.Draw(), kPicture)) {
+    if (!renderer().Draw(device.Draw(), kPicture)) {
       // Drawn whole by a renderer of its own, which leaves what this one has kept as it was.
       EXPECT_EQ(ReadPixels(0, kPicture).pixels, Renderer(FindAssets()).Capture(device.Draw(), kPicture).pixels)
           << "what the window goes on showing";
       return 0;
     }
-    const float share = static_cast<float>(offscreen.renderer.stats().drawn_pixels) / (kPicture.x * kPicture.y);
+    redrawn = renderer().stats();
+    const int whole = kPicture.x * kPicture.y;
+    const float share = static_cast<float>(redrawn.drawn_pixels) / whole;
+    // Drawn in part: a window that keeps its picture has only that part copied into it.
+    if (share < 1) {
+      EXPECT_EQ(redrawn.copied_pixels, GetParam() == Renderer::Window::kKeepsPicture ? redrawn.drawn_pixels : whole)
+          << "what was copied into the window";
+    }
     ExpectShownAsDrawnWhole();
     return share;
   }
+  RenderStats redrawn;  // Of the last change that Redrawn drew.
 
  private:
   // Leaves the next frame to be drawn in part again.
   void ExpectShownAsDrawnWhole() {
     const Bitmap shown = ReadPixels(0, kPicture);
-    Render();  // Which makes the next frame be drawn whole.
+    picture = renderer().Capture(device.Draw(), kPicture);  // Which makes the next frame be drawn whole.
     EXPECT_EQ(shown.pixels, picture.pixels) << "what the window shows";
-    EXPECT_TRUE(offscreen.renderer.Draw(device.Draw(), kPicture));
+    EXPECT_TRUE(renderer().Draw(device.Draw(), kPicture));
   }
+
+  std::optional<Renderer> losing_;
 };
+
+INSTANTIATE_TEST_SUITE_P(Windows, Presenting,
+                         testing::Values(Renderer::Window::kKeepsPicture, Renderer::Window::kLosesPicture),
+                         [](const auto& window) {
+                           return window.param == Renderer::Window::kKeepsPicture ? "KeepingItsPicture"
+                                                                                  : "LosingItsPicture";
+                         });
 
 TEST_F(Rendering, FillsAndClipsImagesInOneCallEach) {
   const auto square = [&](Node& parent, float x, Fill::Method method, float fill) {
@@ -435,7 +459,7 @@ TEST_F(Rendering, EveryQualityLevelLooksDifferent) {
   EXPECT_EQ(pictures.size(), 6);
 }
 
-TEST_F(Presenting, AStillScreenIsNotDrawnAgainAndWhatChangesOnItIsDrawnWhereItIs) {
+TEST_P(Presenting, AStillScreenIsNotDrawnAgainAndWhatChangesOnItIsDrawnWhereItIs) {
   canvas.AddChild("Backdrop").Stretch().Add<Image>(Sprite("title/sky"));
   Label& label = canvas.AddChild("Label")
                      .SetPosition(-400, 200)
@@ -450,8 +474,8 @@ TEST_F(Presenting, AStillScreenIsNotDrawnAgainAndWhatChangesOnItIsDrawnWhereItIs
   badge.SetActive(false);
   EXPECT_TRUE(Present());
   RunFrames(3);
-  EXPECT_FALSE(offscreen.renderer.Draw(device.Draw(), kPicture)) << "a still screen was drawn again";
-  EXPECT_EQ(offscreen.renderer.stats().draw_calls, 0);
+  EXPECT_FALSE(renderer().Draw(device.Draw(), kPicture)) << "a still screen was drawn again";
+  EXPECT_EQ(renderer().stats().draw_calls, 0);
 
   const struct {
     const char* change;
@@ -476,7 +500,7 @@ TEST_F(Presenting, AStillScreenIsNotDrawnAgainAndWhatChangesOnItIsDrawnWhereItIs
 
 // A picture that keeps to whole pixels looks different only once it has moved by one: a small one, and a large one
 // that asks to. Any other may stand between pixels, and is drawn again at every step.
-TEST_F(Presenting, APictureOnWholePixelsIsDrawnAgainOnlyOnceItHasMovedByOne) {
+TEST_P(Presenting, APictureOnWholePixelsIsDrawnAgainOnlyOnceItHasMovedByOne) {
   canvas.AddChild("Backdrop").Stretch().Add<Image>(Sprite("title/sky"));
   constexpr float kQuarterPixel = kUnitsPerPixel / 4.f;
   const struct {
@@ -501,9 +525,37 @@ TEST_F(Presenting, APictureOnWholePixelsIsDrawnAgainOnlyOnceItHasMovedByOne) {
   }
 }
 
+// Nothing is laid under the interface where its first picture is opaque and covers what changed; anywhere else the
+// background is, and the window looks as if drawn whole either way.
+TEST_P(Presenting, TheBackgroundIsLaidOnlyWhereThePictureOverItLetsItShow) {
+  const struct {
+    const char* backdrop;
+    Rgba tint;
+    float corner_radius;
+    Vec2 size;  // Of the screen's layout.
+    bool underlaid;
+  } cases[] = {{"opaque", kWhite, 0, Screen::kLayout, false},
+               {"see-through", Rgba(1, 1, 1, 0.5f), 0, Screen::kLayout, true},
+               {"with round corners", kWhite, 40, Screen::kLayout, true},
+               {"smaller than what changed", kWhite, 0, Vec2(200), true}};
+  for (const auto& [backdrop, tint, corner_radius, size, underlaid] : cases) {
+    Node& back = canvas.AddChild("Backdrop").SetSize(size);
+    back.Add<Image>(Sprite("title/sky"), tint).SetCornerRadius(corner_radius);
+    Node& box = canvas.AddChild("Box").SetSize(Vec2(300));
+    box.Add<Image>(Sprite(), Rgba(1, 0, 0, 0.5f));
+    RunFrames();
+    EXPECT_TRUE(Present()) << backdrop;
+    EXPECT_GT(Redrawn([&] { box.SetPosition(box.position() + Vec3(40, 0, 0)); }), 0) << backdrop;
+    EXPECT_EQ(redrawn.underlaid_pixels > 0, underlaid) << backdrop;
+    back.Destroy();
+    box.Destroy();
+    RunFrames();
+  }
+}
+
 // Under a dialog's veil, decoration that moves in ambient time stands still and is not drawn again, while all else
 // below it, such as a counter, is drawn as it changes; once the veil goes, the decoration moves on.
-TEST_F(Presenting, BelowAVeilDecorationStandsStillAndAllElseIsDrawnAsItChanges) {
+TEST_P(Presenting, BelowAVeilDecorationStandsStillAndAllElseIsDrawnAsItChanges) {
   canvas.AddChild("Backdrop").Stretch().Add<Image>(Sprite("title/sky"));
   Node& cloud = canvas.AddChild("Cloud").SetPosition(-300, -200).SetSize(Vec2(100));
   cloud.Add<Image>(Sprite(), kRed);
@@ -529,7 +581,7 @@ TEST_F(Presenting, BelowAVeilDecorationStandsStillAndAllElseIsDrawnAsItChanges) 
 
 // The world is drawn whole again when anything in it changes, and the interface over a world that stands still is drawn
 // in part over the world's picture, at any scale of that picture.
-TEST_F(Presenting, AStillWorldIsNotDrawnAgainButWhatChangesInItOrOverItIs) {
+TEST_P(Presenting, AStillWorldIsNotDrawnAgainButWhatChangesInItOrOverItIs) {
   Material& box = BuildWorld();
   Label& label = canvas.AddChild("Label")
                      .SetPosition(-400, 200)
