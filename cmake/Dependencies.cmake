@@ -13,6 +13,7 @@ find_package(benchmark REQUIRED)
 
 pkg_check_modules(sdl REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_mixer)
 pkg_check_modules(gles REQUIRED IMPORTED_TARGET glesv2)
+pkg_check_modules(glx REQUIRED IMPORTED_TARGET glx)
 pkg_check_modules(vector_graphics REQUIRED IMPORTED_TARGET pangocairo librsvg-2.0)
 pkg_check_modules(cairo REQUIRED IMPORTED_TARGET cairo)
 pkg_check_modules(zlib REQUIRED IMPORTED_TARGET zlib)

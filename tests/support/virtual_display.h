@@ -18,8 +18,10 @@ class VirtualDisplay {
       throw std::runtime_error("Xvfb did not start");
   }
 
+  // As DISPLAY names it.
+  std::string Name() const { return ':' + std::to_string(std::stoi(server_.output())); }
   // What puts a command on this display.
-  std::string Setting() const { return "DISPLAY=:" + std::to_string(std::stoi(server_.output())) + ' '; }
+  std::string Setting() const { return "DISPLAY=" + Name() + ' '; }
 
   // Red, green and blue, the top row first.
   std::vector<std::array<int, 3>> Pixels() const {
