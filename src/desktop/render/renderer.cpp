@@ -61,6 +61,7 @@ class Renderer::Passes {
       changes = shown_.Compare(frame, pixels, timeless);
     }
     if (changes.none()) return false;
+    changed_areas.clear();
     std::vector<PlacedFlat> placed = Prepare(frame, pixels);
     if (!changes.whole) {
       // Now that it is known where the pictures fall, those that moved within their pixels are left out.
@@ -78,15 +79,15 @@ class Renderer::Passes {
       screen_kept_ = false;
     } else {
       // The picture is kept, to be drawn again in part, and copied to the window: only where it changed, if the
-      // window still shows the last one, or else whole. The window's own is not drawn into in part, as the driver may
-      // blend into it in another way than into a picture of our own, by a shade, so that a frame drawn in part
-      // would not look as it would drawn whole.
+      // window keeps the rest or shows only that part, or else whole. The window's own is not drawn into in part, as
+      // the driver may blend into it in another way than into a picture of our own, by a shade, so that a frame drawn
+      // in part would not look as it would drawn whole.
       const RenderTarget& screen = RenderTarget::Ensure(screen_, pixels, 0, true);
       const bool in_part = screen_kept_ && !changes.whole;
-      const std::vector<Rect> areas = in_part ? shown_.Areas(changes, placed) : std::vector<Rect>{};
-      Compose(frame, screen.framebuffer(), pixels, changes.whole, areas);
-      if (window_ == Window::kKeepsPicture && in_part) {
-        CopyToWindow(screen, areas, pixels);
+      if (in_part) changed_areas = shown_.Areas(changes, placed);
+      Compose(frame, screen.framebuffer(), pixels, changes.whole, changed_areas);
+      if (in_part && window_ != Window::kLosesPicture) {
+        CopyToWindow(screen, changed_areas, pixels);
       } else {
         screen.CopyTo(0, pixels);
         stats.copied_pixels = pixels.x * pixels.y;
@@ -101,6 +102,7 @@ class Renderer::Passes {
   void Forget() { shown_.Forget(); }
 
   RenderStats stats;
+  std::vector<Rect> changed_areas;  // Of the last frame drawn.
 
  private:
   // Whether no shader of the world's changes its picture as time goes by.
@@ -215,6 +217,8 @@ Renderer::Renderer(const std::filesystem::path& assets, Window window)
 Renderer::~Renderer() = default;
 
 bool Renderer::Draw(Frame frame, glm::ivec2 pixels) { return passes_->Present(std::move(frame), pixels); }
+
+std::span<const Rect> Renderer::changed_areas() const { return passes_->changed_areas; }
 
 void Renderer::Forget() { passes_->Forget(); }
 

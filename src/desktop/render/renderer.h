@@ -4,9 +4,11 @@
 
 #include <filesystem>
 #include <memory>
+#include <span>
 
 #include "desktop/render/bitmap.h"
 #include "desktop/render/quality.h"
+#include "engine/math.h"
 
 namespace kestrune {
 
@@ -21,14 +23,19 @@ class Renderer {
     kLosesPicture,
     // What was last drawn into it, as a window that is never swapped keeps: then only what changed is copied.
     kKeepsPicture,
+    // Nothing once it has been swapped, but the window shows a frame drawn in part only where it changed
+    // (`changed_areas`), and keeps showing the rest: then only what changed is copied, as nothing else is shown.
+    kShowsInPart,
   };
 
   explicit Renderer(const std::filesystem::path& assets, Window window = Window::kLosesPicture);
   ~Renderer();
 
   // Into the window, which is that many pixels in size: only where the frame looks different from the one that the
-  // window shows, and not at all if it looks the same. Returns whether anything was drawn, which then wants a swap.
+  // window shows, and not at all if it looks the same. Returns whether anything was drawn, which then wants showing.
   bool Draw(Frame frame, glm::ivec2 pixels);
+  // Where the last frame drawn changed the window, in pixels with y up; none when it changed it whole.
+  std::span<const Rect> changed_areas() const;
   // The next frame is drawn whole: for a window whose picture has been lost, as when it was covered.
   void Forget();
   Bitmap Capture(const Frame& frame, glm::ivec2 pixels);

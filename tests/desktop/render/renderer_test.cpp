@@ -61,17 +61,18 @@ class Rendering : public InterfaceTest {
 };
 
 // The renderer draws into the window only what changed since the frame that it shows, whether the window keeps its
-// picture from one draw to the next or the renderer keeps one for it.
+// picture from one draw to the next, loses it with each swap, or is swapped only for a frame drawn whole and otherwise
+// shows only what changed.
 class Presenting : public Rendering, public testing::WithParamInterface<Renderer::Window> {
  protected:
   Renderer& renderer() {
     if (GetParam() == Renderer::Window::kKeepsPicture) return offscreen.renderer;
-    if (!losing_) losing_.emplace(FindAssets(), Renderer::Window::kLosesPicture);
-    return *losing_;
+    if (!other_) other_.emplace(FindAssets(), GetParam());
+    return *other_;
   }
   // After a frame: whether it was drawn, and then that the window shows what a picture of it drawn whole would.
   bool Present() {
-    if (!renderer().Draw(device.Draw(), kPicture)) return false;
+    if (!Draw()) return false;
     ExpectShownAsDrawnWhole();
     return true;
   }
@@ -79,18 +80,18 @@ class Presenting : public Rendering, public testing::WithParamInterface<Renderer
   float Redrawn(const std::function<void()>& change) {
     change();
     RunFrames();
-    if (!renderer().Draw(device.Draw(), kPicture)) {
+    if (!Draw()) {
       // Drawn whole by a renderer of its own, which leaves what this one has kept as it was.
-      EXPECT_EQ(ReadPixels(0, kPicture).pixels, Renderer(FindAssets()).Capture(device.Draw(), kPicture).pixels)
+      EXPECT_EQ(screen_.pixels, Renderer(FindAssets()).Capture(device.Draw(), kPicture).pixels)
           << "what the window goes on showing";
       return 0;
     }
     redrawn = renderer().stats();
     const int whole = kPicture.x * kPicture.y;
     const float share = static_cast<float>(redrawn.drawn_pixels) / whole;
-    // Drawn in part: a window that keeps its picture has only that part copied into it.
+    // Drawn in part: a window that keeps what it shows has only that part copied into it.
     if (share < 1) {
-      EXPECT_EQ(redrawn.copied_pixels, GetParam() == Renderer::Window::kKeepsPicture ? redrawn.drawn_pixels : whole)
+      EXPECT_EQ(redrawn.copied_pixels, GetParam() == Renderer::Window::kLosesPicture ? whole : redrawn.drawn_pixels)
           << "what was copied into the window";
     }
     ExpectShownAsDrawnWhole();
@@ -99,22 +100,50 @@ class Presenting : public Rendering, public testing::WithParamInterface<Renderer
   RenderStats redrawn;  // Of the last change that Redrawn drew.
 
  private:
+  // Draws the next frame and shows it as such a window would, in `screen_`. A swap leaves the window's own picture
+  // with something that no frame has.
+  bool Draw() {
+    if (!renderer().Draw(device.Draw(), kPicture)) return false;
+    const Bitmap drawn = ReadPixels(0, kPicture);
+    const std::span<const Rect> areas = renderer().changed_areas();
+    if (GetParam() == Renderer::Window::kShowsInPart && !areas.empty()) {
+      for (const Rect& area : areas) {
+        for (int y = static_cast<int>(area.min.y); y < static_cast<int>(area.max.y); ++y) {
+          for (int x = static_cast<int>(area.min.x); x < static_cast<int>(area.max.x); ++x)
+            screen_.at(x, kPicture.y - 1 - y) = drawn.at(x, kPicture.y - 1 - y);
+        }
+      }
+      return true;
+    }
+    screen_ = drawn;
+    if (GetParam() != Renderer::Window::kKeepsPicture) {
+      glBindFramebuffer(GL_FRAMEBUFFER, 0);
+      glClearColor(1, 0, 1, 1);
+      glClear(GL_COLOR_BUFFER_BIT);
+    }
+    return true;
+  }
   // Leaves the next frame to be drawn in part again.
   void ExpectShownAsDrawnWhole() {
-    const Bitmap shown = ReadPixels(0, kPicture);
     picture = renderer().Capture(device.Draw(), kPicture);  // Which makes the next frame be drawn whole.
-    EXPECT_EQ(shown.pixels, picture.pixels) << "what the window shows";
-    EXPECT_TRUE(renderer().Draw(device.Draw(), kPicture));
+    EXPECT_EQ(screen_.pixels, picture.pixels) << "what the window shows";
+    EXPECT_TRUE(Draw());
   }
 
-  std::optional<Renderer> losing_;
+  std::optional<Renderer> other_;
+  Bitmap screen_;  // What the window shows.
 };
 
 INSTANTIATE_TEST_SUITE_P(Windows, Presenting,
-                         testing::Values(Renderer::Window::kKeepsPicture, Renderer::Window::kLosesPicture),
+                         testing::Values(Renderer::Window::kKeepsPicture, Renderer::Window::kLosesPicture,
+                                         Renderer::Window::kShowsInPart),
                          [](const auto& window) {
-                           return window.param == Renderer::Window::kKeepsPicture ? "KeepingItsPicture"
-                                                                                  : "LosingItsPicture";
+                           switch (window.param) {
+                             case Renderer::Window::kKeepsPicture: return "KeepingItsPicture";
+                             case Renderer::Window::kLosesPicture: return "LosingItsPicture";
+                             case Renderer::Window::kShowsInPart: return "ShownInPart";
+                           }
+                           return "";
                          });
 
 TEST_F(Rendering, FillsAndClipsImagesInOneCallEach) {
@@ -384,7 +413,8 @@ TEST_F(Rendering, WhatLiesOutOfSightIsNotDrawn) {
 }
 
 // Where the triangles are handed to the driver in parts, a solid that takes no shadows is drawn before the shadows of
-// what moves if it cannot meet a solid that it then goes before; the picture is the one that drawing all in order gives.
+// what moves if it cannot meet a solid that it then goes before; the picture is the one that drawing all in order
+// gives.
 TEST_F(Rendering, WhatTakesNoShadowsIsDrawnEarlyOnlyWhereThatLooksTheSame) {
   BuildWorld();
   const auto add = [&](const MeshBuilder& model) {
