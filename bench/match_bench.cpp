@@ -203,12 +203,12 @@ BENCHMARK(GameWork)->Iterations(1)->Unit(benchmark::kSecond);
 
 // A screen left alone, drawn as the window draws it, 60 frames a second: the processor time of the whole process, the
 // renderer's threads too but less the simulator's server, in cores, over ten seconds. It presents as a window on screen
-// does, which loses its picture with each swap.
+// does where the display can show a part of it: a frame drawn in part is copied into it only where it changed.
 enum StillScreenKind { kTermsPage, kMenu, kPausedMatch };
 void StillScreen(benchmark::State& state) {
   constexpr int kFrames = 600;
   constexpr Seconds kSettling = 3;
-  Offscreen offscreen(kPixels, Renderer::Window::kLosesPicture);
+  Offscreen offscreen(kPixels, Renderer::Window::kShowsInPart);
   Measure(state, [&] {
     Simulator simulator;
     Phone& phone = simulator.phone();

@@ -39,7 +39,10 @@ Key KeyOf(const SDL_Keysym& key) {
 }  // namespace
 
 GameWindow::GameWindow(const std::filesystem::path& assets, std::filesystem::path cache, glm::ivec2 size)
-    : window_(GlWindow::Kind::kOnScreen, size), renderer_(assets), art_(assets / "art"), cache_(std::move(cache)) {
+    : window_(GlWindow::Kind::kOnScreen, size),
+      renderer_(assets, window_.ShowsInPart() ? Renderer::Window::kShowsInPart : Renderer::Window::kLosesPicture),
+      art_(assets / "art"),
+      cache_(std::move(cache)) {
   SDL_SetWindowMinimumSize(window_.get(), kSmallestWindow.x, kSmallestWindow.y);
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   // Waiting for the display would stop the frames of a covered window on some desktops, and an online match with them.
@@ -57,7 +60,7 @@ void GameWindow::Run(Device& device) {
     const auto now = SteadyClock::now();
     device.Tick(std::chrono::duration<Seconds>(now - std::exchange(last_frame, now)).count());
     // A frame that would look as the last one did is not drawn, and the window goes on showing that one.
-    if (!minimised_ && renderer_.Draw(device.Draw(), pixels)) SDL_GL_SwapWindow(window_.get());
+    if (!minimised_ && renderer_.Draw(device.Draw(), pixels)) window_.Show(renderer_.changed_areas());
     if (first) Log::Info("First frame drawn");
 
     next_frame += std::chrono::nanoseconds(std::chrono::seconds(1)) / device.application().target_frame_rate;
