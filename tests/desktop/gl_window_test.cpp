@@ -26,7 +26,7 @@ TEST(WindowOnScreen, ShowsOnlyTheAreasGiven) {
   SDL_ResetHint(SDL_HINT_VIDEODRIVER);  // Which a window on no display earlier in the process may have set.
   const glm::ivec2 size(VirtualDisplay::kWidth, VirtualDisplay::kHeight);
   GlWindow window(GlWindow::Kind::kOnScreen, size);
-  ASSERT_TRUE(window.ShowsInPart());
+  ASSERT_TRUE(window.ShowsInPart()) << "as GLX on this display can";
   // Whether the display shows `inside` within the areas, with y up, and red elsewhere.
   const auto shows = [&](std::span<const Rect> areas, const std::array<int, 3>& inside) {
     return Eventually([&] {
