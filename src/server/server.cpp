@@ -71,6 +71,8 @@ class Server::Switchboard final : public Hub {
       }
       turn_.reset();
     }
+    // A connection that signed in during the turn holds an account or session that may have been undone.
+    const std::vector<ConnectionId> seated = std::exchange(seated_, {});
     // The vectors trade places, so that each turn fills one that has the room for it already.
     sending_.clear();
     std::swap(sending_, outbox_);
@@ -90,6 +92,11 @@ class Server::Switchboard final : public Hub {
       }
     }
     sending_.clear();
+    if (!committed) {
+      // Its device was told that signing in failed, and so it is back to signing in.
+      for (const ConnectionId id : seated) Unseat(id);
+      Flush();
+    }
     return committed;
   }
 
@@ -290,7 +297,17 @@ class Server::Switchboard final : public Hub {
     line.token = pass.token;
     line.heard = environment_.Now();
     online_[pass.user] = id;
+    seated_.push_back(id);
     environment_.Log(fmt::format("connection {} is user {}", id, pass.user));
+  }
+
+  void Unseat(ConnectionId id) {
+    const auto line = lines_.find(id);
+    if (line == lines_.end() || !line->second.user) return;
+    const UserId user = *std::exchange(line->second.user, std::nullopt);
+    line->second.token.clear();
+    environment_.Log(fmt::format("connection {} is no longer user {}", id, user));
+    GoOffline(user);
   }
 
   void Drop(ConnectionId id, std::string_view why) {
@@ -301,8 +318,10 @@ class Server::Switchboard final : public Hub {
 
   void Forget(ConnectionId id) {
     const auto line = lines_.extract(id);
-    if (!line || !line.mapped().user) return;
-    const UserId user = *line.mapped().user;
+    if (line && line.mapped().user) GoOffline(*line.mapped().user);
+  }
+
+  void GoOffline(UserId user) {
     online_.erase(user);
     TellServices("going offline", [&](Service& service) { service.OnOffline(user); });
   }
@@ -325,8 +344,9 @@ class Server::Switchboard final : public Hub {
   ConnectionId last_id_ = 0;
   std::unordered_map<ConnectionId, Line> lines_;
   std::unordered_map<UserId, ConnectionId> online_;
+  std::vector<ConnectionId> seated_;  // Signed in during this turn.
   double last_sweep_ = -kSweepPeriod;
-  std::vector<Event> events_;  // To be sent after the answer.
+  std::vector<Event> events_;                  // To be sent after the answer.
   std::optional<Database::Transaction> turn_;  // From the first work of a turn to its end.
   std::vector<Outgoing> outbox_;
   std::vector<Outgoing> sending_;  // The outbox of the turn that is ending, and empty otherwise.

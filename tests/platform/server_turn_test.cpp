@@ -67,10 +67,15 @@ struct Player final : Connection {
 
 class ServerTurns : public testing::Test {
  protected:
-  // Signed in, with that turn over.
-  Player& SignIn() {
+  // A connection that has not signed in.
+  Player& Open() {
     Player& player = players_.emplace_back(onlooker);
     player.id = server.Open(player, "192.0.2.1");
+    return player;
+  }
+  // Signed in, with that turn over.
+  Player& SignIn() {
+    Player& player = Open();
     server.Receive(player.id, wire::Encode(wire::Request{.id = ++requests_, .op = "account.guest"}));
     server.EndTurn();
     player.user = std::stoll(player.answers.at(0).body.at("user").get<std::string>());
@@ -157,6 +162,30 @@ TEST_F(ServerTurns, WhoseCommitFailsAnswerEachRequestWithTheErrorAndKeepWhatWasA
   server.EndTurn();
   EXPECT_EQ(ann.Heard().back(), "0 511");
   EXPECT_EQ(ann.Coins(), 511);
+}
+
+TEST_F(ServerTurns, WhoseCommitFailsLeaveWhoSignedInDuringThemSignedOut) {
+  database.Script(R"(
+    CREATE TABLE anchors (id INTEGER PRIMARY KEY);
+    CREATE TABLE dangling (anchor INTEGER REFERENCES anchors DEFERRABLE INITIALLY DEFERRED);
+    CREATE TRIGGER doomed AFTER INSERT ON sessions BEGIN INSERT INTO dangling VALUES (1); END)");
+  Player& ann = Open();
+  Ask(ann, "account.guest");
+  server.EndTurn();
+  ASSERT_THAT(ann.Heard(), ElementsAre("1"));
+
+  // The account was undone, and its number may go to the next one made: this connection must not act as that.
+  Ask(ann, "ping");
+  server.EndTurn();
+  EXPECT_EQ(ann.answers.back().status, Status::kNotSignedIn);
+
+  database.Script("DROP TRIGGER doomed");
+  Ask(ann, "account.guest");
+  server.EndTurn();
+  EXPECT_TRUE(ann.answers.back().ok());
+  Ask(ann, "ping");
+  server.EndTurn();
+  EXPECT_TRUE(ann.answers.back().ok());
 }
 
 }  // namespace
