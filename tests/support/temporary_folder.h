@@ -12,7 +12,8 @@ namespace kestrune {
 
 class TemporaryFolder {
  public:
-  TemporaryFolder() {
+  explicit TemporaryFolder(const std::filesystem::path& within = std::filesystem::temp_directory_path())
+      : path_(within / "kestrune-XXXXXX") {
     if (!mkdtemp(path_.data())) throw std::runtime_error("cannot make " + path_);
   }
   TemporaryFolder(const TemporaryFolder&) = delete;
@@ -22,7 +23,7 @@ class TemporaryFolder {
   std::filesystem::path operator/(const std::string& name) const { return path() / name; }
 
  private:
-  std::string path_ = std::filesystem::temp_directory_path() / "kestrune-XXXXXX";
+  std::string path_;
 };
 
 // Empty when there is no such file.

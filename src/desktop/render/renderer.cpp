@@ -84,10 +84,12 @@ class Renderer::Passes {
       // in part would not look as it would drawn whole.
       const RenderTarget& screen = RenderTarget::Ensure(screen_, pixels, 0, true);
       const bool in_part = screen_kept_ && !changes.whole;
-      if (in_part) changed_areas = shown_.Areas(changes, placed);
-      Compose(frame, screen.framebuffer(), pixels, changes.whole, changed_areas);
+      std::vector<Rect> areas;
+      if (in_part) areas = shown_.Areas(changes, placed);
+      Compose(frame, screen.framebuffer(), pixels, changes.whole, areas);
       if (in_part && window_ != Window::kLosesPicture) {
-        CopyToWindow(screen, changed_areas, pixels);
+        CopyToWindow(screen, areas, pixels);
+        changed_areas = std::move(areas);
       } else {
         screen.CopyTo(0, pixels);
         stats.copied_pixels = pixels.x * pixels.y;

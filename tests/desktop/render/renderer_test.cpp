@@ -91,8 +91,10 @@ class Presenting : public Rendering, public testing::WithParamInterface<Renderer
     const float share = static_cast<float>(redrawn.drawn_pixels) / whole;
     // Drawn in part: a window that keeps what it shows has only that part copied into it.
     if (share < 1) {
-      EXPECT_EQ(redrawn.copied_pixels, GetParam() == Renderer::Window::kLosesPicture ? whole : redrawn.drawn_pixels)
+      const bool copied_whole = GetParam() == Renderer::Window::kLosesPicture;
+      EXPECT_EQ(redrawn.copied_pixels, copied_whole ? whole : redrawn.drawn_pixels)
           << "what was copied into the window";
+      EXPECT_EQ(renderer().changed_areas().empty(), copied_whole) << "where the window is said to have changed";
     }
     ExpectShownAsDrawnWhole();
     return share;
