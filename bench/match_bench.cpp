@@ -126,15 +126,17 @@ void MatchFrameDrawn(benchmark::State& state) {
   const Device::Scope scope(match.phone.device());
   Application::SetQualityLevel(static_cast<int>(state.range()));
   int most_calls = 0;
+  bool all_drawn = true;  // The sea moves with time, so no frame looks as the last did.
   const auto draw = [&] {
     match.simulator.Step();
-    offscreen.renderer.Draw(match.phone.device().Draw(), kPixels);
+    all_drawn = offscreen.renderer.Draw(match.phone.device().Draw(), kPixels) && all_drawn;
     glFinish();
     most_calls = std::max(most_calls, offscreen.renderer.stats().draw_calls);
   };
   for (int warm_up = 0; warm_up < 5; ++warm_up) draw();
   const double processor = ProcessorSeconds();
   for (auto _ : state) draw();
+  if (!all_drawn) return state.SkipWithError("a frame was not drawn, as it looked as the last did");
   // What a frame costs whatever else the machine is doing: the time it would take on one core.
   state.counters["processor_ms"] = (ProcessorSeconds() - processor) * 1e3 / static_cast<double>(state.iterations());
   state.counters["fps"] = benchmark::Counter(1, benchmark::Counter::kIsIterationInvariantRate);

@@ -80,7 +80,7 @@ class Crowd {
     const auto start = Clock::now();
     const auto end = start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
     // Spread over the pace, as people who do not act in step.
-    for (int index = 0; Device& device : devices_) device.next = start + kDevicePace * index++ / std::ssize(devices_);
+    for (int index = 0; Device & device : devices_) device.next = start + kDevicePace * index++ / std::ssize(devices_);
     Clock::time_point now = start;
     while (now < end) {
       Clock::time_point soonest = Clock::time_point::max();
@@ -126,7 +126,8 @@ class Crowd {
   }
 
   bool grouped_;
-  TemporaryFolder folder_;
+  // On the disk that the build is on: the system's temporary folder may be in memory, where a sync costs nothing.
+  TemporaryFolder folder_{std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path()};
   Database database_{folder_ / "server.db"};
   RealWorld world_;
   Server server_{{.opening_balance = 1'000'000'000, .guests = true}, database_, world_};
