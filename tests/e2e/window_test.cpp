@@ -3,7 +3,11 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <chrono>
+#include <set>
+#include <thread>
 
+#include "desktop/preference_file.h"
 #include "desktop/sqlite_preference_store.h"
 #include "engine/headless/headless_ports.h"
 #include "support/virtual_display.h"
@@ -21,6 +25,31 @@ class Window : public testing::Test {
   bool Logged(const std::string& text) const {
     return ReadFile(profile / "kestrune.log").find(text) != std::string::npos;
   }
+  // Each click is made again until the game shows that it was taken: the terms, the mode, and the set-up's Play.
+  void StartAMatchAgainstTheComputer(const VirtualDisplay& display) const {
+    const auto click = [&](const char* where, const char* answer) {
+      return Eventually([&] {
+        Process(display.Setting() + "xdotool mousemove " + where + " click 1").Wait();
+        return Logged(answer);
+      });
+    };
+    ASSERT_TRUE(click("820 552", "Accept_Terms_cond"));
+    ASSERT_TRUE(Eventually([&] { return Logged("onConnected"); }));  // Signed in.
+    // A first run has a daily reward to collect, whose panel opens over the menu.
+    ASSERT_TRUE(Eventually([&] { return Logged("its panel opens by itself"); }));
+    ASSERT_TRUE(click("1093 65", "The daily reward panel is closed"));
+    // Once the home screen has stayed clear for a moment, a new player is offered the tutorial over it.
+    ASSERT_TRUE(Eventually([&] { return Logged("The tutorial is offered to a new player"); }));
+    ASSERT_TRUE(click("487 550", "The new player declined the tutorial"));
+    ASSERT_TRUE(click("493 625", "QuickMatch_Click"));
+    ASSERT_TRUE(click("860 600", "Scene \"Match\" loaded"));
+  }
+  // The match as it was kept for a rejoin when the last turn was handed out.
+  std::string SavedMatch() const {
+    const PreferenceMap saved = PreferenceFile(profile / "preferences.db").Read();
+    const auto match = saved.find("RejoinGameData");
+    return match == saved.end() ? "" : std::get<std::string>(match->second);
+  }
 
   TemporaryFolder data;
   std::filesystem::path profile = data / "kestrune/profiles/default";
@@ -31,6 +60,33 @@ int GoldBetween(const std::vector<std::array<int, 3>>& pixels, double top, doubl
   const auto row = [&](double share) { return pixels.begin() + static_cast<int>(share * std::ssize(pixels)); };
   const auto is_gold = [](const auto& rgb) { return rgb[0] > 240 && rgb[1] > 150 && rgb[2] < 60; };
   return static_cast<int>(std::count_if(row(top), row(bottom), is_gold));
+}
+
+// Whether every part of the screen shows the game: none of its tiles is left black, as where no window is, or magenta,
+// as where the window that covered the game was.
+bool DrawnWhole(const std::vector<std::array<int, 3>>& pixels) {
+  constexpr int kTile = 80;
+  const auto left_over = [](const std::array<int, 3>& rgb) {
+    return rgb == std::array{0, 0, 0} || rgb == std::array{255, 0, 255};
+  };
+  for (int top = 0; top < VirtualDisplay::kHeight; top += kTile) {
+    for (int left = 0; left < VirtualDisplay::kWidth; left += kTile) {
+      int stale = 0;
+      for (int y = top; y < top + kTile; ++y) {
+        const auto row = pixels.begin() + y * VirtualDisplay::kWidth + left;
+        stale += static_cast<int>(std::count_if(row, row + kTile, left_over));
+      }
+      if (stale > kTile * kTile / 2) return false;
+    }
+  }
+  return true;
+}
+
+// Whether the game shows the whole of a screen that it does not draw again: it looks the same a moment later.
+bool StandsStill(const VirtualDisplay& display) {
+  const auto before = display.Pixels();
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  return DrawnWhole(before) && display.Pixels() == before;
 }
 
 TEST_F(Window, DrawsTheLoadingSceneRefusesASecondCopyAndEndsQuietly) {
@@ -59,28 +115,45 @@ TEST_F(Window, DrawsTheLoadingSceneRefusesASecondCopyAndEndsQuietly) {
 TEST_F(Window, AClickStartsAMatchThatIsKeptWhenTheGameIsEnded) {
   const VirtualDisplay display;
   Process game(display.Setting() + Game());
-  // Each click is made again until the game shows that it was taken: the terms, the mode, and the set-up's Play.
-  const auto click = [&](const char* where, const char* answer) {
-    return Eventually([&] {
-      Process(display.Setting() + "xdotool mousemove " + where + " click 1").Wait();
-      return Logged(answer);
-    });
-  };
-  EXPECT_TRUE(click("820 552", "Accept_Terms_cond"));
-  EXPECT_TRUE(Eventually([&] { return Logged("onConnected"); }));  // Signed in.
-  // A first run has a daily reward to collect, whose panel opens over the menu.
-  EXPECT_TRUE(Eventually([&] { return Logged("its panel opens by itself"); }));
-  EXPECT_TRUE(click("1093 65", "The daily reward panel is closed"));
-  // Once the home screen has stayed clear for a moment, a new player is offered the tutorial over it.
-  EXPECT_TRUE(Eventually([&] { return Logged("The tutorial is offered to a new player"); }));
-  EXPECT_TRUE(click("487 550", "The new player declined the tutorial"));
-  EXPECT_TRUE(click("493 625", "QuickMatch_Click"));
-  EXPECT_TRUE(click("860 600", "Scene \"Match\" loaded"));
+  ASSERT_NO_FATAL_FAILURE(StartAMatchAgainstTheComputer(display));
   EXPECT_EQ(game.End(SIGTERM), 0);
   EXPECT_EQ(game.output(), "");
   EXPECT_FALSE(Logged(" error: "));
   MemoryLog log;
   EXPECT_TRUE(SqlitePreferenceStore(profile / "preferences.db", log).Load().contains("RejoinGameData"));
+}
+
+// With no window manager to ask, the window is minimised by unmapping it, which SDL reports as minimised, and covered
+// by another window.
+TEST_F(Window, GoesOnPlayingOutOfSightAndIsDrawnWholeBackInSight) {
+  const VirtualDisplay display;
+  Process game(display.Setting() + Game());
+  // The terms stand still, so their screen is drawn again only because the window was told that it lost it.
+  ASSERT_TRUE(Eventually([&] { return Logged("Show_Terms_Cond_FTU") && StandsStill(display); }));
+  {
+    const Process cover(display.Setting() + "xmessage -geometry 1280x720+0+0 -bg magenta covered");
+    ASSERT_TRUE(Eventually([&] { return !DrawnWhole(display.Pixels()); }));
+  }
+  EXPECT_TRUE(Eventually([&] { return DrawnWhole(display.Pixels()); }));
+
+  ASSERT_NO_FATAL_FAILURE(StartAMatchAgainstTheComputer(display));
+  const auto window = [&](const std::string& action) {
+    Process(display.Setting() + "xdotool search --name '^Kestrune$' " + action).Wait();
+  };
+  window("windowunmap");
+  ASSERT_TRUE(Eventually([&] { return Logged("App paused."); }));
+  EXPECT_FALSE(DrawnWhole(display.Pixels()));
+  // Two more turns are handed out meanwhile, each kept for a rejoin: the player's time runs out, and the computer
+  // players take theirs.
+  std::set<std::string> turns;
+  EXPECT_TRUE(Eventually([&] {
+    if (const std::string saved = SavedMatch(); !saved.empty()) turns.insert(saved);
+    return turns.size() == 3;
+  }));
+  window("windowmap");
+  EXPECT_TRUE(Eventually([&] { return Logged("App resumed.") && DrawnWhole(display.Pixels()); }));
+  EXPECT_EQ(game.End(SIGTERM), 0);
+  EXPECT_FALSE(Logged(" error: "));
 }
 
 TEST_F(Window, KeepsASharedServersRecordsApartAndRunsWithoutIt) {
