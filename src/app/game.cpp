@@ -1,9 +1,8 @@
 #include "app/game.h"
 
-#include <malloc.h>
-
 #include "engine/device.h"
 #include "engine/device_local.h"
+#include "engine/freed_memory.h"
 #include "game/scene_names.h"
 #include "scenes/loading_scene.h"
 #include "scenes/match/match_scene.h"
@@ -12,8 +11,8 @@
 namespace kestrune {
 namespace {
 
-// What a scene leaves behind when the next one loads is freed, but the allocator keeps most of those pages for itself,
-// so that the resident size would creep up over many matches. They go back to the system after each load.
+// What a scene leaves behind when the next one loads is freed, and goes back to the system after each load, so that the
+// resident size stays level over many matches.
 constinit DeviceLocal<Subscription> returning_memory;
 
 }  // namespace
@@ -24,7 +23,7 @@ void InstallGame(Device& device, GameSettings settings) {
   Scenes().Add(kLoadingScene.name, BuildLoadingScene);
   Scenes().Add(kMenuScene.name, BuildMenuScene);
   Scenes().Add(kMatchScene.name, BuildMatchScene);
-  *returning_memory = Scenes().OnSceneLoaded.Subscribe([](const SceneInfo&) { malloc_trim(0); });
+  *returning_memory = Scenes().OnSceneLoaded.Subscribe([](const SceneInfo&) { ReturnFreedMemory(); });
   Scenes().Load(kLoadingScene.build_index);
 }
 
